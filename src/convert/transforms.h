@@ -1,0 +1,53 @@
+// Local text operations on GBK byte strings: splitting and joining at a separator, the width
+// and case transforms, and the removal of bracketed parts. No state; each transform rewrites
+// its text in place and returns the new length. No transform ever writes a zero byte.
+#ifndef TESSALINE_CONVERT_TRANSFORMS_H_
+#define TESSALINE_CONVERT_TRANSFORMS_H_
+
+#include <string>
+#include <vector>
+
+namespace tessaline {
+
+// Option bits of upperFilter and lowerFilter: keep digits, printable characters, white space.
+constexpr int kFilterDigits = 0x100;
+constexpr int kFilterPrintable = 0x200;
+constexpr int kFilterWhiteSpace = 0x40000;
+
+// Splits `text` at `separator` (non-empty, found character-aware) into *pieces (cleared
+// first). Empty pieces are kept only with `keepEmpty`; a trailing separator never gives an
+// empty last piece and an empty text gives none. Returns the number of pieces.
+int splitText(const std::string& text, std::vector<std::string>* pieces,
+              const std::string& separator, bool keepEmpty);
+
+// Joins `pieces` with `separator` into *output. The first piece always starts the output;
+// without `keepEmpty` a later empty piece is left out with its separator. Returns the number
+// of pieces in the list.
+int joinText(std::string* output, const std::vector<std::string>& pieces,
+             const std::string& separator, bool keepEmpty);
+
+// Full-width to half-width: the 0xA3 row becomes ASCII, the ideographic space a space; other
+// two-byte characters are kept with `keepOthers`, dropped without it. 0x80 is a one-byte
+// character here. A lone lead byte at the end is kept with `keepOthers`, dropped without it.
+int fullToHalfWidth(std::string* text, bool keepOthers);
+
+// Half-width to full-width: every one-byte character is widened (a space to 0xA1 0xA1, others
+// to 0xA3 and byte + 0x80); two-byte characters and a lone final lead byte stay unchanged.
+int halfToFullWidth(std::string* text);
+
+// Keeps ASCII letters, upper-cased; digits, printable characters and white space only with
+// their filter bit; drops two-byte characters (a lone final lead byte too).
+int upperFilter(std::string* text, int filterBits);
+
+// Keeps ASCII letters, lower-cased; otherwise as upperFilter.
+int lowerFilter(std::string* text, int filterBits);
+
+// While the first `opening` comes before the first `closing` of the text, cuts from that
+// opening bracket to the end of that closing bracket (`closingWidth` bytes: 2 skips a
+// two-byte bracket, anything else one byte). Returns the number of parts removed.
+int removeBracketedParts(std::string* text, const std::string& opening, const std::string& closing,
+                         int closingWidth);
+
+}  // namespace tessaline
+
+#endif  // TESSALINE_CONVERT_TRANSFORMS_H_
