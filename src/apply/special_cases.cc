@@ -1,0 +1,102 @@
+#include "apply/special_cases.h"
+
+#include "convert/gbk_text.h"
+#include "convert/transforms.h"
+#include "rules/rule_records.h"
+#include "texts.h"
+
+namespace tessaline {
+
+bool lengthRatioTest(const std::string& source, const std::string& converted) {
+  std::string cleaned = source;
+  // Punctuation and spacing inside a name carry no syllable of their own.
+  for (const char* mark : {texts::kMiddleDot, texts::kFullWidthHyphen, texts::kOpenTitleMark,
+                           texts::kCloseTitleMark, texts::kIdeographicSpace}) {
+    replaceAll(&cleaned, mark, "");
+  }
+  const long long characters = static_cast<long long>(cleaned.size() / 2);
+  if (characters <= 0) return false;
+  const long long length = static_cast<long long>(converted.size());
+  // (n - L) / n >= 0.4 in integers.
+  return 5 * length <= 3 * characters;
+}
+
+int stripAddressBrackets(std::string* value, const std::string& keyword, int writeMode) {
+  if (writeMode != kWriteModeAppend) return 0;
+  if (!containsText(keyword, "TR_ADDR")) return 0;
+  if (value->empty()) return 0;
+  removeBracketedParts(value, "(", ")", 1);
+  return 1;
+}
+
+bool isAllDigits(const std::string& text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+namespace {
+
+bool isDigitAt(const std::string& text, std::size_t at) {
+  return at < text.size() && isAllDigits(text.substr(at, 1));
+}
+
+}  // namespace
+
+int tightenDigitDashes(std::string* value) {
+  bool removed = false;
+  std::size_t a = findText(*value, "-");
+  while (a != std::string::npos) {
+    bool changed = false;
+    if (a >= 2 && (*value)[a - 1] == ' ' && isDigitAt(*value, a - 2)) {
+      value->erase(a - 1, 1);
+      a -= 1;
+      changed = true;
+    }
+    if (a + 2 < value->size() && (*value)[a + 1] == ' ' && isDigitAt(*value, a + 2)) {
+      value->erase(a + 1, 1);
+      changed = true;
+    }
+    if (changed) {
+      removed = true;
+      // A removal can bring a new digit next to an earlier dash, so the scan starts over.
+      a = findText(*value, "-");
+    } else {
+      a = findText(*value, "-", a + 1);
+    }
+  }
+  return removed ? 0 : 1;
+}
+
+int poiKindName(const std::string& fieldName, const std::string& kindValue, std::string* value) {
+  if (!equalsIgnoringAsciiCase(fieldName, "NAMEENG") &&
+      !equalsIgnoringAsciiCase(fieldName, "NAME_ENG")) {
+    return -1;
+  }
+  struct KindName {
+    const char* kind;
+    const char* name;
+  };
+  static const KindName kNames[] = {
+      {"200100", "Newsstand"},
+      {"200200", "Public Phone"},
+      {"200300", "Toilet"},
+  };
+  for (const KindName& entry : kNames) {
+    if (kindValue == entry.kind) {
+      *value = entry.name;
+      return 1;
+    }
+  }
+  return -1;
+}
+
+void applySouthChinaSea(const std::string& sourceValue, const std::string& keyword,
+                        std::string* value) {
+  if (sourceValue == texts::kSouthChinaSea && containsText(keyword, "TR_ENG_N")) {
+    *value = "South China Sea";
+  }
+}
+
+}  // namespace tessaline

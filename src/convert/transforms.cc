@@ -1,0 +1,179 @@
+#include "convert/transforms.h"
+
+#include "convert/gbk_text.h"
+
+namespace tessaline {
+
+namespace {
+
+// True when the character that starts at `i` has a second byte. A lead byte at the very end,
+// or one followed by a zero byte, is a truncated character: the transforms never read past it
+// and never write a zero byte for the missing half.
+bool hasSecondByte(const std::string& text, std::size_t i) {
+  return i + 1 < text.size() && text[i + 1] != '\0';
+}
+
+bool isLower(unsigned char c) { return c >= 0x61 && c <= 0x7A; }
+bool isUpper(unsigned char c) { return c >= 0x41 && c <= 0x5A; }
+bool isDigit(unsigned char c) { return c >= 0x30 && c <= 0x39; }
+bool isPrintable(unsigned char c) { return c >= 0x20 && c <= 0x7E; }
+bool isWhiteSpace(unsigned char c) { return (c >= 0x09 && c <= 0x0D) || c == 0x20; }
+
+// The one-byte characters other than letters that survive a case filter with `filterBits`.
+bool keptByFilter(unsigned char c, int filterBits) {
+  if (isDigit(c) && (filterBits & kFilterDigits) != 0) return true;
+  if (isPrintable(c) && (filterBits & kFilterPrintable) != 0) return true;
+  return isWhiteSpace(c) && (filterBits & kFilterWhiteSpace) != 0;
+}
+
+// upperFilter and lowerFilter: letters for which `fromCase` holds are moved by `shift` into
+// the other case, letters of the other case pass unchanged. Every two-byte character, and a truncated one at the
+// end, is dropped.
+int caseFilter(std::string* text, int filterBits, bool (*fromCase)(unsigned char), int shift) {
+  const std::string& in = *text;
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size();) {
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    if (c >= 0x80) {
+      i += 2;
+      continue;
+    }
+    if (fromCase(c)) {
+      out += static_cast<char>(c + shift);
+    } else if (isLower(c) || isUpper(c) || keptByFilter(c, filterBits)) {
+      out += static_cast<char>(c);
+    }
+    ++i;
+  }
+  text->swap(out);
+  return static_cast<int>(text->size());
+}
+
+}  // namespace
+
+int splitText(const std::string& text, std::vector<std::string>* pieces,
+              const std::string& separator, bool keepEmpty) {
+  pieces->clear();
+  if (separator.empty()) {
+    // No separator to cut at; guards against a search that would never advance.
+    if (!text.empty()) pieces->push_back(text);
+    return static_cast<int>(pieces->size());
+  }
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t p = findText(text, separator, start);
+    if (p == std::string::npos) {
+      pieces->push_back(text.substr(start));
+      break;
+    }
+    if (p > start || keepEmpty) pieces->push_back(text.substr(start, p - start));
+    start = p + separator.size();
+  }
+  return static_cast<int>(pieces->size());
+}
+
+int joinText(std::string* output, const std::vector<std::string>& pieces,
+             const std::string& separator, bool keepEmpty) {
+  output->clear();
+  if (pieces.empty()) return 0;
+  *output = pieces[0];
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    if (keepEmpty || !pieces[i].empty()) {
+      *output += separator;
+      *output += pieces[i];
+    }
+  }
+  return static_cast<int>(pieces.size());
+}
+
+int fullToHalfWidth(std::string* text, bool keepOthers) {
+  const std::string& in = *text;
+  std::string out;
+  out.reserve(in.size());
+  for (std::size_t i = 0; i < in.size();) {
+    const unsigned char f = static_cast<unsigned char>(in[i]);
+    // 0x80 is a one-byte character here, unlike in the other transforms.
+    if (f <= 0x80) {
+      if (f != 0) out += static_cast<char>(f);
+      ++i;
+      continue;
+    }
+    if (!hasSecondByte(in, i)) {
+      // A truncated character is another two-byte character: kept or dropped with them.
+      if (keepOthers) out += static_cast<char>(f);
+      ++i;
+      continue;
+    }
+    const unsigned char s = static_cast<unsigned char>(in[i + 1]);
+    if (f == 0xA3 && s != 0x80) {
+      // The full-width ASCII row: 0xA3 0xA1..0xFE become 0x21..0x7E. 0xA3 0x80 would become a
+      // zero byte, so it is left to the rule of the other two-byte characters.
+      out += static_cast<char>((s + 0x80) & 0xFF);
+    } else if (f == 0xA1 && s == 0xA1) {
+      out += ' ';  // the ideographic space
+    } else if (keepOthers) {
+      out += static_cast<char>(f);
+      out += static_cast<char>(s);
+    }
+    i += 2;
+  }
+  text->swap(out);
+  return static_cast<int>(text->size());
+}
+
+int halfToFullWidth(std::string* text) {
+  const std::string& in = *text;
+  std::string out;
+  out.reserve(in.size() * 2);
+  for (std::size_t i = 0; i < in.size();) {
+    const unsigned char f = static_cast<unsigned char>(in[i]);
+    if (f >= 0x80) {
+      // Two-byte characters pass unchanged; a truncated one keeps its lead byte alone.
+      const std::size_t width = hasSecondByte(in, i) ? 2 : 1;
+      out.append(in, i, width);
+      i += width;
+      continue;
+    }
+    if (f == 0x20) {
+      out += "\xA1\xA1";
+    } else {
+      // Every other one-byte character is widened, control characters included.
+      out += '\xA3';
+      out += static_cast<char>(f + 0x80);
+    }
+    ++i;
+  }
+  text->swap(out);
+  return static_cast<int>(text->size());
+}
+
+int upperFilter(std::string* text, int filterBits) {
+  return caseFilter(text, filterBits, isLower, -0x20);
+}
+
+int lowerFilter(std::string* text, int filterBits) {
+  return caseFilter(text, filterBits, isUpper, 0x20);
+}
+
+int removeBracketedParts(std::string* text, const std::string& opening, const std::string& closing,
+                         int closingWidth) {
+  const std::size_t width = closingWidth == 2 ? 2 : 1;
+  int count = 0;
+  std::size_t b = findText(*text, opening);
+  while (b != std::string::npos) {
+    // The closing bracket is the first of the whole text, not the first after the opening one:
+    // a closing bracket that comes first ends the removal.
+    const std::size_t c = findText(*text, closing);
+    if (c == std::string::npos || b >= c) break;
+    const std::size_t resume = c + width;
+    std::string rest = resume < text->size() ? text->substr(resume) : std::string();
+    text->erase(b);
+    *text += rest;
+    ++count;
+    b = findText(*text, opening);
+  }
+  return count;
+}
+
+}  // namespace tessaline

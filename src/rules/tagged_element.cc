@@ -1,0 +1,43 @@
+#include <string>
+#include <vector>
+
+#include "convert/gbk_text.h"
+#include "platform/platform.h"
+#include "rules/rule_records.h"
+
+namespace tessaline {
+
+TaggedElement::TaggedElement() { setTag("XML"); }
+
+void TaggedElement::setTag(const std::string& name) {
+  openTag = "<" + name + ">";
+  closeTag = "</" + name + ">";
+}
+
+int TaggedElement::readFrom(platform::TextReader& file) {
+  std::vector<std::string> body;
+  bool inside = false;
+  std::string line;
+  while (file.readLine(&line)) {
+    if (!inside) {
+      const std::size_t at = findText(line, openTag);
+      if (at == std::string::npos) continue;
+      // The rest of the open-tag line is kept aside, never searched for the close tag: a
+      // header written after the tag is not a body line.
+      headText = line.substr(at + openTag.size());
+      inside = true;
+      continue;
+    }
+    // A close-tag line ends the element and is dropped whole, text around the tag included.
+    if (containsText(line, closeTag)) {
+      parseBody(body);
+      return 1;
+    }
+    body.push_back(line);
+  }
+  return 0;
+}
+
+void TaggedElement::parseBody(const std::vector<std::string>& /*body*/) {}
+
+}  // namespace tessaline

@@ -1,0 +1,77 @@
+#include "run/job_list.h"
+
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "platform/platform.h"
+#include "run/list_files.h"
+
+namespace tessaline {
+namespace {
+
+// What makes two entries the same folder: the canonical path when something exists at the path
+// (so "D:\maps\A001", "D:\maps\.\A001" and "D:\maps\A001\" agree), the text itself otherwise.
+std::string folderIdentity(const std::string& workFolder) {
+  std::error_code error;
+  std::filesystem::path canonical =
+      std::filesystem::canonical(platform::toNativePath(workFolder), error);
+  if (!error) return "existing:" + canonical.string();
+  return "text:" + workFolder;
+}
+
+}  // namespace
+
+void JobList::clear() { entries_.clear(); }
+
+int JobList::build(const std::string& dataFolder) {
+  std::vector<std::string> files;
+  if (listFiles(dataFolder, "txt", &files) == -1 || files.size() != 1) return -1;
+  platform::TextReader file;
+  if (!file.open(files[0])) return -1;
+
+  std::set<std::string> known;
+  for (const JobEntry& entry : entries_) known.insert(folderIdentity(entry.workFolder));
+
+  std::string basePath;
+  if (!file.readLine(&basePath)) return 0;  // an empty file: no base path, no entries
+  std::string line;
+  while (file.readLine(&line)) {
+    if (line.empty()) continue;
+    JobEntry entry;
+    entry.workFolder = basePath + line;
+    // A repeated folder stays in the list (the job count of the run includes it) but is never
+    // handed out, so only its first entry converts it.
+    if (!known.insert(folderIdentity(entry.workFolder)).second) entry.taken = 1;
+    entries_.push_back(std::move(entry));
+  }
+  return 0;
+}
+
+bool JobList::takeNextJob(std::string* workFolder, std::size_t* index) {
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    JobEntry& entry = entries_[i];
+    if (entry.taken != 0) continue;
+    entry.taken = 1;
+    *workFolder = entry.workFolder;
+    if (index != nullptr) *index = i;
+    return true;
+  }
+  return false;
+}
+
+JobList& sharedJobList() {
+  static JobList list;
+  return list;
+}
+
+std::mutex& jobLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+bool takeNextJob(std::string* workFolder, std::size_t* index) {
+  return sharedJobList().takeNextJob(workFolder, index);
+}
+
+}  // namespace tessaline

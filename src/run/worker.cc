@@ -1,0 +1,83 @@
+#include "run/worker.h"
+
+#include <mutex>
+
+#include "apply/apply_rule.h"
+#include "convert/converter.h"
+#include "platform/platform.h"
+#include "run/change_report.h"
+#include "run/job_list.h"
+#include "texts.h"
+
+namespace tessaline {
+namespace {
+
+bool kindNeedsConverter(const std::string& kind) {
+  return kind == texts::kKindBilingual || kind == texts::kKindSimpTrad;
+}
+
+void work(WorkerContext* context) {
+  ConverterSlot slot;
+  context->ruleSet.converter = &slot;
+  {
+    std::lock_guard<std::mutex> lock(jobLock());
+    // The library is wanted by every kind, if only to release the (null) engine at the end; only
+    // the two kinds that convert names need it and an engine.
+    slot.api = loadConverterLibrary(context->converterLibraryPath);
+    if (kindNeedsConverter(context->ruleSet.conversionKind)) {
+      if (slot.api != nullptr) slot.handle = slot.api->load(context->dictionaryPath.c_str());
+      if (slot.handle == nullptr) {
+        context->converterFailed = true;
+        context->ruleSet.converter = nullptr;
+        return;
+      }
+    }
+  }
+
+  ChangeReport report(context->programFolder);
+  // A report that cannot be opened drops its lines; the folders are converted all the same.
+  report.open(reportName(context->threadNumber));
+
+  for (;;) {
+    std::string workFolder;
+    std::size_t index = 0;
+    bool taken;
+    {
+      std::lock_guard<std::mutex> lock(jobLock());
+      taken = takeNextJob(&workFolder, &index);
+    }
+    if (!taken || workFolder.empty()) break;
+    if (!platform::pathExists(workFolder)) {
+      context->missingFolders.emplace_back(index, workFolder + texts::kMissingFolderSuffix);
+      continue;
+    }
+    for (TranslateRule& rule : context->ruleSet.rules) {
+      applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report);
+    }
+  }
+  report.close();
+
+  if (slot.api != nullptr) slot.api->unload(&slot.handle);
+  slot.handle = nullptr;
+  context->ruleSet.converter = nullptr;
+}
+
+}  // namespace
+
+std::string reportName(int threadNumber) {
+  return platform::localTime("%y%m%d-%H%M%S") + "-" + std::to_string(threadNumber);
+}
+
+int runWorker(WorkerContext* context) {
+  if (context == nullptr) return 0;
+  try {
+    work(context);
+  } catch (...) {
+    // Nothing a worker meets may take the host down; the folders it had not reached yet are
+    // left to the other workers.
+    context->ruleSet.converter = nullptr;
+  }
+  return 0;
+}
+
+}  // namespace tessaline
