@@ -122,9 +122,9 @@ class RuleSet {
 
   // Finds the single "xml" file of `fixedFolder`, takes the conversion kind from its name (the
   // part of the full path between its last "-" and its last ".") and reads every complete
-  // element of the file into `rules`. Returns 1 when exactly one rule file was found (also
-  // when it could not be opened: the rule list then stays empty); -1 when there is none or
-  // more than one, leaving conversionKind and rules untouched.
+  // element of the file into `rules`. Returns 1 when exactly one rule file was found and
+  // opened; -1 when there is none, more than one, or it cannot be opened, leaving
+  // conversionKind and rules untouched. A run without its rules must not report success.
   int loadFromFolder(const std::string& fixedFolder);
 
   std::string conversionKind;

@@ -1,0 +1,161 @@
+// The local text operations: splitting and joining, the width and case transforms and the
+// removal of bracketed parts, on GBK bytes.
+#include "convert/transforms.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/gbk.h"
+
+namespace tessaline {
+namespace {
+
+using test::gbk;
+using Pieces = std::vector<std::string>;
+
+TEST(SplitTextTest, CutsAtEverySeparatorOnACharacterBoundary) {
+  struct Case { const char* name; std::string text; std::string separator; bool keepEmpty; Pieces pieces; };
+  const Case cases[] = {
+      {"empty pieces kept", ",a,,b,", ",", true, {"", "a", "", "b"}},
+      {"empty pieces dropped", ",a,,b,", ",", false, {"a", "b"}},
+      {"empty text", "", ",", true, {}},
+      {"single trailing comma adds nothing", "TR_UPP,NAME,", ",", true, {"TR_UPP", "NAME"}},
+      {"two trailing commas add one empty piece", "TR_UPP,NAME,,", ",", true, {"TR_UPP", "NAME", ""}},
+      {"only a comma", ",", ",", true, {""}},
+      {"blanks are kept", " a , b", ",", true, {" a ", " b"}},
+      {"full-width comma is no separator", gbk("TR_PY，PY_NAME"), ",", true, {gbk("TR_PY，PY_NAME")}},
+      {"second byte 7C is no bar", "\x81\x7C|b", "|", true, {"\x81\x7C", "b"}},
+      {"two-byte separator", gbk("甲｜乙｜｜丙"), gbk("｜"), true, {gbk("甲"), gbk("乙"), "", gbk("丙")}},
+      {"two-byte separator across characters", "\xB0\xA3\xFC\xA1", "\xA3\xFC", true, {"\xB0\xA3\xFC\xA1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pieces pieces = {"left over"};
+    EXPECT_EQ(static_cast<int>(c.pieces.size()), splitText(c.text, &pieces, c.separator, c.keepEmpty));
+    EXPECT_EQ(c.pieces, pieces);
+  }
+}
+
+TEST(JoinTextTest, FirstPieceAlwaysStartsTheOutput) {
+  struct Case { const char* name; Pieces pieces; bool keepEmpty; std::string output; };
+  const Case cases[] = {
+      {"empty pieces kept", {"a", "", "b"}, true, "a||b"},
+      {"empty pieces dropped", {"a", "", "b"}, false, "a|b"},
+      {"empty first piece still joined", {"", "b"}, false, "|b"},
+      {"one piece", {"a"}, true, "a"},
+      {"no pieces", {}, true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string output = "left over";
+    EXPECT_EQ(static_cast<int>(c.pieces.size()), joinText(&output, c.pieces, "|", c.keepEmpty));
+    EXPECT_EQ(c.output, output);
+  }
+}
+
+// A transform's result is its text's new length, and no transform writes a zero byte.
+void expectTransformed(int length, const std::string& text, const std::string& expected) {
+  EXPECT_EQ(expected, text);
+  EXPECT_EQ(static_cast<int>(text.size()), length);
+  EXPECT_EQ(std::string::npos, text.find('\0'));
+}
+
+TEST(FullToHalfWidthTest, NarrowsTheFullWidthRowAndTheIdeographicSpace) {
+  struct Case { const char* name; std::string text; bool keepOthers; std::string result; };
+  const Case cases[] = {
+      {"letters and digits", gbk("ＡＢｚ１２"), false, "ABz12"},
+      {"full-width punctuation of the A3 row", gbk("（！＠）") + "\xA3\xFE", false, "(!@)~"},
+      {"ideographic space", gbk("Ａ　Ｂ"), false, "A B"},
+      {"Chinese characters dropped", gbk("中Ａ国"), false, "A"},
+      {"Chinese characters kept", gbk("中Ａ国"), true, gbk("中") + "A" + gbk("国")},
+      {"A1 row punctuation dropped", gbk("、·"), false, ""},
+      {"A1 row punctuation kept", gbk("、·"), true, gbk("、·")},
+      {"ascii unchanged", "Ab 1-\x7F", false, "Ab 1-\x7F"},
+      // 0x80 is one character here, so the 0xA3 after it starts the next character.
+      {"0x80 is a one-byte character", "\x80\xA3\xC1", false, "\x80" "A"},
+      {"lone lead byte dropped", "A\xB0", false, "A"},
+      {"lone lead byte kept", "A\xB0", true, "A\xB0"},
+      {"lone A3 dropped", "A\xA3", false, "A"},
+      {"lone A3 kept, never 0x80", "A\xA3", true, "A\xA3"},
+      {"lone A1 kept", "A\xA1", true, "A\xA1"},
+      {"A3 80 would become a zero byte: dropped", "a\xA3\x80" "b", false, "ab"},
+      {"A3 80 kept as it is", "a\xA3\x80" "b", true, "a\xA3\x80" "b"},
+      {"empty", "", true, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.text;
+    expectTransformed(fullToHalfWidth(&text, c.keepOthers), text, c.result);
+  }
+}
+
+TEST(HalfToFullWidthTest, WidensEveryOneByteCharacter) {
+  struct Case { const char* name; std::string text; std::string result; };
+  const Case cases[] = {
+      {"letters, digits and a space", "Ab 1", gbk("Ａｂ　１")},
+      {"Chinese characters unchanged", gbk("中") + "a", gbk("中ａ")},
+      {"control characters widened", "\t\x7F", "\xA3\x89\xA3\xFF"},
+      {"0x80 starts a two-byte character", "\x80" "A", "\x80" "A"},
+      {"second byte 5C stays", "\x9C\x5C\\", "\x9C\x5C\xA3\xDC"},
+      {"lone lead byte kept as it is", "a\xB0", "\xA3\xE1\xB0"},
+      {"empty", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.text;
+    expectTransformed(halfToFullWidth(&text), text, c.result);
+  }
+}
+
+TEST(CaseFilterTest, KeepsLettersInOneCaseAndWhatTheBitsAllow) {
+  struct Case { const char* name; bool upper; std::string text; int bits; std::string result; };
+  const Case cases[] = {
+      {"upper: letters alone, run together", true, "Main St 12-b", 0, "MAINSTB"},
+      {"lower: letters alone, run together", false, "Main St 12-b", 0, "mainstb"},
+      {"digits bit", true, "a1 b", kFilterDigits, "A1B"},
+      {"printable bit keeps digits too", true, "a1 -b", kFilterPrintable, "A1 -B"},
+      {"white-space bit", false, "A\tB C\n", kFilterWhiteSpace, "a\tb c\n"},
+      {"control characters never kept", true, "a\x01" "b", kFilterPrintable | kFilterWhiteSpace, "AB"},
+      {"Chinese characters dropped", true, gbk("中a国"), kFilterPrintable, "A"},
+      {"second byte 61 is no letter", true, "\x81\x61" "b", 0, "B"},
+      {"second byte 7C dropped with its lead", false, "\x81\x7C" "B", kFilterPrintable, "b"},
+      {"0x80 starts a two-byte character", true, "\x80\x61" "b", 0, "B"},
+      {"lone lead byte dropped", true, "a\xB0", 0, "A"},
+      {"lone lead byte dropped, lower", false, "A\xA3", 0, "a"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.text;
+    int length = c.upper ? upperFilter(&text, c.bits) : lowerFilter(&text, c.bits);
+    expectTransformed(length, text, c.result);
+  }
+}
+
+TEST(RemoveBracketedPartsTest, CutsFromFirstOpeningToFirstClosing) {
+  struct Case { const char* name; std::string text; std::string opening; std::string closing; int width; std::string result; int count; };
+  const std::string open = gbk("（");
+  const std::string close = gbk("）");
+  const Case cases[] = {
+      {"nested full-width pair", gbk("a（b（c）d）e"), open, close, 2, gbk("ad）e"), 1},
+      {"two parts", gbk("甲（一）乙（二）丙"), open, close, 2, gbk("甲乙丙"), 2},
+      {"closing before opening", gbk("a）b（c）"), open, close, 2, gbk("a）b（c）"), 0},
+      {"ascii pair", "a(b)c(d)e", "(", ")", 1, "ace", 2},
+      {"ascii closing first", "a)b(c)", "(", ")", 1, "a)b(c)", 0},
+      {"no closing", "a(b", "(", ")", 1, "a(b", 0},
+      {"whole text", "(x)", "(", ")", 1, "", 1},
+      {"opening on a second byte", "\xB0\xA3\xA8\xA1x" + close, open, close, 2, "\xB0\xA3\xA8\xA1x" + close, 0},
+      // A width other than 2 skips one byte of the two-byte closing bracket.
+      {"width 1 on a two-byte bracket", gbk("a（b）c"), open, close, 1, "a\xA9" "c", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string text = c.text;
+    EXPECT_EQ(c.count, removeBracketedParts(&text, c.opening, c.closing, c.width));
+    EXPECT_EQ(c.result, text);
+  }
+}
+
+}  // namespace
+}  // namespace tessaline
