@@ -20,41 +20,50 @@ constexpr unsigned kLastLead = 0xFE;
 // Both directions as flat tables. A zero entry means "no mapping": U+0000 and the GBK byte 0x00
 // are ASCII and never looked up here.
 struct Tables {
+  // Code point of the one-byte character 0x80 (iconv's GBK maps it to U+20AC), or 0.
+  std::uint16_t byte80;
   // Code point of the two-byte GBK character (lead << 8 | trail), indexed from lead 0x81.
   std::uint16_t toUnicode[(kLastLead - kFirstLead + 1) * 256];
-  // GBK code of a BMP code point: lead << 8 | trail.
+  // GBK code of a BMP code point: lead << 8 | trail, or the byte itself when below 0x100.
   std::uint16_t toGbk[0x10000];
 };
 
 Tables gTables;
 std::once_flag gTablesOnce;
 
+// The code point iconv gives for exactly the GBK bytes `in`, or 0 when they are not one
+// character with a BMP code point beyond ASCII.
+std::uint16_t decodeWithIconv(iconv_t cd, const char* in, std::size_t length) {
+  unsigned char out[8];
+  char* inPtr = const_cast<char*>(in);
+  std::size_t inLeft = length;
+  char* outPtr = reinterpret_cast<char*>(out);
+  std::size_t outLeft = sizeof(out);
+  std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+  iconv(cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+  if (r == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof(out) - outLeft != 4) return 0;
+  std::uint32_t cp = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<std::uint32_t>(out[3]) << 24);
+  return cp < 0x80 || cp > 0xFFFF ? 0 : static_cast<std::uint16_t>(cp);
+}
+
 // Fills gTables from iconv, one character at a time, so that every entry is exactly iconv's
 // answer for that character. The GBK-to-Unicode direction decides both tables: the reverse is
-// its inverse, so that every conversion round-trips (iconv also maps U+20AC one way to the
-// single byte 0x80, which would not come back). Without a GBK charset the tables stay empty and
-// everything but ASCII passes unchanged.
+// its inverse, so that every conversion round-trips and a name read from a folder opens the
+// same file again. Without a GBK charset the tables stay empty and everything but ASCII passes
+// unchanged.
 void buildTables() {
   iconv_t cd = iconv_open("UTF-32LE", "GBK");
   if (cd == reinterpret_cast<iconv_t>(-1)) return;
+  const char byte80 = static_cast<char>(0x80);
+  gTables.byte80 = decodeWithIconv(cd, &byte80, 1);
+  if (gTables.byte80 != 0) gTables.toGbk[gTables.byte80] = 0x80;
   for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
     for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
       char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
-      unsigned char out[8];
-      char* inPtr = in;
-      std::size_t inLeft = sizeof(in);
-      char* outPtr = reinterpret_cast<char*>(out);
-      std::size_t outLeft = sizeof(out);
-      std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
-      iconv(cd, nullptr, nullptr, nullptr, nullptr);
-      if (r == static_cast<std::size_t>(-1) || inLeft != 0 || sizeof(out) - outLeft != 4) {
-        continue;
-      }
-      std::uint32_t cp = out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<std::uint32_t>(out[3]) << 24);
-      if (cp < 0x80 || cp > 0xFFFF) continue;
-      std::uint16_t code = static_cast<std::uint16_t>(lead << 8 | trail);
-      gTables.toUnicode[(lead - kFirstLead) * 256 + trail] = static_cast<std::uint16_t>(cp);
-      if (gTables.toGbk[cp] == 0) gTables.toGbk[cp] = code;
+      std::uint16_t cp = decodeWithIconv(cd, in, sizeof(in));
+      if (cp == 0) continue;
+      gTables.toUnicode[(lead - kFirstLead) * 256 + trail] = cp;
+      if (gTables.toGbk[cp] == 0) gTables.toGbk[cp] = static_cast<std::uint16_t>(lead << 8 | trail);
     }
   }
   iconv_close(cd);
@@ -124,8 +133,16 @@ std::string gbkToUtf8(const std::string& gbk) {
       ++i;
       continue;
     }
-    if (b < kFirstLead || i + 1 == gbk.size()) {
-      // 0x80, or a first byte cut off at the end: no character, the byte stays.
+    if (b < kFirstLead) {  // 0x80, a character of one byte
+      if (t.byte80 != 0) {
+        appendUtf8(t.byte80, &out);
+      } else {
+        out.push_back(static_cast<char>(b));
+      }
+      ++i;
+      continue;
+    }
+    if (i + 1 == gbk.size()) {  // a first byte cut off at the end stays
       out.push_back(static_cast<char>(b));
       ++i;
       continue;
@@ -164,8 +181,9 @@ std::string utf8ToGbk(const std::string& utf8, bool* exact) {
     if (cp < 0x80) {
       out.push_back(static_cast<char>(cp));
     } else if (cp <= 0xFFFF && t.toGbk[cp] != 0) {
-      out.push_back(static_cast<char>(t.toGbk[cp] >> 8));
-      out.push_back(static_cast<char>(t.toGbk[cp] & 0xFF));
+      std::uint16_t code = t.toGbk[cp];
+      if (code > 0xFF) out.push_back(static_cast<char>(code >> 8));
+      out.push_back(static_cast<char>(code & 0xFF));
     } else {
       out.append(utf8, i, len);
       allConverted = false;

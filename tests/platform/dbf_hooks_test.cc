@@ -1,0 +1,189 @@
+// DBF tables opened through the system's paths: GBK folders, table names in any letter case,
+// the hooks' write, remove and error behaviour.
+#include <unistd.h>
+
+#include <string>
+
+#include "gtest/gtest.h"
+#include "platform/platform.h"
+#include "support/temp_dir.h"
+
+namespace tessaline {
+namespace platform {
+namespace {
+
+// 地图淺: the work folder, in UTF-8 on disk and GBK in the system.
+const char kFolderUtf8[] = "\xE5\x9C\xB0\xE5\x9B\xBE\xE6\xB7\xBA";
+const char kFolderGbk[] = "\xB5\xD8\xCD\xBC\x9C\x5C";
+
+// Creates a table of two records with the field NAME at `nativePath`, the first record
+// holding `firstName`.
+void createTable(const std::string& nativePath, const char* firstName) {
+  DBFHandle dbf = DBFCreate(nativePath.c_str());
+  ASSERT_NE(nullptr, dbf);
+  ASSERT_EQ(0, DBFAddField(dbf, "NAME", FTString, 20, 0));
+  ASSERT_TRUE(DBFWriteStringAttribute(dbf, 0, 0, firstName));
+  ASSERT_TRUE(DBFWriteStringAttribute(dbf, 1, 0, "second"));
+  DBFClose(dbf);
+}
+
+// The first record's NAME in the table at system path `path`, or "<null>" when it does not
+// open.
+std::string firstName(const std::string& path) {
+  DBFHandle dbf = openDbf(path, "rb");
+  if (dbf == nullptr) return "<null>";
+  std::string name = DBFReadStringAttribute(dbf, 0, 0);
+  DBFClose(dbf);
+  return name;
+}
+
+class DbfHooksTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmp_.makeDir(kFolderUtf8);
+    folder_ = tmp_.path() + "\\" + kFolderGbk;
+  }
+  std::string native(const std::string& name) const {
+    return tmp_.path() + "/" + kFolderUtf8 + "/" + name;
+  }
+
+  test::TempDir tmp_;
+  std::string folder_;  // the system's path of the work folder
+};
+
+TEST_F(DbfHooksTest, OpensTableWhateverTheCaseOfItsName) {
+  createTable(native("poi.dbf"), "first");
+  struct Case {
+    const char* name;
+    std::string table;
+  };
+  const Case cases[] = {
+      {"upper case with extension", "\\POI.DBF"},
+      {"upper case without extension", "\\POI"},
+      {"mixed case", "\\Poi.dbf"},
+      {"exact", "\\poi.dbf"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DBFHandle dbf = openDbf(folder_ + c.table, "rb+");
+    ASSERT_NE(nullptr, dbf);
+    EXPECT_EQ(2, DBFGetRecordCount(dbf));
+    EXPECT_EQ(0, DBFGetFieldIndex(dbf, "NAME"));
+    EXPECT_STREQ("second", DBFReadStringAttribute(dbf, 1, 0));
+    DBFClose(dbf);
+  }
+  // Opening never made a second file beside the table.
+  EXPECT_NE(0, access(native("POI.DBF").c_str(), F_OK));
+  EXPECT_NE(0, access(native("POI.dbf").c_str(), F_OK));
+}
+
+TEST_F(DbfHooksTest, WriteReadsBack) {
+  createTable(native("poi.dbf"), "first");
+  DBFHandle dbf = openDbf(folder_ + "\\POI.DBF", "rb+");
+  ASSERT_NE(nullptr, dbf);
+  const char kValue[] = "\xD6\xD0\x9C\x5C";  // 中淺, GBK bytes go in unchanged
+  ASSERT_TRUE(DBFWriteStringAttribute(dbf, 0, 0, kValue));
+  EXPECT_STREQ(kValue, DBFReadStringAttribute(dbf, 0, 0));
+  DBFClose(dbf);
+  EXPECT_EQ(kValue, firstName(folder_ + "\\Poi"));
+
+  // The file on disk holds it: read again without the hooks.
+  DBFHandle plain = DBFOpen(native("poi.dbf").c_str(), "rb");
+  ASSERT_NE(nullptr, plain);
+  EXPECT_STREQ(kValue, DBFReadStringAttribute(plain, 0, 0));
+  DBFClose(plain);
+}
+
+TEST_F(DbfHooksTest, MissingTablesAndFolders) {
+  createTable(native("poi.dbf"), "first");
+  tmp_.makeDir(std::string(kFolderUtf8) + "/Work");
+  createTable(native("Work/poi.dbf"), "in Work");
+  struct Case {
+    const char* name;
+    std::string path;
+  };
+  const Case cases[] = {
+      {"other table", folder_ + "\\ROAD"},
+      {"longer name", folder_ + "\\POI1"},
+      {"missing folder", folder_ + "\\A001\\POI"},
+      {"folder in other case", folder_ + "\\WORK\\POI"},  // only the file's name is loose
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(nullptr, openDbf(c.path, "rb"));
+  }
+  EXPECT_EQ("in Work", firstName(folder_ + "\\Work\\POI"));
+}
+
+TEST_F(DbfHooksTest, SeveralCandidatesTakeTheFirstInByteOrder) {
+  createTable(native("poi.dbf"), "lower");
+  createTable(native("Poi.DBF"), "mixed");
+  createTable(native("POI.dbf"), "upper");
+  EXPECT_EQ("upper", firstName(folder_ + "\\pOI"));   // "POI.dbf" < "Poi.DBF" < "poi.dbf"
+  EXPECT_EQ("lower", firstName(folder_ + "\\poi"));   // the exact name wins
+  EXPECT_EQ("mixed", firstName(folder_ + "\\Poi.DBF"));  // tried as Poi.dbf, then Poi.DBF
+}
+
+TEST_F(DbfHooksTest, CreateAndWriteModesUseTheExactName) {
+  createTable(native("poi.dbf"), "first");
+  const SAHooks* hooks = dbfHooks();
+  SAFile file = hooks->FOpen((folder_ + "\\POI.DBF").c_str(), "wb");
+  ASSERT_NE(nullptr, file);
+  char byte = 'x';
+  EXPECT_EQ(1u, hooks->FWrite(&byte, 1, 1, file));
+  EXPECT_EQ(1u, hooks->FTell(file));
+  EXPECT_EQ(0, hooks->FClose(file));
+  EXPECT_EQ("x", test::readFile(native("POI.DBF")));
+  EXPECT_EQ("first", firstName(folder_ + "\\poi.dbf"));
+
+  EXPECT_EQ(0, hooks->Remove((folder_ + "\\POI.DBF").c_str()));
+  EXPECT_NE(0, access(native("POI.DBF").c_str(), F_OK));
+  EXPECT_NE(0, hooks->Remove((folder_ + "\\POI.DBF").c_str()));
+  EXPECT_EQ(0, access(native("poi.dbf").c_str(), F_OK));  // never removed loosely
+}
+
+TEST_F(DbfHooksTest, SeekAndRead) {
+  tmp_.write(std::string(kFolderUtf8) + "/data.bin", "0123456789");
+  const SAHooks* hooks = dbfHooks();
+  SAFile file = hooks->FOpen((folder_ + "\\DATA.BIN").c_str(), "rb");
+  ASSERT_NE(nullptr, file);
+  EXPECT_EQ(0u, hooks->FSeek(file, 4, SEEK_SET));
+  char buffer[3] = {};
+  EXPECT_EQ(3u, hooks->FRead(buffer, 1, 3, file));
+  EXPECT_EQ("456", std::string(buffer, 3));
+  EXPECT_EQ(7u, hooks->FTell(file));
+  EXPECT_EQ(0, hooks->FFlush(file));
+  EXPECT_EQ(0, hooks->FClose(file));
+  EXPECT_DOUBLE_EQ(12.5, hooks->Atof("12.5"));
+}
+
+std::string gRecordedError;
+void recordError(const char* message) { gRecordedError += message; }
+
+TEST_F(DbfHooksTest, ErrorsAreSilent) {
+  createTable(native("poi.dbf"), "first");
+  // Cut the second record off: reading it makes shapelib report a failed read.
+  std::string bytes = test::readFile(native("poi.dbf"));
+  ASSERT_EQ(0, truncate(native("poi.dbf").c_str(), static_cast<off_t>(bytes.size() - 15)));
+
+  SAHooks recording = *dbfHooks();
+  recording.Error = recordError;
+  DBFHandle dbf = DBFOpenLL((folder_ + "\\POI").c_str(), "rb", &recording);
+  ASSERT_NE(nullptr, dbf);
+  EXPECT_EQ(nullptr, DBFReadStringAttribute(dbf, 1, 0));
+  DBFClose(dbf);
+  ASSERT_FALSE(gRecordedError.empty());  // the fixture does reach the error hook
+
+  testing::internal::CaptureStderr();
+  testing::internal::CaptureStdout();
+  dbf = openDbf(folder_ + "\\POI", "rb");
+  ASSERT_NE(nullptr, dbf);
+  EXPECT_EQ(nullptr, DBFReadStringAttribute(dbf, 1, 0));
+  DBFClose(dbf);
+  EXPECT_EQ("", testing::internal::GetCapturedStdout());
+  EXPECT_EQ("", testing::internal::GetCapturedStderr());
+}
+
+}  // namespace
+}  // namespace platform
+}  // namespace tessaline
