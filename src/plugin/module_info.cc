@@ -1,0 +1,37 @@
+#include "plugin/module_info.h"
+
+#include <cstring>
+
+#include "texts.h"
+
+namespace tessaline {
+
+const ModuleInfoRow kModuleInfo[] = {
+    {"MDLNAME", "Tessaline"},
+    {"VERSION", "2.0.5.2"},
+    {"FUNCTION", texts::kFunctionText},
+    {"DLLINI", ""},
+    {"DLLSET", texts::kDictionaryListText},
+    {"COMPSET", "TargetMesh.txt"},
+    {"DATE", "Feb 17 2011"},
+    {"AUTHOR", "Brannock"},
+};
+const int kModuleInfoRows = sizeof(kModuleInfo) / sizeof(kModuleInfo[0]);
+
+int getModuleInfo(char* key, char* value) {
+  if (key == nullptr || value == nullptr) return 0;
+  if (key[0] == '\0') {
+    std::strcpy(key, kModuleInfo[0].value);
+    std::strcpy(value, texts::kFunctionText);
+    return 1;
+  }
+  for (int i = 0; i < kModuleInfoRows; ++i) {
+    if (std::strcmp(key, kModuleInfo[i].key) == 0) {
+      std::strcpy(value, kModuleInfo[i].value);
+      return 16;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tessaline

@@ -1,0 +1,129 @@
+// The plug-in's four exports as a host sees them: loaded from a program folder by a separate
+// recording host, called by their plain names.
+#include <dlfcn.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/gbk.h"
+#include "support/program_folder.h"
+
+namespace tessaline {
+namespace {
+
+using test::gbk;
+using test::HostRun;
+using test::ProgramFolder;
+
+TEST(ExportsTest, ModuleInformation) {
+  struct Case {
+    const char* name;
+    std::string key;  // "-" is the empty key
+    int result;
+    std::string keyAfter;
+    std::string value;
+  };
+  const Case cases[] = {
+      {"empty key", "-", 1, "Tessaline", gbk("多语言转换工具")},
+      {"MDLNAME", "MDLNAME", 16, "MDLNAME", "Tessaline"},
+      {"VERSION", "VERSION", 16, "VERSION", "2.0.5.2"},
+      {"FUNCTION", "FUNCTION", 16, "FUNCTION", gbk("多语言转换工具")},
+      {"DLLINI", "DLLINI", 16, "DLLINI", ""},
+      {"DLLSET", "DLLSET", 16, "DLLSET",
+       gbk("词组分析.nds，分词字典.nds，格式识别.dat，新词识别.nds\n"
+           "转换字典.dat，粤拼翻译.dat，汉拼翻译.dat\n固有分词.nds")},
+      {"COMPSET", "COMPSET", 16, "COMPSET", "TargetMesh.txt"},
+      {"DATE", "DATE", 16, "DATE", "Feb 17 2011"},
+      {"AUTHOR", "AUTHOR", 16, "AUTHOR", "Brannock"},
+      {"lower case key", "version", 0, "version", "UNTOUCHED"},
+      {"mixed case key", "Version", 0, "Version", "UNTOUCHED"},
+      {"key with a suffix", "VERSIONS", 0, "VERSIONS", "UNTOUCHED"},
+      {"unknown key", "NAME", 0, "NAME", "UNTOUCHED"},
+  };
+  std::vector<std::string> commands;
+  for (const Case& c : cases) {
+    commands.push_back("info");
+    commands.push_back(c.key);
+  }
+  ProgramFolder program;
+  HostRun run = program.run(commands);
+  ASSERT_EQ(0, run.exitStatus) << run.output;
+  ASSERT_EQ(std::size(cases), run.infos.size()) << run.output;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.result, run.infos[i].result);
+    EXPECT_EQ(c.keyAfter, run.infos[i].key);
+    EXPECT_EQ(c.value, run.infos[i].value);
+  }
+  EXPECT_EQ(108u, run.infos[5].value.size());
+  EXPECT_TRUE(run.messages.empty());
+}
+
+TEST(ExportsTest, GetHandleSendsTheHeaderEveryTimeAndReturnsOneCell) {
+  ProgramFolder program;
+  const std::string first = gbk("D:\\固有");
+  const std::string second = "E:\\fixed";
+  HostRun run = program.run({"handle", first, "V1", "handle", second, "V2", "handle-null"});
+  ASSERT_EQ(0, run.exitStatus) << run.output;
+  const std::string header = gbk("AREA_FLAG\t单元\t要素\t字段名\t行号\t描述\t输出值\t输入值\n");
+  ASSERT_EQ(2u, run.messages.size()) << run.output;  // the null callback receives nothing
+  for (const test::HostMessage& message : run.messages) {
+    EXPECT_EQ(test::kHostHeader, message.code);
+    EXPECT_EQ(header, message.text);
+  }
+  EXPECT_EQ("0x1001", run.messages[0].userData);
+  EXPECT_EQ("0x1002", run.messages[1].userData);
+  ASSERT_EQ(3u, run.handles.size());
+  EXPECT_EQ(run.handles[0], run.handles[1]);
+  EXPECT_EQ(run.handles[0], run.handles[2]);
+  // The cell leads to the fixed folder stored last; null is stored as empty.
+  EXPECT_EQ((std::vector<std::string>{first, second, ""}), run.handleTexts);
+}
+
+TEST(ExportsTest, DestroyDoesNothing) {
+  ProgramFolder program;
+  HostRun run = program.run({"handle", "F", "V", "destroy", "info", "VERSION", "handle", "G", "W"});
+  ASSERT_EQ(0, run.exitStatus) << run.output;
+  ASSERT_EQ(1u, run.infos.size());
+  EXPECT_EQ("2.0.5.2", run.infos[0].value);
+  EXPECT_EQ((std::vector<std::string>{"F", "G"}), run.handleTexts);
+}
+
+// Only the four functions leave the library: nothing of the core or the C++ runtime.
+TEST(ExportsTest, ExactlyTheFourFunctionsAreExported) {
+  ProgramFolder program;
+  const std::string library = program.programPath() + "/libtessaline.so";
+  std::FILE* pipe = ::popen(("nm -D --defined-only '" + library + "' 2>/dev/null").c_str(), "r");
+  ASSERT_NE(nullptr, pipe);
+  std::set<std::string> names;
+  char line[1024];
+  while (std::fgets(line, sizeof(line), pipe) != nullptr) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const std::size_t space = text.rfind(' ');
+    names.insert(space == std::string::npos ? text : text.substr(space + 1));
+  }
+  const int status = ::pclose(pipe);
+  if (status != 0 && names.empty()) GTEST_SKIP() << "nm is not available";
+  EXPECT_EQ((std::set<std::string>{"QZRCompile", "QZRDestroy", "QZRGetHandle", "QZRGetInfo"}), names);
+
+  void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(nullptr, handle) << ::dlerror();
+  for (const char* name : {"QZRGetInfo", "QZRGetHandle", "QZRCompile", "QZRDestroy"}) {
+    EXPECT_NE(nullptr, ::dlsym(handle, name)) << name;
+  }
+  // Names of the core, plain and mangled, stay inside.
+  for (const char* name : {"runCompile", "_ZN9tessaline10runCompileERKNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEERKNS_15CompileSettingsE",
+                           "_ZN9tessaline13sharedJobListEv"}) {
+    EXPECT_EQ(nullptr, ::dlsym(handle, name)) << name;
+  }
+  ::dlclose(handle);
+}
+
+}  // namespace
+}  // namespace tessaline

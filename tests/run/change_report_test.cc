@@ -1,0 +1,116 @@
+// Change lines and the report file that collects them.
+#include "run/change_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+
+#include "run/worker.h"
+#include "support/gbk.h"
+#include "support/temp_dir.h"
+
+namespace tessaline {
+namespace {
+
+using test::gbk;
+using test::readFile;
+using test::TempDir;
+
+TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
+  struct Case {
+    const char* name;
+    std::string area, unit, table, field;
+    int record;
+    std::string description, output, input, line;
+  };
+  const Case cases[] = {
+      {"plain", "-1", "A001", "POI", "PY_NAME", 0, "B", "Beijing", gbk("北京"),
+       "-1\tA001\tPOI\tPY_NAME\t0\tB\tBeijing\t" + gbk("北京") + "\n"},
+      {"negative and large numbers", "7", "", "R", "F", -3, "C", "", "",
+       "7\t\tR\tF\t-3\tC\t\t\n"},
+      {"values go in unchanged", "0", "U", "T", "F", 12, gbk("简2繁"), "a\tb", "x\ny",
+       "0\tU\tT\tF\t12\t" + gbk("简2繁") + "\ta\tb\tx\ny\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.line, formatChangeLine(c.area, c.unit, c.table, c.field, c.record, c.description,
+                                       c.output, c.input));
+  }
+}
+
+TEST(ChangeReportTest, CreatesReportsFolderAndWritesCrLf) {
+  TempDir program;
+  ChangeReport report(program.path());
+  EXPECT_FALSE(report.append("dropped\n"));
+  ASSERT_TRUE(report.open("110203-040506-1"));
+  EXPECT_TRUE(std::filesystem::is_directory(program.file("Reports")));
+  EXPECT_TRUE(report.append(formatChangeLine("-1", "A001", "POI", "PY", 0, "B", "X", "Y")));
+  EXPECT_TRUE(report.append("second\n"));
+  report.close();
+  EXPECT_FALSE(report.append("after close\n"));
+  // No column titles, only the lines, each ended by CR LF.
+  EXPECT_EQ("-1\tA001\tPOI\tPY\t0\tB\tX\tY\r\nsecond\r\n",
+            readFile(program.file("Reports/110203-040506-1.csv")));
+}
+
+TEST(ChangeReportTest, EmptyReportIsAnEmptyFile) {
+  TempDir program;
+  {
+    ChangeReport report(program.path());
+    ASSERT_TRUE(report.open("r"));
+  }  // closed by the destructor
+  const std::string path = program.file("Reports/r.csv");
+  ASSERT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(0u, std::filesystem::file_size(path));
+}
+
+TEST(ChangeReportTest, ExistingReportIsContinued) {
+  TempDir program;
+  program.write("Reports/r.csv", "earlier\r\n");
+  ChangeReport report(program.path());
+  ASSERT_TRUE(report.open("r"));
+  ASSERT_TRUE(report.append("later\n"));
+  report.close();
+  EXPECT_EQ("earlier\r\nlater\r\n", readFile(program.file("Reports/r.csv")));
+}
+
+TEST(ChangeReportTest, ReopeningClosesTheFirstFile) {
+  TempDir program;
+  ChangeReport report(program.path());
+  ASSERT_TRUE(report.open("a"));
+  ASSERT_TRUE(report.open("b"));
+  ASSERT_TRUE(report.append("x\n"));
+  report.close();
+  EXPECT_EQ("", readFile(program.file("Reports/a.csv")));
+  EXPECT_EQ("x\r\n", readFile(program.file("Reports/b.csv")));
+}
+
+TEST(ChangeReportTest, OpenFailsWhenTheFolderCannotBeMade) {
+  TempDir program;
+  program.write("Reports", "a file where the folder should be");
+  ChangeReport report(program.path());
+  EXPECT_FALSE(report.open("r"));
+  EXPECT_FALSE(report.isOpen());
+  EXPECT_FALSE(report.append("dropped\n"));
+}
+
+TEST(ReportNameTest, LocalTimeDashThreadNumber) {
+  for (int thread : {1, 12}) {
+    SCOPED_TRACE(thread);
+    const std::string name = reportName(thread);
+    const std::string suffix = "-" + std::to_string(thread);
+    ASSERT_EQ(13 + suffix.size(), name.size()) << name;
+    for (std::size_t i = 0; i < 13; ++i) {
+      if (i == 6) {
+        EXPECT_EQ('-', name[i]);
+      } else {
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(name[i]))) << name;
+      }
+    }
+    EXPECT_EQ(suffix, name.substr(13));
+  }
+}
+
+}  // namespace
+}  // namespace tessaline
