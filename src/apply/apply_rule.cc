@@ -1,0 +1,28 @@
+#include "apply/apply_rule.h"
+
+#include "apply/record_loop.h"
+#include "apply/table_binding.h"
+#include "platform/platform.h"
+
+namespace tessaline {
+
+std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
+                        ConverterSlot& converter, const std::string& conversionKind,
+                        ChangeReport& report) {
+  if ((rule.ruleFlags & RULE_HAS_STEPS) == 0 || (rule.ruleFlags & RULE_HAS_TABLE) == 0 ||
+      rule.steps.empty()) {
+    return 0;
+  }
+  const std::size_t separator = platform::lastSeparator(workFolder);
+  const std::string unitName =
+      separator == std::string::npos ? workFolder : workFolder.substr(separator + 1);
+
+  BoundTables tables;
+  if (bindTables(&rule, workFolder, &tables) == 1) {
+    runRecordLoop(&rule, &tables, unitName, converter, conversionKind, &report);
+  }
+  tables.close();
+  return rule.ruleFlags;
+}
+
+}  // namespace tessaline

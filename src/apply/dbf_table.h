@@ -1,0 +1,60 @@
+// One open DBF table of a work folder, closed by its owner's destructor at the latest.
+#ifndef TESSALINE_APPLY_DBF_TABLE_H_
+#define TESSALINE_APPLY_DBF_TABLE_H_
+
+#include <shapefil.h>
+
+#include <string>
+
+namespace tessaline {
+
+// Owned by one rule application on one worker thread; never shared between threads.
+class TableHandle {
+ public:
+  TableHandle() = default;
+  ~TableHandle() { close(); }
+  TableHandle(const TableHandle&) = delete;
+  TableHandle& operator=(const TableHandle&) = delete;
+
+  // Opens the table at the system path `path` (shapelib adds the extension, and a name that
+  // differs only in the case of ASCII letters is found too) in `mode`, "rb" or "rb+". Closes
+  // a table opened before. Returns true on success.
+  bool open(const std::string& path, const char* mode);
+
+  // Closes the table when one is open; nothing otherwise.
+  void close();
+
+  bool isOpen() const { return handle_ != nullptr; }
+  const std::string& path() const { return path_; }
+
+  // The number of records, or -1 when no table is open.
+  int recordCount() const;
+
+  // Index of the field called `name`, the case of ASCII letters ignored (a two-byte character
+  // must match exactly); the first such field wins. -1 when none, or no table is open.
+  int fieldIndex(const std::string& name) const;
+
+  // True when field `field` exists and is a character field ('C').
+  bool isCharacterField(int field) const;
+
+  // The value of record `record`, field `field`, with leading and trailing blanks removed.
+  // Empty when no table is open, `field` is negative, or the record cannot be read (past the
+  // end of a truncated file).
+  std::string readString(int record, int field) const;
+
+  // The value read as an integer (a blank value is 0); 0 when it cannot be read.
+  int readInteger(int record, int field) const;
+
+  // Writes `text` into record `record`, field `field`. A text longer than the field is cut to
+  // the field width at a character boundary, so no two-byte character is ever split in the
+  // table. Returns true when shapelib stored the value.
+  bool writeString(int record, int field, const std::string& text);
+
+ private:
+  DBFHandle handle_ = nullptr;
+  std::string path_;
+};
+
+}  // namespace tessaline
+
+#endif  // TESSALINE_APPLY_DBF_TABLE_H_

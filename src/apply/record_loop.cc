@@ -1,0 +1,223 @@
+#include "apply/record_loop.h"
+
+#include <cstdio>
+
+#include "apply/special_cases.h"
+#include "convert/dispatcher.h"
+#include "convert/english.h"
+#include "convert/gbk_text.h"
+#include "rules/keywords.h"
+#include "texts.h"
+
+namespace tessaline {
+
+namespace {
+
+enum class StepKind { kNone, kWidth, kName };
+
+StepKind stepKindOf(const std::string& conversionKind) {
+  if (conversionKind == texts::kKindWidth) return StepKind::kWidth;
+  if (conversionKind == texts::kKindBilingual || conversionKind == texts::kKindSimpTrad) {
+    return StepKind::kName;
+  }
+  return StepKind::kNone;
+}
+
+bool isEnglishMode(int mode) {
+  return mode == kModeEng || mode == kModeCE || mode == kModeEngN || mode == kModeCEN;
+}
+
+// The modes whose fallback result is logged as a "C" line.
+bool isCLineMode(int mode) { return isEnglishMode(mode) || mode == kModeAddr || mode == kModeAddrN; }
+
+void removeTrailingSpaces(std::string* text) {
+  std::size_t end = text->size();
+  while (end > 0 && (*text)[end - 1] == ' ') --end;
+  text->resize(end);
+}
+
+void removeAllSpaces(std::string* text) {
+  std::string out;
+  out.reserve(text->size());
+  for (char c : *text) {
+    if (c != ' ') out += c;
+  }
+  text->swap(out);
+}
+
+// The values of one record and everything a step needs to write and log.
+class RecordContext {
+ public:
+  RecordContext(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
+                const ConverterSlot& converter, ChangeReport* report)
+      : rule_(rule), tables_(tables), unitName_(unitName), converter_(converter), report_(report) {}
+
+  // Reads the bound values of record `j`; unbound values keep what they held.
+  void readRecord(int j) {
+    record_ = j;
+    if (tables_->source.isReadable()) {
+      sourceValue_ = tables_->source.table->readString(j, tables_->source.fieldIndex);
+    }
+    if (tables_->kind.isReadable()) {
+      kindValue_ = tables_->kind.table->readString(j, tables_->kind.fieldIndex);
+    }
+    if (tables_->selector.isReadable()) {
+      selectorValue_ = tables_->selector.table->readString(j, tables_->selector.fieldIndex);
+    }
+    if (tables_->area.isReadable()) {
+      areaFlag_ = tables_->area.table->readInteger(j, tables_->area.fieldIndex);
+    }
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%d", areaFlag_);
+    areaText_ = buffer;
+    removeTrailingSpaces(&sourceValue_);
+  }
+
+  bool hasSource() const { return !sourceValue_.empty(); }
+
+  void runWidthStep(const TranslateStep& step);
+  void runNameStep(TranslateStep* step);
+
+ private:
+  void write(const TranslateStep& step, const std::string& text) {
+    tables_->mainTable.writeString(record_, step.targetFieldIndex, text);
+  }
+
+  void line(const TranslateStep& step, const std::string& description,
+            const std::string& output) {
+    report_->append(formatChangeLine(areaText_, unitName_, rule_->tableName, step.targetField,
+                                     record_, description, output, sourceValue_));
+  }
+
+  void normalize(const std::string& keyword, std::string* value) {
+    normalizeEnglish(rule_->tableName, keyword, value);
+  }
+
+  TranslateRule* rule_;
+  BoundTables* tables_;
+  const std::string& unitName_;
+  const ConverterSlot& converter_;
+  ChangeReport* report_;
+
+  int record_ = 0;
+  std::string sourceValue_;
+  std::string kindValue_;
+  std::string selectorValue_;
+  int areaFlag_ = -1;
+  std::string areaText_;
+};
+
+void RecordContext::runWidthStep(const TranslateStep& step) {
+  // Each step starts from nothing, so a mode that gives no output can never write a value
+  // left by another step or record.
+  std::string output;
+  bool produced = false;
+  convertByMode(step, sourceValue_, "", "", &output, converter_, -1, &produced);
+  if (!produced) return;
+  if (output.empty()) {
+    line(step, texts::kLineWidth, texts::kLineEmptyOutput);
+    write(step, "");
+  } else if (output != sourceValue_) {
+    line(step, texts::kLineWidth, output);
+    write(step, output);
+  }
+}
+
+void RecordContext::runNameStep(TranslateStep* step) {
+  // The target is read per step, so a step sees what an earlier step wrote into this record.
+  std::string targetValue = tables_->mainTable.readString(record_, step->targetFieldIndex);
+  const std::string priorTarget = targetValue;
+  const std::string keyword = step->keywordName();
+
+  // A romanisation appended to a name is dropped when the converter can romanise only a small
+  // part of it (a name mostly of letters, digits or rare characters).
+  if (step->writeMode == kWriteModeAppend &&
+      (containsText(keyword, "TR_PY") || containsText(keyword, "TR_CTN"))) {
+    std::string romanised;
+    convertForRatioTest(*step, sourceValue_, &romanised, converter_);
+    removeAllSpaces(&romanised);
+    if (lengthRatioTest(sourceValue_, romanised)) {
+      write(*step, "");
+      return;
+    }
+  }
+
+  if (!targetValue.empty() && step->skipReaTar != 0) {
+    // A target that already holds a value is tidied and replaced only by a dictionary result.
+    std::string tidied = targetValue;
+    stripAddressBrackets(&tidied, keyword, step->writeMode);
+    normalize(keyword, &tidied);
+    if (tidied != targetValue) write(*step, tidied);
+
+    const int status = convertValue(*step, sourceValue_, kindValue_, "", &targetValue, converter_,
+                                    areaFlag_);
+    if (status == kStatusDictionary) {
+      normalize(keyword, &targetValue);
+      stripAddressBrackets(&targetValue, keyword, step->writeMode);
+      line(*step, texts::kLineExistingReplaced, targetValue);
+      write(*step, targetValue);
+    } else if (isEnglishMode(step->modeCode)) {
+      line(*step, texts::kLineExistingKept, priorTarget);
+    }
+    return;
+  }
+
+  const int status = convertValue(*step, sourceValue_, kindValue_, selectorValue_, &targetValue,
+                                  converter_, areaFlag_);
+  if (status == kStatusDictionary || status == kStatusTranslated) {
+    normalize(keyword, &targetValue);
+    line(*step, status == kStatusDictionary ? texts::kLineDictionary : texts::kLineTranslated,
+         targetValue);
+    write(*step, targetValue);
+    return;
+  }
+
+  poiKindName(step->targetField, kindValue_, &targetValue);
+  applySouthChinaSea(sourceValue_, keyword, &targetValue);
+  if (isCLineMode(step->modeCode)) {
+    line(*step, texts::kLineOther, targetValue);
+    normalize(keyword, &targetValue);
+    write(*step, targetValue);
+  } else if (step->modeCode == kModeComp) {
+    // Converting to simplified first gives the traditional conversion one normal form to
+    // start from, whatever mix of forms the source holds.
+    step->modeCode = kModeSimp;
+    convertValue(*step, sourceValue_, kindValue_, "", &targetValue, converter_, areaFlag_);
+    step->modeCode = kModeComp;
+    const std::string simplified = targetValue;
+    convertValue(*step, simplified, kindValue_, "", &targetValue, converter_, areaFlag_);
+    if (targetValue != sourceValue_) line(*step, texts::kLineSimpToTrad, targetValue);
+    write(*step, targetValue);
+  } else if (step->modeCode == kModeSimp) {
+    if (targetValue != sourceValue_) line(*step, texts::kLineTradToSimp, targetValue);
+    write(*step, targetValue);
+  } else {
+    normalize(keyword, &targetValue);
+    write(*step, targetValue);
+  }
+}
+
+}  // namespace
+
+void runRecordLoop(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
+                   const ConverterSlot& converter, const std::string& conversionKind,
+                   ChangeReport* report) {
+  const StepKind kind = stepKindOf(conversionKind);
+  RecordContext context(rule, tables, unitName, converter, report);
+  for (int j = 0; j < tables->mainCount; ++j) {
+    context.readRecord(j);
+    if (!context.hasSource()) continue;
+    switch (kind) {
+      case StepKind::kWidth:
+        for (const TranslateStep& step : rule->steps) context.runWidthStep(step);
+        break;
+      case StepKind::kName:
+        for (TranslateStep& step : rule->steps) context.runNameStep(&step);
+        break;
+      case StepKind::kNone:
+        break;
+    }
+  }
+}
+
+}  // namespace tessaline
