@@ -1,0 +1,229 @@
+// Loading cantonese.bin and choosing readings: the text is cut into the fewest dictionary
+// words (ties broken by corpus frequency); each word brings its own syllables, every other
+// character its reading inside compounds, or its spoken reading when it stands alone.
+
+#include "cantonese.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include "cantonese_format.h"
+
+namespace glossmere {
+
+using canto::CharEntry;
+using canto::Header;
+using canto::WordEntry;
+
+struct CantoneseReadings::Tables {
+  std::vector<std::string> syllables;
+  std::vector<CharEntry> chars;
+  std::vector<WordEntry> words;
+  std::vector<uint32_t> keyPool;
+  std::vector<uint16_t> syllablePool;
+  uint32_t maxWordLength = 0;
+  // Derived at load, parallel to `chars` and `words`: log(1 + frequency), and for each
+  // character the range of words that start with it.
+  std::vector<double> charScore;
+  std::vector<double> wordScore;
+  std::vector<uint32_t> firstWord;
+  std::vector<uint32_t> endWord;
+
+  // The index of `c` in `chars`, or -1.
+  int64_t findChar(char32_t c) const {
+    auto it = std::lower_bound(chars.begin(), chars.end(), static_cast<uint32_t>(c),
+                               [](const CharEntry& e, uint32_t cp) { return e.codePoint < cp; });
+    if (it == chars.end() || it->codePoint != c) return -1;
+    return it - chars.begin();
+  }
+};
+
+namespace {
+
+// Reads the whole of `path` into *bytes. Returns 0 on success, -1 when the file cannot be read.
+int readFile(const std::string& path, std::string* bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return -1;
+  std::string out;
+  char buffer[1 << 16];
+  size_t got;
+  while ((got = std::fread(buffer, 1, sizeof(buffer), f)) > 0) out.append(buffer, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return -1;
+  *bytes = std::move(out);
+  return 0;
+}
+
+// Copies `count` records of T from bytes[*pos] into *out and advances *pos.
+// Returns false when the file is too short for them.
+template <typename T>
+bool takeArray(const std::string& bytes, size_t* pos, uint64_t count, std::vector<T>* out) {
+  const uint64_t size = count * sizeof(T);
+  if (size > bytes.size() - *pos) return false;
+  out->resize(count);
+  if (size > 0) std::memcpy(out->data(), bytes.data() + *pos, size);
+  *pos += size;
+  return true;
+}
+
+// One step of the best segmentation found so far up to a position: fewer words win, then
+// the higher summed log frequency.
+struct Best {
+  uint32_t words = std::numeric_limits<uint32_t>::max();
+  double score = 0;
+  uint32_t from = 0;
+  bool word = false;  // the step from `from` is a dictionary word, not one character
+};
+
+bool better(uint32_t words, double score, const Best& than) {
+  if (words != than.words) return words < than.words;
+  return score > than.score;
+}
+
+}  // namespace
+
+CantoneseReadings::CantoneseReadings(std::unique_ptr<Tables> tables) : tables_(std::move(tables)) {}
+
+CantoneseReadings::~CantoneseReadings() = default;
+
+std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::string& dictFolder) {
+  try {
+    std::string path = dictFolder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    path += canto::kDictFileName;
+    std::string bytes;
+    if (readFile(path, &bytes) != 0 || bytes.size() < sizeof(Header)) return nullptr;
+    Header header;
+    std::memcpy(&header, bytes.data(), sizeof(header));
+    if (std::memcmp(header.magic, canto::kMagic, sizeof(header.magic)) != 0) return nullptr;
+    if (header.syllableBytes % 4 != 0 || header.syllableCount > 0xFFFF) return nullptr;
+    size_t pos = sizeof(Header);
+
+    auto tables = std::make_unique<Tables>();
+    if (header.syllableBytes > bytes.size() - pos) return nullptr;
+    const char* text = bytes.data() + pos;
+    const char* end = text + header.syllableBytes;
+    tables->syllables.reserve(header.syllableCount);
+    while (tables->syllables.size() < header.syllableCount) {
+      const char* nul = static_cast<const char*>(std::memchr(text, '\0', end - text));
+      if (nul == nullptr) return nullptr;
+      tables->syllables.emplace_back(text, nul);
+      text = nul + 1;
+    }
+    pos += header.syllableBytes;
+    if (!takeArray(bytes, &pos, header.charCount, &tables->chars) ||
+        !takeArray(bytes, &pos, header.wordCount, &tables->words) ||
+        !takeArray(bytes, &pos, header.poolLength, &tables->keyPool) ||
+        !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) || pos != bytes.size()) {
+      return nullptr;
+    }
+    // Every index is checked once here, so that romanize can trust them.
+    for (size_t i = 0; i < tables->chars.size(); ++i) {
+      if (tables->chars[i].syllable >= header.syllableCount ||
+          tables->chars[i].isolatedSyllable >= header.syllableCount) {
+        return nullptr;
+      }
+      if (i > 0 && tables->chars[i - 1].codePoint >= tables->chars[i].codePoint) return nullptr;
+    }
+    for (const WordEntry& w : tables->words) {
+      if (w.length < 2 || w.length > header.maxWordLength || w.offset > header.poolLength ||
+          w.length > header.poolLength - w.offset) {
+        return nullptr;
+      }
+    }
+    for (uint16_t s : tables->syllablePool) {
+      if (s >= header.syllableCount) return nullptr;
+    }
+    tables->maxWordLength = header.maxWordLength;
+    Tables& t = *tables;
+    t.charScore.resize(t.chars.size());
+    for (size_t i = 0; i < t.chars.size(); ++i) t.charScore[i] = std::log(1.0 + t.chars[i].frequency);
+    t.wordScore.resize(t.words.size());
+    for (size_t i = 0; i < t.words.size(); ++i) t.wordScore[i] = std::log(1.0 + t.words[i].frequency);
+    t.firstWord.assign(t.chars.size(), 0);
+    t.endWord.assign(t.chars.size(), 0);
+    for (size_t i = 0; i < t.words.size();) {
+      const uint32_t first = t.keyPool[t.words[i].offset];
+      size_t j = i + 1;
+      while (j < t.words.size() && t.keyPool[t.words[j].offset] == first) ++j;
+      const int64_t c = t.findChar(first);
+      if (c < 0) return nullptr;  // the build keeps only keys made of characters with readings
+      if (i > 0 && t.keyPool[t.words[i - 1].offset] > first) return nullptr;  // not sorted
+      t.firstWord[c] = static_cast<uint32_t>(i);
+      t.endWord[c] = static_cast<uint32_t>(j);
+      i = j;
+    }
+    return std::unique_ptr<const CantoneseReadings>(new CantoneseReadings(std::move(tables)));
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+std::vector<std::string> CantoneseReadings::romanize(const std::u32string& text) const {
+  const Tables& t = *tables_;
+  const size_t n = text.size();
+  std::vector<std::string> out(n);
+  if (n == 0) return out;
+
+  // best[j]: the best way to cover text[0, j). Words are found by narrowing the sorted word
+  // list one character at a time, so each start position costs a few binary searches.
+  std::vector<Best> best(n + 1);
+  std::vector<uint32_t> wordAt(n + 1, 0);  // the word entry of a word step ending at j
+  std::vector<int64_t> charAt(n, -1);      // the char entry of each character, or -1
+  best[0].words = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (best[i].words == std::numeric_limits<uint32_t>::max()) continue;
+    const int64_t ci = t.findChar(text[i]);
+    charAt[i] = ci;
+    const double charScore = ci >= 0 ? t.charScore[ci] : 0.0;
+    if (better(best[i].words + 1, best[i].score + charScore, best[i + 1])) {
+      best[i + 1] = Best{best[i].words + 1, best[i].score + charScore, static_cast<uint32_t>(i), false};
+    }
+    if (ci < 0) continue;  // word keys hold only characters that have readings
+    size_t lo = t.firstWord[ci], hi = t.endWord[ci];
+    for (size_t len = 2; len <= t.maxWordLength && i + len <= n && lo < hi; ++len) {
+      const uint32_t c = text[i + len - 1];
+      const size_t k = len - 1;
+      // Within [lo, hi) all keys share the first k characters; keys of length k sort first.
+      auto charOf = [&](const WordEntry& w) -> int64_t {
+        return w.length > k ? static_cast<int64_t>(t.keyPool[w.offset + k]) : -1;
+      };
+      auto first = std::partition_point(t.words.begin() + lo, t.words.begin() + hi,
+                                        [&](const WordEntry& w) { return charOf(w) < c; });
+      auto last = std::partition_point(first, t.words.begin() + hi,
+                                       [&](const WordEntry& w) { return charOf(w) <= c; });
+      lo = first - t.words.begin();
+      hi = last - t.words.begin();
+      if (lo < hi && t.words[lo].length == len) {
+        const size_t j = i + len;
+        const double score = best[i].score + t.wordScore[lo];
+        if (better(best[i].words + 1, score, best[j])) {
+          best[j] = Best{best[i].words + 1, score, static_cast<uint32_t>(i), true};
+          wordAt[j] = static_cast<uint32_t>(lo);
+        }
+      }
+    }
+  }
+
+  for (size_t j = n; j > 0;) {
+    const Best& b = best[j];
+    if (b.word) {
+      const WordEntry& w = t.words[wordAt[j]];
+      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = t.syllables[t.syllablePool[w.offset + k]];
+    } else if (charAt[b.from] >= 0) {
+      // A character with no Han neighbour is a word of its own (路, a lone 成).
+      const size_t i = b.from;
+      const bool isolated = (i == 0 || charAt[i - 1] < 0) && (i + 1 == n || charAt[i + 1] < 0);
+      const CharEntry& ce = t.chars[charAt[i]];
+      out[i] = t.syllables[isolated ? ce.isolatedSyllable : ce.syllable];
+    }
+    j = b.from;
+  }
+  return out;
+}
+
+}  // namespace glossmere

@@ -1,0 +1,57 @@
+// Layout of cantonese.bin, the file that glossmere_build_cantonese writes and
+// CantoneseReadings::load reads. Integers are stored in the byte order of the machine that
+// builds them; the dictionary folder is built on the machine that uses it.
+//
+//   Header
+//   syllable text      syllableBytes bytes: syllables separated by NUL, padded to 4 bytes
+//   CharEntry[charCount]          sorted by code point
+//   WordEntry[wordCount]          sorted by key, code point by code point
+//   uint32_t keyPool[poolLength]        the characters of every word key
+//   uint16_t syllablePool[poolLength]   the syllable index of each of those characters
+
+#ifndef GLOSSMERE_CANTONESE_CANTONESE_FORMAT_H_
+#define GLOSSMERE_CANTONESE_CANTONESE_FORMAT_H_
+
+#include <cstdint>
+
+namespace glossmere {
+namespace canto {
+
+constexpr char kDictFileName[] = "cantonese.bin";
+constexpr char kMagic[8] = {'G', 'M', 'C', 'A', 'N', 'T', '0', '1'};
+
+struct Header {
+  char magic[8];
+  uint32_t syllableCount;
+  uint32_t syllableBytes;  // a multiple of 4
+  uint32_t charCount;
+  uint32_t wordCount;
+  uint32_t poolLength;
+  uint32_t maxWordLength;
+};
+
+// The readings a character takes when no word covers it: `syllable` inside a run of Han
+// characters, `isolatedSyllable` when it has no Han neighbour; and its corpus frequency, which
+// breaks ties between segmentations with the same number of words.
+struct CharEntry {
+  uint32_t codePoint;
+  uint16_t syllable;
+  uint16_t isolatedSyllable;
+  uint32_t frequency;
+};
+
+// A word of two or more characters: its key and syllables start at `offset` in the pools.
+struct WordEntry {
+  uint32_t offset;
+  uint32_t length;
+  uint32_t frequency;
+};
+
+static_assert(sizeof(Header) == 32, "header layout");
+static_assert(sizeof(CharEntry) == 12, "char entry layout");
+static_assert(sizeof(WordEntry) == 12, "word entry layout");
+
+}  // namespace canto
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_CANTONESE_CANTONESE_FORMAT_H_
