@@ -24,10 +24,12 @@ std::string folderOf(const std::string& path) {
 std::string programFolder() { return folderOf(platform::executablePath()); }
 
 // The converter library is looked for beside the plug-in only, never on a search path, so a
-// stray copy elsewhere can never be picked up.
+// stray copy elsewhere can never be picked up. The plug-in is found by the address of this
+// function: an exported name could be bound to another module (a preloaded library, a host
+// linked against the plug-in), a hidden one cannot.
 std::string converterLibraryPath() {
   const std::string pluginFolder =
-      folderOf(platform::modulePathOf(reinterpret_cast<const void*>(&QZRCompile)));
+      folderOf(platform::modulePathOf(reinterpret_cast<const void*>(&converterLibraryPath)));
   return pluginFolder + "/" + platform::sharedLibraryFileName("GlossmereToolDLL");
 }
 
@@ -53,8 +55,12 @@ extern "C" TESSALINE_EXPORT void* TESSALINE_CALL QZRGetHandle(const char* fixedF
                                                               void* userData, HostCallback callback) {
   try {
     HostValues& values = hostValues();
-    values.fixedFolder = fixedFolder != nullptr ? fixedFolder : "";
-    values.variableFolder = variableFolder != nullptr ? variableFolder : "";
+    // Both texts are copied before anything stored changes: the host may hand back the text
+    // its cell leads to as one of the folders, and a failed copy must leave the cell valid.
+    std::string fixedCopy = fixedFolder != nullptr ? fixedFolder : "";
+    std::string variableCopy = variableFolder != nullptr ? variableFolder : "";
+    values.fixedFolder.swap(fixedCopy);
+    values.variableFolder.swap(variableCopy);
     values.userData = userData;
     values.callback = callback;
     values.fixedFolderCell = values.fixedFolder.c_str();

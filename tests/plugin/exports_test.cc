@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "plugin/tessaline_plugin.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
 
@@ -92,6 +93,40 @@ TEST(ExportsTest, DestroyDoesNothing) {
   ASSERT_EQ(1u, run.infos.size());
   EXPECT_EQ("2.0.5.2", run.infos[0].value);
   EXPECT_EQ((std::vector<std::string>{"F", "G"}), run.handleTexts);
+}
+
+// A host may hand back the text its cell leads to, as either folder, in its next call: the
+// texts are copied before the stored ones are replaced (a use after free shows under ASan).
+TEST(ExportsTest, GetHandleAcceptsTheTextOfItsOwnCell) {
+  ProgramFolder program;
+  const std::string library = program.programPath() + "/libtessaline.so";
+  void* handle = ::dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  ASSERT_NE(nullptr, handle) << ::dlerror();
+  auto getHandle = reinterpret_cast<QZRGetHandleFn>(::dlsym(handle, "QZRGetHandle"));
+  ASSERT_NE(nullptr, getHandle);
+  struct Case {
+    const char* name;
+    std::string first;   // stored first; long enough to live on the heap
+    std::string second;  // the new fixed folder; the old one's text becomes the variable folder
+  };
+  const Case cases[] = {
+      {"longer new fixed folder", std::string(40, 'F'), std::string(200, 'G')},
+      {"shorter new fixed folder", std::string(200, 'F'), "G"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    void* cell = getHandle(c.first.c_str(), "V", nullptr, nullptr);
+    ASSERT_NE(nullptr, cell);
+    const char* stored = *static_cast<const char* const*>(cell);
+    EXPECT_EQ(c.first, stored);
+    EXPECT_EQ(cell, getHandle(c.second.c_str(), stored, nullptr, nullptr));
+    EXPECT_EQ(c.second, *static_cast<const char* const*>(cell));
+    // The same text as both folders, and the cell's own text as the fixed folder again.
+    stored = *static_cast<const char* const*>(cell);
+    getHandle(stored, stored, nullptr, nullptr);
+    EXPECT_EQ(c.second, *static_cast<const char* const*>(cell));
+  }
+  ::dlclose(handle);
 }
 
 // Only the four functions leave the library: nothing of the core or the C++ runtime.
