@@ -1,0 +1,64 @@
+// The curated tables read at load: generic and point-of-interest terms, whole names with an
+// established English form, and the corrections applied around simplified/traditional
+// conversion. Immutable after load.
+#ifndef GLOSSMERE_SRC_GLOSSARY_H_
+#define GLOSSMERE_SRC_GLOSSARY_H_
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace glossmere {
+
+// Classes of generic terms, as written in the class column of generic_terms.tsv.
+enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kOther };
+
+// Maps a class name ("road") to its class; kOther for any other text.
+TermClass termClassFromName(const std::string& name);
+
+struct GenericTerm {
+  std::u32string term;
+  std::vector<std::string> pinyin;  // tone-numbered, one syllable per character
+  std::string english;
+  TermClass termClass;
+};
+
+struct OpenccOverride {
+  std::u32string from;
+  std::u32string to;
+};
+
+class Glossary {
+ public:
+  // Reads the tables present in `dictFolder`; a missing table leaves its part empty.
+  void load(const std::string& dictFolder);
+
+  // The longest term of at most `maxLength` characters that ends at text[end) and starts at
+  // `begin` or after it, whose class passes `classFilter` (kOther: any class); null when none does.
+  const GenericTerm* genericEndingAt(const char32_t* text, size_t begin, size_t end, TermClass classFilter,
+                                     size_t maxLength) const;
+
+  // The term that equals text[begin..end) exactly, or null.
+  const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
+
+  // The established English of the whole name, or null.
+  const std::string* establishedEnglish(const std::u32string& name) const;
+
+  // The corrections for the OpenCC configuration `config` ("t2s", "s2t"), longest first.
+  const std::vector<OpenccOverride>& overrides(const std::string& config) const;
+
+  size_t genericCount() const { return terms_.size(); }
+  size_t establishedCount() const { return established_.size(); }
+
+ private:
+  std::vector<GenericTerm> terms_;
+  std::unordered_map<std::u32string_view, size_t> termIndex_;  // views into terms_
+  size_t maxTermLength_ = 0;
+  std::unordered_map<std::u32string, std::string> established_;
+  std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
+};
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_GLOSSARY_H_

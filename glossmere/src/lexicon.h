@@ -1,0 +1,63 @@
+// The loaded word and character reading table (lexicon.bin): immutable after load, shared by
+// every converter handle of the process.
+#ifndef GLOSSMERE_SRC_LEXICON_H_
+#define GLOSSMERE_SRC_LEXICON_H_
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lexicon_format.h"
+
+namespace glossmere {
+
+class Lexicon {
+ public:
+  // Reads the file at `path` in one go and checks its layout. Null when the file is missing
+  // or damaged.
+  static std::unique_ptr<const Lexicon> load(const std::string& path);
+
+  // The entry whose key is key[0..length), or null. Thread-safe.
+  const LexiconEntry* find(const char32_t* key, uint32_t length) const {
+    uint32_t mask = header_->slotCount - 1;
+    uint32_t h = lexiconHash(key, length) & mask;
+    while (true) {
+      uint32_t slot = slots_[h];
+      if (slot == 0) return nullptr;
+      const LexiconEntry& e = entries_[slot - 1];
+      if (e.keyLength == length) {
+        const char32_t* k = keys_ + e.keyStart;
+        uint32_t i = 0;
+        while (i < length && k[i] == key[i]) ++i;
+        if (i == length) return &e;
+      }
+      h = (h + 1) & mask;
+    }
+  }
+
+  // The syllable ids of a word entry, one per character.
+  const uint16_t* reading(const LexiconEntry& e) const { return readings_ + e.readingStart; }
+
+  // The tone-numbered spelling of syllable `id` ("zhong1"), zero-terminated.
+  const char* syllable(uint16_t id) const { return syllables_ + static_cast<size_t>(id) * kSyllableSlot; }
+
+  uint32_t maxKeyLength() const { return header_->maxKeyLength; }
+  size_t entryCount() const { return header_->entryCount; }
+  size_t byteSize() const { return image_.size(); }
+
+ private:
+  Lexicon() = default;
+
+  std::vector<uint64_t> image_;  // 8-aligned copy of the file
+  const LexiconHeader* header_ = nullptr;
+  const char* syllables_ = nullptr;
+  const LexiconEntry* entries_ = nullptr;
+  const char32_t* keys_ = nullptr;
+  const uint16_t* readings_ = nullptr;
+  const uint32_t* slots_ = nullptr;
+};
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_LEXICON_H_

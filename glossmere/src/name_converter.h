@@ -1,0 +1,84 @@
+// One converter handle: turns a GBK name into pinyin, jyutping, English, words or the other
+// Chinese script by mode code, on the shared data, into a result buffer of its own.
+#ifndef GLOSSMERE_SRC_NAME_CONVERTER_H_
+#define GLOSSMERE_SRC_NAME_CONVERTER_H_
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "glossary.h"
+#include "mode_code.h"
+#include "segmenter.h"
+#include "shared_data.h"
+
+namespace glossmere {
+
+// Status values of translate().
+constexpr int kStatusCurated = 8;             // the whole name came from the curated tables
+constexpr int kStatusTranslated = 0x200000;   // a generic or POI term translated, the rest romanised
+constexpr int kStatusRomanised = 1;           // romanised (or segmented) only
+constexpr int kStatusScriptConverted = 2;     // converted by OpenCC
+constexpr int kStatusNothing = 0;             // no Chinese character to convert
+constexpr int kStatusUnknownMode = -1;        // unknown mode code: empty result
+constexpr int kStatusFailed = -2;             // internal failure: empty result
+
+class NameConverter {
+ public:
+  explicit NameConverter(std::shared_ptr<const SharedData> data);
+
+  // Converts the zero-terminated GBK `source` by `mode` (see mode_code.h). `kind`, the record's
+  // kind, may name a class of generic terms ("road", "admin", ...): only terms of that class
+  // are then split off. Returns a status above; the GBK result is in result() until the next
+  // call. One thread at a time per converter.
+  int translate(const char* source, int mode, const char* kind);
+
+  const std::string& result() const { return result_; }
+
+ private:
+  struct Part {
+    size_t begin;
+    size_t end;
+    const GenericTerm* generic;  // null for the specific part
+  };
+
+  void prepare(const char* source);
+  void readPinyin();
+  void readJyutping();
+  // Splits text[begin..end) into the specific part and the generic terms after it. With
+  // `unitOnly`, a compound administrative term yields only the unit it ends with, and the rest
+  // of it joins the specific part with the term's readings.
+  void splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly, std::vector<Part>* parts);
+  void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
+  void applyNameReadings(const std::vector<Part>& parts);
+  bool gluedAcross(size_t at, bool oneCharacterLeft) const;
+  void appendSeparator(const ModeFlags& f, std::u32string* out) const;
+  int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
+  int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
+  int address(const ModeFlags& f, TermClass filter, std::u32string* out);
+  int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;
+  int segmentWords();
+  int convertScript(const std::string& config);
+  void encodeResult(const std::u32string& out);
+
+  std::shared_ptr<const SharedData> data_;
+  std::string result_;
+  std::u32string source_;  // decoded source
+  std::u32string text_;    // source with full-width ASCII made half-width
+  std::vector<uint16_t> syllableIds_;
+  std::vector<uint8_t> wordStarts_;
+  std::vector<uint16_t> termSyllables_;
+  std::vector<uint8_t> termStarts_;
+  std::vector<const char*> pinyin_;    // per character, null when unknown
+  std::vector<std::string> jyutpingStore_;
+  std::vector<const char*> jyutping_;  // per character, null when unknown
+  bool jyutpingRead_ = false;
+  std::vector<Part> parts_;
+  SegmentScratch scratch_;
+  std::u32string out_;
+  std::string marked_;
+};
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_NAME_CONVERTER_H_

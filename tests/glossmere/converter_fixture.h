@@ -1,0 +1,62 @@
+// Helpers of the converter tests: a loaded handle, a conversion in UTF-8 terms, and a copy of
+// the built dictionary folder with small curated tables of the test's own.
+#ifndef TESSALINE_TESTS_GLOSSMERE_CONVERTER_FIXTURE_H_
+#define TESSALINE_TESTS_GLOSSMERE_CONVERTER_FIXTURE_H_
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "convert/converter_api.h"
+#include "support/gbk.h"
+#include "support/temp_dir.h"
+
+extern "C" {
+void* GMRLoadGlossmere(const char* dictionaryPath);
+int GMTranslateName(void* handle, const char* sourceText, char** resultOut, int modeCode, const char* kindText,
+                    const char* extraText);
+int GMUnloadGlossmere(void** handleSlot);
+}
+
+namespace tessaline {
+namespace test {
+
+struct Converted {
+  std::string text;  // UTF-8
+  int status;
+};
+
+// Converts the UTF-8 `text` on `handle` and gives the result back in UTF-8.
+inline Converted convertName(void* handle, const std::string& text, int mode, const std::string& kind = "") {
+  char* result = nullptr;
+  int status = GMTranslateName(handle, gbk(text).c_str(), &result, mode, gbk(kind).c_str(), "");
+  EXPECT_NE(nullptr, result);
+  return {result == nullptr ? "" : utf8(result), status};
+}
+
+// A dictionary folder of the test: the built files linked in, the curated tables replaced by
+// the given ones.
+class DictCopy {
+ public:
+  DictCopy(const std::string& generic, const std::string& established, const std::string& overrides) {
+    namespace fs = std::filesystem;
+    for (const auto& entry : fs::directory_iterator(GLOSSMERE_TEST_DICTS)) {
+      std::string name = entry.path().filename().string();
+      if (name == "generic_terms.tsv" || name == "established_names.tsv" || name == "opencc_overrides.tsv") continue;
+      fs::create_symlink(entry.path(), fs::path(dir_.path()) / name);
+    }
+    dir_.write("generic_terms.tsv", generic);
+    dir_.write("established_names.tsv", established);
+    dir_.write("opencc_overrides.tsv", overrides);
+  }
+  const std::string& path() const { return dir_.path(); }
+
+ private:
+  TempDir dir_;
+};
+
+}  // namespace test
+}  // namespace tessaline
+
+#endif  // TESSALINE_TESTS_GLOSSMERE_CONVERTER_FIXTURE_H_

@@ -1,0 +1,226 @@
+// What each mode code makes of a name, through the library's C functions on the built
+// dictionaries: romanisation, translation, segmentation and script conversion.
+#include <string>
+
+#include "converter_fixture.h"
+
+namespace tessaline {
+namespace test {
+namespace {
+
+class ModesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+    ASSERT_NE(nullptr, handle_);
+  }
+  void TearDown() override { GMUnloadGlossmere(&handle_); }
+  void* handle_ = nullptr;
+};
+
+TEST_F(ModesTest, ZhongshanRoadInEveryMode) {
+  struct Case {
+    const char* name;
+    int mode;
+    const char* want;
+    int status;
+  };
+  const Case cases[] = {
+      {"TR_PY", 0x40601, "Zhongshan Lu", 1},
+      {"TR_PY_N", 0x40701, "Zhongshan Lu", 1},
+      {"TR_PY_T", 0x406D8, "Zhōngshān Lù", 1},
+      {"TR_PY_N_T", 0x407D8, "Zhōngshān Lù", 1},
+      {"TR_CTN", 0x40604, "Zungsaan Lou", 1},
+      {"TR_CTN_N", 0x40704, "Zungsaan Lou", 1},
+      {"TR_CTN_T", 0x40684, "Zung1saan1 Lou6", 1},
+      {"TR_CTN_N_T", 0x40784, "Zung1saan1 Lou6", 1},
+      {"TR_ENG", 0x4065A, "Zhongshan Road", 0x200000},
+      {"TR_ENG_N", 0x4075A, "Zhongshan Road", 0x200000},
+      {"TR_C_E", 0x4065E, "Zungsaan Road", 0x200000},
+      {"TR_C_E_N", 0x4075E, "Zungsaan Road", 0x200000},
+      {"TR_SPELL", 0x42401, "zhongshanlu", 1},
+      {"TR_SPELL_N", 0x42501, "zhongshanlu", 1},
+      {"TR_C_SPL", 0x42405, "zungsaanlou", 1},
+      {"TR_C_SPL_N", 0x42505, "zungsaanlou", 1},
+      {"TR_ADDR", 0x6065A, "Zhongshan Road", 0x200000},
+      {"TR_ADDR_N", 0x6075A, "Zhongshan Road", 0x200000},
+      {"TR_C_ADDR", 0x6065E, "Zungsaan Road", 0x200000},
+      {"TR_C_ADDR_N", 0x6075E, "Zungsaan Road", 0x200000},
+      {"TR_FULL_SPELL", 0x601, "Zhong Shan Lu", 1},
+      {"ratio test", 0x42701, "ZhongshanLu", 1},
+      {"TR_SEG", 0x800000, "中山路", 1},
+      {"TR_SIMP", 0x10000000, "中山路", 2},
+      {"TR_COMP", 0x20000000, "中山路", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Converted r = convertName(handle_, "中山路", c.mode);
+    EXPECT_EQ(c.want, r.text);
+    EXPECT_EQ(c.status, r.status);
+  }
+}
+
+TEST_F(ModesTest, NonChineseCharactersAndTheNVariants) {
+  struct Case {
+    const char* name;
+    const char* source;
+    int mode;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"digits kept", "中山路3号", 0x40601, "Zhongshan Lu 3 Hao"},
+      {"_N drops digits", "中山路3号", 0x40701, "Zhongshan Lu Hao"},
+      {"full-width letters become ASCII", "Ｇ４高速", 0x40601, "G4 Gaosu"},
+      {"brackets become ASCII", "中山路（东段）", 0x40601, "Zhongshan Lu (Dongduan)"},
+      {"ratio mode keeps only romanised characters", "ABC-123", 0x42701, ""},
+      {"address units in English", "中山路88号2栋301室", 0x6065A, "Room 301, Building 2, No. 88 Zhongshan Road"},
+      {"address with Chinese numerals", "中山路三号", 0x6065A, "No. 3 Zhongshan Road"},
+      {"lane", "长乐路12弄", 0x6065A, "Lane 12, Changle Road"},
+      {"segmentation into words", "南京市长江大桥", 0x800000, "南京市 长江大桥"},
+      {"segmentation keeps other text as words", "长江大桥G4", 0x800000, "长江大桥 G4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.want, convertName(handle_, c.source, c.mode).text);
+  }
+}
+
+TEST_F(ModesTest, PlaceNameRulesInPinyin) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* kind;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"fixed reading 重庆", "重庆市", "", "Chongqing Shi"},
+      {"fixed reading 厦门", "厦门", "", "Xiamen"},
+      {"fixed reading 六安 with apostrophe", "六安", "", "Lu'an"},
+      {"fixed reading 蚌埠", "蚌埠", "", "Bengbu"},
+      {"fixed reading 乐亭", "乐亭县", "", "Laoting Xian"},
+      {"fixed reading 单县", "单县", "", "Shan Xian"},
+      {"fixed reading 番禺", "番禺区", "", "Panyu Qu"},
+      {"apostrophe before a", "延安", "", "Yan'an"},
+      {"apostrophe before an e syllable", "西鄂", "", "Xi'e"},
+      {"no apostrophe across words", "兴安 岭", "", "Xing'an Ling"},
+      {"generic apart, specific joined", "三江侗族自治县", "", "Sanjiangdongzu Zizhixian"},
+      {"one-syllable specific stays apart in pinyin", "恒山", "", "Heng Shan"},
+      {"a kind limits the generics", "七里河", "admin", "Qilihe"},
+      {"without a kind every generic counts", "七里河", "", "Qili He"},
+      {"a compound unit does not split a word", "士林区", "", "Shilin Qu"},
+      {"the unit of an autonomous county", "三江侗族自治县", "admin", "Sanjiangdongzu Zizhixian"},
+      {"ü after l", "绿水村", "", "Lüshui Cun"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.want, convertName(handle_, c.source, 0x40601, c.kind).text);
+  }
+}
+
+TEST_F(ModesTest, EnglishTranslatesGenericsAndRomanisesTheSpecific) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* want;
+    int status;
+  };
+  const Case cases[] = {
+      {"road", "中山路", "Zhongshan Road", 0x200000},
+      {"established form", "恒山", "Mount Heng", 8},
+      {"compound generic with a direction", "中山北路", "Zhongshan North Road", 0x200000},
+      {"point of interest by meaning", "人民医院", "People's Hospital", 0x200000},
+      {"nothing to translate", "王家庄", "Wangjiazhuang", 1},
+      {"no Chinese at all", "G4", "G4", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Converted r = convertName(handle_, c.source, 0x4065A);
+    EXPECT_EQ(c.want, r.text);
+    EXPECT_EQ(c.status, r.status);
+  }
+}
+
+TEST_F(ModesTest, ScriptConversionFallsBackToTheSourceOutsideGbk) {
+  // OpenCC writes 倲 as 㑈 (U+3448), which GBK lacks: the source character stays.
+  EXPECT_EQ("倲", convertName(handle_, "倲", 0x10000000).text);
+  EXPECT_EQ("东倲", convertName(handle_, "東倲", 0x10000000).text);
+  EXPECT_EQ("臺灣", convertName(handle_, "臺湾", 0x20000000).text);
+  EXPECT_EQ("简体", convertName(handle_, "簡體", 0x10000000).text);
+}
+
+TEST_F(ModesTest, CharactersWithoutRomanisationStayAsTheyAre) {
+  // GBK symbols have no reading: they are passed on as they are, as words of their own.
+  char* result = nullptr;
+  GMTranslateName(handle_, gbk("中山路①").c_str(), &result, 0x40601, "", "");
+  ASSERT_NE(nullptr, result);
+  EXPECT_EQ(gbk("Zhongshan Lu ①"), std::string(result));
+  GMTranslateName(handle_, gbk("中山路①").c_str(), &result, 0x40701, "", "");
+  EXPECT_EQ("Zhongshan Lu", std::string(result));
+}
+
+TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
+  DictCopy dicts("路\tlu4\tRoad\troad\n山\tshan1\tMountain\tmountain\n",
+                 "# name\tenglish\n峨眉山\tMount Emei\n黄河\tYellow River\n",
+                 "t2s\t乾安縣\t乾安县\n");
+  void* h = GMRLoadGlossmere(gbk(dicts.path()).c_str());
+  ASSERT_NE(nullptr, h);
+  // Without an established form, a one-syllable specific keeps its generic in pinyin.
+  Converted r = convertName(h, "恒山", 0x4065A);
+  EXPECT_EQ("Hengshan Mountain", r.text);
+  EXPECT_EQ(0x200000, r.status);
+  r = convertName(h, "峨眉山", 0x4065A);
+  EXPECT_EQ("Mount Emei", r.text);
+  EXPECT_EQ(8, r.status);
+  r = convertName(h, "峨眉山", 0x6065A);  // an address that is one established name
+  EXPECT_EQ("Mount Emei", r.text);
+  EXPECT_EQ(8, r.status);
+  r = convertName(h, "黄河", 0x4065E);
+  EXPECT_EQ("Yellow River", r.text);
+  EXPECT_EQ(8, r.status);
+  // Part of a longer name, an established name is no longer the whole name.
+  r = convertName(h, "黄河路", 0x4065A);
+  EXPECT_EQ("Huanghe Road", r.text);
+  EXPECT_EQ(0x200000, r.status);
+  EXPECT_EQ("乾安县", convertName(h, "乾安縣", 0x10000000).text);
+  EXPECT_EQ("吉林乾安县", convertName(h, "吉林乾安縣", 0x10000000).text);
+  GMUnloadGlossmere(&h);
+}
+
+TEST(CuratedTablesTest, HowGenericTermsAreSplitOff) {
+  DictCopy dicts(
+      "路\tlu4\tRoad\troad\n东路\tdong1 lu4\tEast Road\troad\n步行街\tbu4 xing2 jie1\tPedestrian Street\troad\n"
+      "大学\tda4 xue2\tUniversity\tpoi\n港\tgang3\tHarbour\twater\n人民医院\tren2 min2 yi1 yuan4\tPeople's Hospital\tpoi\n"
+      "市\tshi4\tCity\tadmin\n区\tqu1\tDistrict\tadmin\n新区\txin1 qu1\tNew Area\tadmin\n"
+      "一路\tyi1 lu4\t1st Road\tordinal\n自治县\tzi4 zhi4 xian4\tAutonomous County\tadmin\n"
+      "侗族自治县\tdong4 zu2 zi4 zhi4 xian4\tDong Autonomous County\tadmin\n"
+      "仡佬族苗族自治县\tge1 lao3 zu2 miao2 zu2 zi4 zhi4 xian4\tGelao and Miao Autonomous County\tadmin\n",
+      "", "");
+  void* h = GMRLoadGlossmere(gbk(dicts.path()).c_str());
+  ASSERT_NE(nullptr, h);
+  struct Case {
+    const char* source;
+    const char* pinyin;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"南京东路步行街", "Nanjing Donglu Buxingjie", "Nanjing East Road Pedestrian Street"},
+      {"香港大学", "Xianggang Daxue", "Xianggang University"},
+      {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing City People's Hospital"},
+      {"经一路", "Jing Yilu", "Jing 1st Road"},
+      {"三江侗族自治县", "Sanjiangdongzu Zizhixian", "Sanjiang Dong Autonomous County"},
+      {"务川仡佬族苗族自治县", "Wuchuangelaozumiaozu Zizhixian", "Wuchuan Gelao and Miao Autonomous County"},
+      {"士林区", "Shilin Qu", "Shilin District"},
+      {"浦东新区", "Pudong Xinqu", "Pudong New Area"},
+      {"新区", "Xinqu", "New Area"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(c.pinyin, convertName(h, c.source, 0x40601).text);
+    EXPECT_EQ(c.english, convertName(h, c.source, 0x4065A).text);
+  }
+  GMUnloadGlossmere(&h);
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tessaline
