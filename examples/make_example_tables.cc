@@ -36,14 +36,14 @@ std::vector<std::string> splitTabs(const std::string& line) {
   return columns;
 }
 
-bool parseField(const std::string& spec, Field* field) {
-  const std::size_t first = spec.find(':');
-  const std::size_t second = spec.find(':', first == std::string::npos ? 0 : first + 1);
+bool parseField(const std::string& declaration, Field* field) {
+  const std::size_t first = declaration.find(':');
+  const std::size_t second = declaration.find(':', first == std::string::npos ? 0 : first + 1);
   if (first == std::string::npos || second == std::string::npos) return false;
-  field->name = spec.substr(0, first);
-  const std::string type = spec.substr(first + 1, second - first - 1);
+  field->name = declaration.substr(0, first);
+  const std::string type = declaration.substr(first + 1, second - first - 1);
   field->type = type == "N" ? 'N' : 'C';
-  field->width = std::atoi(spec.c_str() + second + 1);
+  field->width = std::atoi(declaration.c_str() + second + 1);
   return !field->name.empty() && field->width > 0 && (type == "C" || type == "N");
 }
 
@@ -56,10 +56,10 @@ int makeTable(const std::string& tsvPath, const std::string& dbfPath) {
     return -1;
   }
   std::vector<Field> fields;
-  for (const std::string& spec : splitTabs(line)) {
+  for (const std::string& declaration : splitTabs(line)) {
     Field field;
-    if (!parseField(spec, &field)) {
-      std::cerr << tsvPath << ": bad field '" << spec << "' (want NAME:C:WIDTH or NAME:N:WIDTH)\n";
+    if (!parseField(declaration, &field)) {
+      std::cerr << tsvPath << ": bad field '" << declaration << "' (want NAME:C:WIDTH or NAME:N:WIDTH)\n";
       return -1;
     }
     fields.push_back(field);
