@@ -307,9 +307,41 @@ class Builder {
         w.syllables = rows[i].syllables;
         // The highest frequency, so that a curated name wins ties between segmentations.
         w.frequency = 0xFFFFFFFFu;
+        curatedWords_[name] = rows[i].syllables;
       }
     }
-    std::cerr << "glossmere_build_cantonese: " << rows.size() << " curated readings\n";
+    std::cerr << "glossmere_build_cantonese: " << rows.size() << " curated readings, "
+              << applyCuratedInsideWords() << " dictionary words corrected by them\n";
+  }
+
+  // A dictionary word that holds a curated name reads that name as the table fixes it: the
+  // segmentation prefers the longer word (長沙灣, listed with the colloquial waan4), which
+  // must not undo the fixed reading of 沙灣 saa1 waan1 inside it. The longest curated name at
+  // each place wins. Returns the number of words changed.
+  size_t applyCuratedInsideWords() {
+    size_t changed = 0;
+    size_t longest = 0;
+    for (const auto& kv : curatedWords_) longest = std::max(longest, kv.first.size());
+    for (auto& [key, w] : words_) {
+      if (curatedWords_.count(key) != 0 || w.syllables.size() != key.size()) continue;
+      bool any = false;
+      for (size_t i = 0; i + 1 < key.size(); ++i) {
+        for (size_t len = std::min(longest, key.size() - i); len >= 2; --len) {
+          if (len == key.size()) continue;
+          auto it = curatedWords_.find(key.substr(i, len));
+          if (it == curatedWords_.end()) continue;
+          for (size_t k = 0; k < len; ++k) {
+            if (w.syllables[i + k] != it->second[k]) {
+              w.syllables[i + k] = it->second[k];
+              any = true;
+            }
+          }
+          break;
+        }
+      }
+      if (any) ++changed;
+    }
+    return changed;
   }
 
   uint16_t syllableIndex(const std::string& s) {
@@ -391,6 +423,7 @@ class Builder {
   std::map<char32_t, CharEvidence> evidence_;
   std::map<char32_t, CharReadings> charReading_;
   std::map<std::u32string, Word> words_;
+  std::map<std::u32string, std::vector<std::string>> curatedWords_;  // every written form
   std::vector<std::string> syllables_;
   std::map<std::string, uint16_t> syllableIds_;
 };

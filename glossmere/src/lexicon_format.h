@@ -18,6 +18,7 @@ constexpr int kSyllableSlot = 8;
 constexpr uint16_t kEntryWord = 1;       // a word or character with a reading
 constexpr uint16_t kEntryPrefix = 2;     // a proper prefix of some longer word
 constexpr uint16_t kEntryCurated = 4;    // reading fixed by the curated place-name table
+constexpr uint16_t kEntryCommonWord = 8; // a common word of two or more characters, not a name
 
 // The file is: header, syllables, entries, keys, readings, hash slots, each section starting at
 // the offset given in the header (all offsets in bytes from the start of the file, 8-aligned).

@@ -100,6 +100,45 @@ struct NameReading {
 };
 constexpr NameReading kNameReadings[] = {{U'都', "du1"}};
 
+// Whole words whose map spelling the one-syllable-per-character readings cannot give: the
+// province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
+// longer names: 陕西省 Shaanxi Sheng, 陕西北路 Shaanxi Beilu). Tone-marked output keeps the
+// plain syllable (Shǎnxī).
+struct WordSpelling {
+  const char32_t* word;
+  size_t index;         // the character of the word whose syllable is respelt
+  const char* reading;  // its reading in the lexicon
+  const char* spelling;
+};
+constexpr WordSpelling kWordSpellings[] = {{U"陕西", 0, "shan3", "shaan3"}};
+
+// Common words written apart are cut at most this long: 公共厕所 is Gonggong Cesuo, even though
+// the lexicon lists the compound whole.
+constexpr uint32_t kMaxApartWordLength = 3;
+
+// True for the classes that continue a chain of generic terms towards the front of a name:
+// behind an institution, a building, a transport term or a street the rest may be a street or
+// an administrative name again; behind a direction or an ordinal, the street they qualify
+// (广州大道中, 人民南路一段).
+bool chainsOn(TermClass c) {
+  return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport || c == TermClass::kRoad ||
+         c == TermClass::kDirection || c == TermClass::kOrdinal;
+}
+
+bool poiLike(TermClass c) { return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport; }
+
+// Whether a record of the kind `filter` may be named by a description in common words: any
+// kind but the place kinds (an administrative unit, a street, an area, a water or a mountain
+// is named by a proper name, whose words are joined).
+bool describesPoi(TermClass filter) { return filter == TermClass::kOther || poiLike(filter); }
+
+// Whether a term of class `c` may stand before an already split-off term of class `after`.
+bool mayPrecede(TermClass c, TermClass after) {
+  if (after == TermClass::kDirection || after == TermClass::kOrdinal) return c == TermClass::kRoad;
+  if (c == TermClass::kRoad) return true;
+  return c == TermClass::kAdmin && after != TermClass::kRoad;
+}
+
 struct AddressUnit {
   const char32_t* unit;
   const char* english;  // the number goes after it
@@ -126,6 +165,7 @@ void NameConverter::prepare(const char* source) {
   }
   pinyin_.assign(text_.size(), nullptr);
   jyutpingRead_ = false;
+  pinyinRead_ = false;
 }
 
 void NameConverter::readPinyin() {
@@ -148,6 +188,7 @@ void NameConverter::readPinyin() {
   for (size_t k = 0; k < text_.size(); ++k) {
     pinyin_[k] = syllableIds_[k] == kNoSyllable ? nullptr : lex.syllable(syllableIds_[k]);
   }
+  pinyinRead_ = true;
 }
 
 void NameConverter::readJyutping() {
@@ -168,19 +209,28 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
                                std::vector<Part>* parts) {
   parts->clear();
   const Glossary& g = data_->glossary;
-  Part tail[3];
+  constexpr int kMaxTail = 4;
+  Part tail[kMaxTail];
   int tailCount = 0;
   size_t e = end;
   size_t maxLength = static_cast<size_t>(-1);
-  while (tailCount < 3) {
+  while (tailCount < kMaxTail) {
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
     size_t start = e - term->term.size();
-    if (term->termClass == TermClass::kAdmin && term->term.size() >= 2 && start > begin &&
-        gluedAcross(start, start - begin == 1)) {
-      // The first character of a compound unit belongs to the name when it forms a word with
-      // the character before it: 士林区 is Shilin Qu, not Shi Linqu.
+    if (term->term.size() >= 2 && start > begin && gluedAcross(start, start - begin == 1) &&
+        (term->termClass == TermClass::kAdmin || directionFirst(*term))) {
+      // The first character of a compound unit or of a street with a direction belongs to the
+      // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
+      // Linqu; 湖南路 is Hunan Lu, not Hu Nanlu.
       maxLength = term->term.size() - 1;
+      continue;
+    }
+    if (start > begin && splitsFixedReading(start, e, *term)) {
+      // A word of the name reads the term's characters otherwise: they are not that term
+      // (洪洞 hong2 tong2 is Hongtong, not Hong Dong "cave"). A shorter term may still fit.
+      maxLength = term->term.size() - 1;
+      if (maxLength == 0) break;
       continue;
     }
     maxLength = static_cast<size_t>(-1);
@@ -206,22 +256,68 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
       }
       break;
     }
-    if (tailCount > 0 && term->termClass != TermClass::kRoad &&
-        !(term->termClass == TermClass::kAdmin && tail[tailCount - 1].generic->termClass != TermClass::kRoad)) {
+    if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
-    // Behind an institution, a building or a street the rest may itself be a street or an
-    // administrative name (人民路小学: a school on Renmin Lu; 南京东路步行街), which is peeled
-    // off too; any other generic leaves the specific part.
-    TermClass c = term->termClass;
-    if (c != TermClass::kPoi && c != TermClass::kBuilding && c != TermClass::kTransport && c != TermClass::kRoad) {
-      break;
-    }
+    if (!chainsOn(term->termClass)) break;
+  }
+  // A direction word with no street before it belongs to the name: 陕西, 河南 and 山东 are
+  // names, not the west, south and east of something.
+  if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection) {
+    e = tail[--tailCount].end;
   }
   parts->push_back({begin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
+  joinOrdinalNumeral(parts);
+}
+
+// True when the word of the segmentation that covers text[start] also covers characters before
+// it, has its reading fixed by the curated place-name table, and reads a character of the term
+// [start, end) otherwise than the glossary does: the fixed reading of the name wins over the
+// term. (The general dictionaries' phrase readings are not trusted that far: their 北京分行
+// reads xing.)
+bool NameConverter::splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const {
+  if (!pinyinRead_ || start == 0 || start >= wordStarts_.size() || wordStarts_[start] != 0) return false;
+  size_t wordBegin = start;
+  while (wordBegin > 0 && wordStarts_[wordBegin] == 0) --wordBegin;
+  size_t wordEnd = start + 1;
+  while (wordEnd < wordStarts_.size() && wordStarts_[wordEnd] == 0) ++wordEnd;
+  const LexiconEntry* word =
+      data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(wordEnd - wordBegin));
+  if (word == nullptr || (word->flags & kEntryCurated) == 0) return false;
+  for (size_t k = start; k < end && k < wordEnd; ++k) {
+    if (pinyin_[k] == nullptr) return false;
+    const char* a = pinyin_[k];
+    const char* b = term.pinyin[k - start].c_str();
+    size_t la = std::strlen(a);
+    size_t lb = std::strlen(b);
+    if (la > 0 && a[la - 1] >= '0' && a[la - 1] <= '9') --la;
+    if (lb > 0 && b[lb - 1] >= '0' && b[lb - 1] <= '9') --lb;
+    if (la != lb || std::strncmp(a, b, la) != 0) return true;
+  }
+  return false;
+}
+
+// A one-syllable specific before an ordinal street takes the numeral into its name and keeps
+// the plain street term: 经一路 is Jingyi Lu / Jingyi Road, as 恒山 is Hengshan.
+void NameConverter::joinOrdinalNumeral(std::vector<Part>* parts) const {
+  if (parts->size() < 2) return;
+  Part& name = (*parts)[0];
+  Part& ordinal = (*parts)[1];
+  if (name.generic != nullptr || name.end - name.begin != 1 || ordinal.generic == nullptr ||
+      ordinal.generic->termClass != TermClass::kOrdinal) {
+    return;
+  }
+  size_t k = ordinal.begin;
+  while (k < ordinal.end && chineseDigit(text_[k]) >= 0) ++k;
+  if (k == ordinal.begin || k == ordinal.end) return;
+  const GenericTerm* street = data_->glossary.genericEqualTo(text_.data(), k, ordinal.end);
+  if (street == nullptr || street->termClass != TermClass::kRoad) return;
+  name.end = k;
+  ordinal.begin = k;
+  ordinal.generic = street;
 }
 
 void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
@@ -236,6 +332,13 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       }
     }
   }
+}
+
+// True for a compound street term that begins with a direction word (南路, 东大街, 北段).
+bool NameConverter::directionFirst(const GenericTerm& term) const {
+  if (term.termClass != TermClass::kRoad && term.termClass != TermClass::kOrdinal) return false;
+  const GenericTerm* first = data_->glossary.genericEqualTo(term.term.data(), 0, 1);
+  return first != nullptr && first->termClass == TermClass::kDirection;
 }
 
 // True when the character at `at`, the first of a compound unit, rather belongs to the name:
@@ -263,6 +366,13 @@ void NameConverter::appendRoman(size_t begin, size_t end, const ModeFlags& f, bo
     if (s == nullptr || *s == '\0') {
       out->push_back(source_[k]);  // no reading: the character itself
       continue;
+    }
+    if (!jyutping && f.grouped && !f.tones) {
+      for (const WordSpelling& w : kWordSpellings) {
+        size_t len = std::char_traits<char32_t>::length(w.word);
+        if (k < begin + w.index || k - w.index + len > end) continue;
+        if (text_.compare(k - w.index, len, w.word) == 0 && std::strcmp(s, w.reading) == 0) s = w.spelling;
+      }
     }
     size_t len = std::strlen(s);
     int tone = 0;
@@ -331,6 +441,81 @@ int NameConverter::appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::
   return 0;
 }
 
+// True when text[begin..end), four characters or more, is made of two or more common words of
+// the lexicon (none of them a name, none a single character), cut at kMaxApartWordLength.
+bool NameConverter::commonWordsOnly(size_t begin, size_t end) {
+  if (end - begin < 4 || !pinyinRead_) return false;
+  // The words of the name's own segmentation answer at once unless one is longer than the cut.
+  bool cut = false;
+  for (size_t k = begin, wordBegin = begin; k < end; wordBegin = k) {
+    do {
+      ++k;
+    } while (k < end && wordStarts_[k] == 0);
+    if (k - wordBegin < 2) return false;
+    if (k - wordBegin > kMaxApartWordLength) {
+      cut = true;
+      continue;
+    }
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(k - wordBegin));
+    if (e == nullptr || (e->flags & kEntryCommonWord) == 0) return false;
+  }
+  if (!cut) return true;
+  termSyllables_.clear();
+  termStarts_.clear();
+  segment(*data_->lexicon, text_.data() + begin, end - begin, &scratch_, &termSyllables_, &termStarts_,
+          kMaxApartWordLength);
+  size_t wordBegin = begin;
+  for (size_t k = begin + 1; k <= end; ++k) {
+    if (k < end && termStarts_[k - begin] == 0) continue;
+    if (k - wordBegin < 2) return false;
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(k - wordBegin));
+    if (e == nullptr || (e->flags & kEntryCommonWord) == 0) return false;
+    wordBegin = k;
+  }
+  return wordBegin == end && termStarts_.size() == end - begin;
+}
+
+// Appends text[begin..end) one word per lexicon word, words cut at kMaxApartWordLength.
+void NameConverter::appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) {
+  termSyllables_.clear();
+  termStarts_.clear();
+  segment(*data_->lexicon, text_.data() + begin, end - begin, &scratch_, &termSyllables_, &termStarts_,
+          kMaxApartWordLength);
+  size_t wordBegin = begin;
+  for (size_t k = begin + 1; k <= end; ++k) {
+    if (k == end || termStarts_[k - begin] != 0) {
+      appendSeparator(f, out);
+      appendRoman(wordBegin, k, f, jyutping, out);
+      wordBegin = k;
+    }
+  }
+}
+
+// The English of text[begin..end) when it is one established name or a row of them (中国银行北京
+// Bank of China Beijing): each piece the longest established name that starts there.
+bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  std::u32string english;
+  size_t i = begin;
+  while (i < end) {
+    const std::string* best = nullptr;
+    size_t bestLength = 0;
+    for (size_t len = end - i; len >= 2; --len) {
+      best = g.establishedEnglish(text_.substr(i, len));
+      if (best != nullptr) {
+        bestLength = len;
+        break;
+      }
+    }
+    if (best == nullptr) return false;
+    if (!english.empty()) english.push_back(' ');
+    english += utf8ToU32(*best);
+    i += bestLength;
+  }
+  *out = english;
+  return !english.empty();
+}
+
 int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
   const bool jyutping = f.script == OutputScript::kJyutping;
   int status = kStatusNothing;
@@ -357,17 +542,13 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
         }
         if (p.generic != nullptr && p.end - p.begin >= 4) {
           // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
-          termSyllables_.clear();
-          termStarts_.clear();
-          segment(*data_->lexicon, text_.data() + p.begin, p.end - p.begin, &scratch_, &termSyllables_, &termStarts_);
-          size_t wordBegin = p.begin;
-          for (size_t k = p.begin + 1; k <= p.end; ++k) {
-            if (k == p.end || termStarts_[k - p.begin] != 0) {
-              appendSeparator(f, out);
-              appendRoman(wordBegin, k, f, jyutping, out);
-              wordBegin = k;
-            }
-          }
+          appendWords(p.begin, p.end, f, jyutping, out);
+          continue;
+        }
+        if (p.generic == nullptr && parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
+          // Without a generic, a name made of common words is a description, not a proper
+          // name, and its words stand apart (公用电话 Gongyong Dianhua).
+          appendWords(p.begin, p.end, f, jyutping, out);
           continue;
         }
         appendSeparator(f, out);
@@ -418,9 +599,11 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
         continue;
       }
       const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
-      if (next != nullptr && p.end - p.begin == 1 && next->generic->termClass != TermClass::kOrdinal &&
-          next->generic->termClass != TermClass::kDirection) {
-        // A one-syllable specific keeps its generic in romanisation too: 恒山 Hengshan Mountain.
+      const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
+      if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
+          nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
+        // A one-syllable name with a one-character generic keeps the generic in romanisation
+        // too: 恒山 Hengshan Mountain, 单县 Shanxian County, 晋祠 Jinci Temple.
         if (!jyutping) {
           for (size_t k = next->begin; k < next->end; ++k) pinyin_[k] = next->generic->pinyin[k - next->begin].c_str();
         }
@@ -432,13 +615,31 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
         ++idx;
         continue;
       }
-      const std::string* known = nullptr;
-      if (next != nullptr && (next->generic->termClass == TermClass::kPoi || next->generic->termClass == TermClass::kBuilding)) {
-        known = g.establishedEnglish(text_.substr(p.begin, p.end - p.begin));
+      if (next != nullptr && p.end - p.begin == 1 && poiLike(nextClass)) {
+        const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
+        if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
+          // A bare unit before an institution is the city's or county's own: 市第一中学 is the
+          // city's No. 1 Middle School, written without the city as its hospitals are
+          // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
+          // County No. 1 Middle School, 省人民医院 Provincial People's Hospital).
+          if (text_[p.begin] == U'省') {
+            appendSeparator(f, out);
+            *out += U"Provincial";
+          } else if (text_[p.begin] != U'市') {
+            appendSeparator(f, out);
+            *out += utf8ToU32(unit->english);
+          }
+          status = kStatusTranslated;
+          continue;
+        }
       }
+      std::u32string known;
+      bool isKnown = next != nullptr && poiLike(nextClass) && establishedSequence(p.begin, p.end, &known);
       appendSeparator(f, out);
-      if (known != nullptr) {
-        *out += utf8ToU32(*known);
+      if (isKnown) {
+        *out += known;
+      } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
+        appendWords(p.begin, p.end, roman, jyutping, out);
       } else {
         appendRoman(p.begin, p.end, roman, jyutping, out);
       }
@@ -577,7 +778,9 @@ int NameConverter::translate(const char* source, int mode, const char* kind) {
   if (!decodeMode(mode, &f)) return kStatusUnknownMode;
   TermClass filter = kind != nullptr ? termClassFromName(kind) : TermClass::kOther;
   bool needPinyin = f.script == OutputScript::kPinyin || (f.script == OutputScript::kEnglish && !f.cantoneseSpecific);
-  if (needPinyin) readPinyin();
+  // The Mandarin segmentation also tells the jyutping modes where the words of a name are
+  // (common words apart, fixed readings that keep a term in the name).
+  if (needPinyin || f.grouped) readPinyin();
   if (!needPinyin) readJyutping();
   out_.clear();
   int status;

@@ -52,6 +52,12 @@ class NameConverter {
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void applyNameReadings(const std::vector<Part>& parts);
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
+  bool directionFirst(const GenericTerm& term) const;
+  bool splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const;
+  void joinOrdinalNumeral(std::vector<Part>* parts) const;
+  bool commonWordsOnly(size_t begin, size_t end);
+  void appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
+  bool establishedSequence(size_t begin, size_t end, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
@@ -73,6 +79,7 @@ class NameConverter {
   std::vector<std::string> jyutpingStore_;
   std::vector<const char*> jyutping_;  // per character, null when unknown
   bool jyutpingRead_ = false;
+  bool pinyinRead_ = false;  // syllableIds_ and wordStarts_ belong to the current text
   std::vector<Part> parts_;
   SegmentScratch scratch_;
   std::u32string out_;

@@ -10,11 +10,12 @@ constexpr float kUnknownLogProb = -30.0f;
 }  // namespace
 
 void segment(const Lexicon& lexicon, const char32_t* text, size_t length, SegmentScratch* scratch,
-             std::vector<uint16_t>* syllables, std::vector<uint8_t>* wordStarts) {
+             std::vector<uint16_t>* syllables, std::vector<uint8_t>* wordStarts, uint32_t maxWordLength) {
   scratch->score.assign(length + 1, 0.0f);
   scratch->next.assign(length + 1, 0);
   scratch->choice.assign(length + 1, nullptr);
-  const uint32_t maxLen = lexicon.maxKeyLength();
+  uint32_t maxLen = lexicon.maxKeyLength();
+  if (maxWordLength > 0 && maxWordLength < maxLen) maxLen = maxWordLength;
   for (size_t i = length; i-- > 0;) {
     float best = kUnknownLogProb + scratch->score[i + 1];
     uint32_t bestNext = static_cast<uint32_t>(i + 1);

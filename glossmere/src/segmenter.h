@@ -22,9 +22,11 @@ struct SegmentScratch {
 
 // Segments text[0..length) and appends, for every character, its syllable id (kNoSyllable when
 // the lexicon has no reading for it) to *syllables and 1 or 0 to *wordStarts (1 where a word
-// begins). Thread-safe for distinct scratch buffers.
+// begins). With `maxWordLength` above 0, no word of more characters is taken (a long compound
+// that the lexicon lists whole is then cut into the words it is made of). Thread-safe for
+// distinct scratch buffers.
 void segment(const Lexicon& lexicon, const char32_t* text, size_t length, SegmentScratch* scratch,
-             std::vector<uint16_t>* syllables, std::vector<uint8_t>* wordStarts);
+             std::vector<uint16_t>* syllables, std::vector<uint8_t>* wordStarts, uint32_t maxWordLength = 0);
 
 }  // namespace glossmere
 

@@ -206,6 +206,18 @@ void readUnihan(const std::string& path, std::unordered_map<char32_t, UnihanChar
   pclose(pipe);
 }
 
+// True for a jieba part-of-speech tag of a common word: nouns, verbs, adjectives and the like,
+// but not the names of people, places, organisations and brands (nr, ns, nt, nz, ...), nor
+// abbreviations (j) and unknown strings (x), which are as good as names in a map name.
+bool commonWordTag(const std::string& tag) {
+  if (tag.empty()) return false;
+  if (tag[0] == 'j' || tag[0] == 'x') return false;
+  if (tag.size() >= 2 && tag[0] == 'n' && (tag[1] == 'r' || tag[1] == 's' || tag[1] == 't' || tag[1] == 'z')) {
+    return false;
+  }
+  return true;
+}
+
 class Builder {
  public:
   int run(int argc, char** argv);
@@ -223,6 +235,7 @@ class Builder {
   ReadingTable lunaMapped_, terraMapped_;  // traditional words under their simplified key
   std::unordered_map<char32_t, UnihanChar> unihan_;
   std::unordered_map<Key, double> jieba_;
+  std::unordered_set<Key> commonWords_;  // jieba words of common (not proper-name) classes
   std::unordered_map<Key, std::string> curated_;
   std::unordered_set<Key> generics_;
 };
@@ -411,6 +424,7 @@ int Builder::run(int argc, char** argv) {
       Key k = utf8ToU32(f[0]);
       if (!allHan(k)) continue;
       jieba_[k] += std::atof(f[1].c_str());
+      if (f.size() >= 3 && commonWordTag(f[2])) commonWords_.insert(k);
     }
   }
 
@@ -470,7 +484,9 @@ int Builder::run(int argc, char** argv) {
       freq = js != jieba_.end() ? js->second : (k.size() == 1 ? 1.0 : 5.0);
     }
     uint16_t flags = kEntryWord;
+    if (commonWords_.count(k) != 0 && k.size() >= 2) flags |= kEntryCommonWord;
     if (curated_.count(k) != 0) {
+      flags &= ~kEntryCommonWord;
       flags |= kEntryCurated;
       freq = std::max(freq, 2000.0);
     }

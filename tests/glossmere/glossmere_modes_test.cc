@@ -140,6 +140,78 @@ TEST_F(ModesTest, EnglishTranslatesGenericsAndRomanisesTheSpecific) {
   }
 }
 
+// The names a map-data team checks first, in map-style pinyin and in English, on the built
+// dictionaries and the project's curated tables.
+TEST_F(ModesTest, NamesMapTeamsCheckFirst) {
+  struct Case {
+    const char* name;
+    const char* source;
+    const char* pinyin;   // 0x40601
+    const char* english;  // 0x4065A
+  };
+  const Case cases[] = {
+      {"a fixed whole-name reading keeps a term in the name", "洪洞", "Hongtong", "Hongtong"},
+      {"the fixed reading stays before a generic", "洪洞县", "Hongtong Xian", "Hongtong County"},
+      {"county and hospital chain, 山 of the name untranslated", "象山县人民医院", "Xiangshan Xian Renmin Yiyuan",
+       "Xiangshan County People's Hospital"},
+      {"town and government chain, 关 of the name untranslated", "城关镇人民政府", "Chengguan Zhen Renmin Zhengfu",
+       "Chengguan Town People's Government"},
+      {"河 of the name before a POI term untranslated", "天河体育中心", "Tianhe Tiyu Zhongxin", "Tianhe Sports Center"},
+      {"one-syllable name with an ordinal", "经一路", "Jingyi Lu", "Jingyi Road"},
+      {"one-syllable name with a two-digit ordinal", "经十路", "Jingshi Lu", "Jingshi Road"},
+      {"longer name keeps the ordinal", "高新一路", "Gaoxin Yilu", "Gaoxin 1st Road"},
+      {"a section after the road", "人民南路一段", "Renmin Nanlu Yiduan", "Renmin South Road Section 1"},
+      {"a direction after the road", "广州大道中", "Guangzhou Dadao Zhong", "Guangzhou Avenue Middle"},
+      {"a bare city before a school is left out", "市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
+      {"a bare county before a school stays", "县第一中学", "Xian Diyi Zhongxue", "County No. 1 Middle School"},
+      {"a bare province is an adjective", "省人民医院", "Sheng Renmin Yiyuan", "Provincial People's Hospital"},
+      {"an established name before a transport term", "中国石化加油站", "Zhongguoshihua Jiayouzhan",
+       "Sinopec Gas Station"},
+      {"village before its committee", "光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui",
+       "Guangming Village Villagers' Committee"},
+      {"Shaanxi", "陕西", "Shaanxi", "Shaanxi"},
+      {"Shaanxi inside a longer name", "陕西北路", "Shaanxi Beilu", "Shaanxi North Road"},
+      {"a final direction with no street before it is the name", "河南", "Henan", "Henan"},
+      {"a direction glued to a one-character name", "湖南路", "Hunan Lu", "Hunan Road"},
+      {"fixed reading 宕昌", "宕昌县", "Dangchang Xian", "Dangchang County"},
+      {"fixed reading 红寺堡", "红寺堡", "Hongsibao", "Hongsibao"},
+      {"藏 of Tibet in a route name", "京藏高速", "Jingzang Gaosu", "Jingzang Expressway"},
+      {"common words apart without a generic", "公用电话", "Gongyong Dianhua", "Gongyong Dianhua"},
+      {"a long term cut into its words", "公共厕所", "Gonggong Cesuo", "Public Toilet"},
+      {"a newsstand is not a pavilion", "报刊亭", "Baokanting", "Newsstand"},
+      {"a proper name stays one word", "王家庄", "Wangjiazhuang", "Wangjiazhuang"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.pinyin, convertName(handle_, c.source, 0x40601).text);
+    EXPECT_EQ(c.english, convertName(handle_, c.source, 0x4065A).text);
+  }
+}
+
+TEST_F(ModesTest, SpellingsAndReadingsOutsideMapStyle) {
+  struct Case {
+    const char* name;
+    const char* source;
+    int mode;
+    const char* kind;
+    const char* want;
+  };
+  const Case cases[] = {
+      {"tone marks keep the plain syllable", "陕西", 0x406D8, "", "Shǎnxī"},
+      {"the search key spells Shaanxi too", "陕西省", 0x42401, "", "shaanxisheng"},
+      {"every syllable apart", "陕西", 0x601, "", "Shan Xi"},
+      {"an administrative name is never a description", "公用电话", 0x40601, "admin", "Gongyongdianhua"},
+      {"jyutping words apart too", "公用电话", 0x40604, "", "Gungjung Dinwaa"},
+      {"curated Cantonese reading inside a dictionary word", "長沙灣", 0x40684, "", "Coeng4saa1waan1"},
+      {"curated Cantonese reading in simplified script", "长沙湾", 0x40684, "", "Coeng4saa1 Waan1"},
+      {"Shek Kip Mei", "石硤尾", 0x40684, "", "Sek6gip3mei5"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.want, convertName(handle_, c.source, c.mode, c.kind).text);
+  }
+}
+
 TEST_F(ModesTest, ScriptConversionFallsBackToTheSourceOutsideGbk) {
   // OpenCC writes 倲 as 㑈 (U+3448), which GBK lacks: the source character stays.
   EXPECT_EQ("倲", convertName(handle_, "倲", 0x10000000).text);
@@ -186,6 +258,45 @@ TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
   GMUnloadGlossmere(&h);
 }
 
+// The splitting rules on a glossary of the test's own, so that they do not hang on the
+// project's tables.
+TEST(CuratedTablesTest, ChainsOfTermsAndEstablishedParts) {
+  DictCopy dicts(
+      "路\tlu4\tRoad\troad\n南路\tnan2 lu4\tSouth Road\troad\n大道\tda4 dao4\tAvenue\troad\n"
+      "中\tzhong1\tMiddle\tdirection\n南\tnan2\tSouth\tdirection\n一段\tyi1 duan4\tSection 1\tordinal\n"
+      "一路\tyi1 lu4\t1st Road\tordinal\n洞\tdong4\tCave\twater\n山\tshan1\tMountain\tmountain\n"
+      "县\txian4\tCounty\tadmin\n市\tshi4\tCity\tadmin\n村\tcun1\tVillage\tadmin\n"
+      "第一中学\tdi4 yi1 zhong1 xue2\tNo. 1 Middle School\tpoi\n加油站\tjia1 you2 zhan4\tGas Station\ttransport\n"
+      "村民委员会\tcun1 min2 wei3 yuan2 hui4\tVillagers' Committee\tpoi\n",
+      "中国石化\tSinopec\n北京\tBeijing\n", "");
+  void* h = GMRLoadGlossmere(gbk(dicts.path()).c_str());
+  ASSERT_NE(nullptr, h);
+  struct Case {
+    const char* source;
+    const char* pinyin;
+    const char* english;
+  };
+  const Case cases[] = {
+      {"洪洞", "Hongtong", "Hongtong"},
+      {"象山县第一中学", "Xiangshan Xian Diyi Zhongxue", "Xiangshan County No. 1 Middle School"},
+      {"人民南路一段", "Renmin Nanlu Yiduan", "Renmin South Road Section 1"},
+      {"广州大道中", "Guangzhou Dadao Zhong", "Guangzhou Avenue Middle"},
+      {"河南", "Henan", "Henan"},
+      {"经一路", "Jingyi Lu", "Jingyi Road"},
+      {"市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
+      {"中国石化北京加油站", "Zhongguoshihuabeijing Jiayouzhan", "Sinopec Beijing Gas Station"},
+      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Zhongguoshihuaxiangshan Gas Station"},
+      {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Village Villagers' Committee"},
+      {"恒山", "Heng Shan", "Hengshan Mountain"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(c.pinyin, convertName(h, c.source, 0x40601).text);
+    EXPECT_EQ(c.english, convertName(h, c.source, 0x4065A).text);
+  }
+  GMUnloadGlossmere(&h);
+}
+
 TEST(CuratedTablesTest, HowGenericTermsAreSplitOff) {
   DictCopy dicts(
       "路\tlu4\tRoad\troad\n东路\tdong1 lu4\tEast Road\troad\n步行街\tbu4 xing2 jie1\tPedestrian Street\troad\n"
@@ -206,7 +317,7 @@ TEST(CuratedTablesTest, HowGenericTermsAreSplitOff) {
       {"南京东路步行街", "Nanjing Donglu Buxingjie", "Nanjing East Road Pedestrian Street"},
       {"香港大学", "Xianggang Daxue", "Xianggang University"},
       {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing City People's Hospital"},
-      {"经一路", "Jing Yilu", "Jing 1st Road"},
+      {"经一路", "Jingyi Lu", "Jingyi Road"},
       {"三江侗族自治县", "Sanjiangdongzu Zizhixian", "Sanjiang Dong Autonomous County"},
       {"务川仡佬族苗族自治县", "Wuchuangelaozumiaozu Zizhixian", "Wuchuan Gelao and Miao Autonomous County"},
       {"士林区", "Shilin Qu", "Shilin District"},
