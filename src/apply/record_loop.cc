@@ -1,6 +1,8 @@
 #include "apply/record_loop.h"
 
+#include <cstddef>
 #include <cstdio>
+#include <string>
 
 #include "apply/special_cases.h"
 #include "convert/dispatcher.h"
@@ -45,12 +47,50 @@ void removeAllSpaces(std::string* text) {
   text->swap(out);
 }
 
+// Collects the change lines of one rule application and hands them to the report in large
+// pieces: the report writes each piece with one system call, where a call per line made the
+// writes a visible part of a run. Every line reaches the report, in order, by the time the
+// buffer is destroyed, so a worker that goes on to its next table or ends has logged everything.
+class LineBuffer {
+ public:
+  explicit LineBuffer(ChangeReport* report) : report_(report) {}
+  ~LineBuffer() {
+    // Only running out of memory while the report converts the line ends can throw here, and
+    // a destructor must not let it out; those lines are lost as they would have been before.
+    try {
+      flush();
+    } catch (...) {
+    }
+  }
+  LineBuffer(const LineBuffer&) = delete;
+  LineBuffer& operator=(const LineBuffer&) = delete;
+
+  void add(const std::string& line) {
+    pending_ += line;
+    if (pending_.size() >= kFlushBytes) flush();
+  }
+
+  void flush() {
+    if (pending_.empty()) return;
+    report_->append(pending_);
+    pending_.clear();
+  }
+
+ private:
+  // Large enough to make the system calls rare, small enough that a worker's memory stays flat
+  // whatever the size of its tables.
+  static constexpr std::size_t kFlushBytes = 64 * 1024;
+
+  ChangeReport* report_;
+  std::string pending_;
+};
+
 // The values of one record and everything a step needs to write and log.
 class RecordContext {
  public:
   RecordContext(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
-                const ConverterSlot& converter, ChangeReport* report)
-      : rule_(rule), tables_(tables), unitName_(unitName), converter_(converter), report_(report) {}
+                const ConverterSlot& converter, LineBuffer* lines)
+      : rule_(rule), tables_(tables), unitName_(unitName), converter_(converter), lines_(lines) {}
 
   // Reads the bound values of record `j`; unbound values keep what they held.
   void readRecord(int j) {
@@ -85,8 +125,8 @@ class RecordContext {
 
   void line(const TranslateStep& step, const std::string& description,
             const std::string& output) {
-    report_->append(formatChangeLine(areaText_, unitName_, rule_->tableName, step.targetField,
-                                     record_, description, output, sourceValue_));
+    lines_->add(formatChangeLine(areaText_, unitName_, rule_->tableName, step.targetField,
+                                 record_, description, output, sourceValue_));
   }
 
   void normalize(const std::string& keyword, std::string* value) {
@@ -97,7 +137,7 @@ class RecordContext {
   BoundTables* tables_;
   const std::string& unitName_;
   const ConverterSlot& converter_;
-  ChangeReport* report_;
+  LineBuffer* lines_;
 
   int record_ = 0;
   std::string sourceValue_;
@@ -203,7 +243,8 @@ void runRecordLoop(TranslateRule* rule, BoundTables* tables, const std::string& 
                    const ConverterSlot& converter, const std::string& conversionKind,
                    ChangeReport* report) {
   const StepKind kind = stepKindOf(conversionKind);
-  RecordContext context(rule, tables, unitName, converter, report);
+  LineBuffer lines(report);
+  RecordContext context(rule, tables, unitName, converter, &lines);
   for (int j = 0; j < tables->mainCount; ++j) {
     context.readRecord(j);
     if (!context.hasSource()) continue;

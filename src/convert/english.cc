@@ -27,6 +27,8 @@ std::string shaped(const std::string& mark, char shape) {
 // Replaces each shape of `mark`, in the order `shapes` lists them, by `replacement`.
 void replaceShapes(std::string* value, const std::string& mark, const char* shapes,
                    const std::string& replacement) {
+  // Every shape holds the mark at a character boundary: without the mark nothing can match.
+  if (findText(*value, mark) == std::string::npos) return;
   for (const char* s = shapes; *s != '\0'; ++s) {
     replaceAll(value, shaped(mark, *s), replacement);
   }

@@ -5,9 +5,12 @@ namespace tessaline {
 std::size_t findText(const std::string& text, const std::string& pattern, std::size_t from) {
   const std::size_t n = text.size();
   const std::size_t m = pattern.size();
-  for (std::size_t i = from; i <= n && m <= n - i;) {
-    if (text.compare(i, m, pattern) == 0) return i;
-    if (i == n) break;
+  if (m == 0) return from <= n ? from : std::string::npos;
+  // The first byte is compared on its own first: this search runs dozens of times per value
+  // when English results are tidied.
+  const char first = pattern[0];
+  for (std::size_t i = from; i < n && m <= n - i;) {
+    if (text[i] == first && text.compare(i, m, pattern) == 0) return i;
     i += isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
   }
   return std::string::npos;

@@ -22,7 +22,10 @@ std::string folderIdentity(const std::string& workFolder) {
 
 }  // namespace
 
-void JobList::clear() { entries_.clear(); }
+void JobList::clear() {
+  entries_.clear();
+  firstWaiting_ = 0;
+}
 
 int JobList::build(const std::string& dataFolder) {
   std::vector<std::string> files;
@@ -49,14 +52,16 @@ int JobList::build(const std::string& dataFolder) {
 }
 
 bool JobList::takeNextJob(std::string* workFolder, std::size_t* index) {
-  for (std::size_t i = 0; i < entries_.size(); ++i) {
+  for (std::size_t i = firstWaiting_; i < entries_.size(); ++i) {
     JobEntry& entry = entries_[i];
     if (entry.taken != 0) continue;
     entry.taken = 1;
+    firstWaiting_ = i + 1;
     *workFolder = entry.workFolder;
     if (index != nullptr) *index = i;
     return true;
   }
+  firstWaiting_ = entries_.size();
   return false;
 }
 

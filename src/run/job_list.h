@@ -50,6 +50,9 @@ class JobList {
 
  private:
   std::vector<JobEntry> entries_;
+  // Every entry before this position is taken, so the search for the first waiting entry
+  // starts here: handing out n jobs costs n steps rather than n * n / 2.
+  std::size_t firstWaiting_ = 0;
 };
 
 // The process-wide job list, created empty on first use and destroyed when the plug-in unloads.
