@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cantonese/cantonese.h"
-#include "cantonese/cantonese_utf8.h"
+#include "utf.h"
 
 #ifndef GLOSSMERE_BENCH_DICTS
 #define GLOSSMERE_BENCH_DICTS "build/bin/dicts"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     f.push_back(line.substr(start));
     if (f.size() < 4) continue;
     const long long count = std::atoll(f[3].c_str());
-    const std::u32string text = glossmere::canto::decodeUtf8(f[0]);
+    const std::u32string text = glossmere::utf8ToU32(f[0]);
     const auto t0 = std::chrono::steady_clock::now();
     const std::string got = joinSyllables(readings->romanize(text));
     romanizeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

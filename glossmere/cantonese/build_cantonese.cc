@@ -18,7 +18,7 @@
 #include "cantonese_format.h"
 #include "cantonese_model.h"
 #include "cantonese_sources.h"
-#include "cantonese_utf8.h"
+#include "utf.h"
 
 namespace glossmere {
 namespace canto {
@@ -60,7 +60,7 @@ int convertLines(const std::string& dir, const std::string& config, const std::v
                  std::vector<std::u32string>* out) {
   std::string joined;
   for (const std::u32string& t : texts) {
-    joined += encodeUtf8(t);
+    joined += u32ToUtf8(t);
     joined += '\n';
   }
   std::string converted;
@@ -77,7 +77,7 @@ int convertLines(const std::string& dir, const std::string& config, const std::v
   while (start < converted.size()) {
     size_t end = converted.find('\n', start);
     if (end == std::string::npos) end = converted.size();
-    lines.push_back(decodeUtf8(converted.substr(start, end - start)));
+    lines.push_back(utf8ToU32(converted.substr(start, end - start)));
     start = end + 1;
   }
   if (lines.size() != texts.size()) return -1;

@@ -6,7 +6,7 @@ set(_canto_dir ${CMAKE_CURRENT_LIST_DIR})
 
 # The reading model goes into the core too, so that the tests reach it; it is small and has no
 # dependencies.
-list(APPEND GLOSSMERE_CANTONESE_SOURCES ${_canto_dir}/cantonese.cc ${_canto_dir}/cantonese_utf8.cc
+list(APPEND GLOSSMERE_CANTONESE_SOURCES ${_canto_dir}/cantonese.cc
      ${_canto_dir}/cantonese_model.cc)
 
 if(NOT TARGET PkgConfig::OPENCC)
@@ -16,7 +16,8 @@ find_package(BZip2 REQUIRED)
 
 add_executable(glossmere_build_cantonese
   ${_canto_dir}/build_cantonese.cc ${_canto_dir}/cantonese_model.cc ${_canto_dir}/cantonese_sources.cc
-  ${_canto_dir}/cantonese_utf8.cc)
+  ${_canto_dir}/../src/utf.cc)
+target_include_directories(glossmere_build_cantonese PRIVATE ${_canto_dir}/../src)
 target_link_libraries(glossmere_build_cantonese PRIVATE PkgConfig::OPENCC BZip2::BZip2)
 set_target_properties(glossmere_build_cantonese PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 

@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "cantonese_utf8.h"
+#include "utf.h"
 
 namespace glossmere {
 namespace canto {
@@ -72,7 +72,7 @@ int readRimeDict(const std::string& path, std::vector<RimeEntry>* entries) {
     if (line.empty() || line[0] == '#') continue;
     splitTabs(line, &fields);
     RimeEntry e;
-    e.text = decodeUtf8(fields[0]);
+    e.text = utf8ToU32(fields[0]);
     if (e.text.empty()) continue;
     if (fields.size() > 1) e.code = fields[1];
     if (fields.size() > 2) e.weight = fields[2];
@@ -91,7 +91,7 @@ int readEssay(const std::string& path, std::unordered_map<std::u32string, uint32
     splitTabs(line, &fields);
     if (fields.size() < 2 || fields[0].empty()) continue;
     const unsigned long count = std::strtoul(fields[1].c_str(), nullptr, 10);
-    uint32_t& f = (*frequencies)[decodeUtf8(fields[0])];
+    uint32_t& f = (*frequencies)[utf8ToU32(fields[0])];
     const unsigned long sum = static_cast<unsigned long>(f) + count;
     f = sum > 0xFFFFFFFFul ? 0xFFFFFFFFu : static_cast<uint32_t>(sum);
   }
@@ -152,7 +152,7 @@ int readCuratedReadings(const std::string& path, std::vector<CuratedReading>* ro
     if (line.empty() || line[0] == '#') continue;
     splitTabs(line, &fields);
     CuratedReading row;
-    row.name = decodeUtf8(fields[0]);
+    row.name = utf8ToU32(fields[0]);
     if (fields.size() >= 2) row.syllables = splitSyllables(fields[1]);
     bool ok = fields.size() >= 2 && !row.name.empty() && row.syllables.size() == row.name.size();
     for (const std::string& s : row.syllables) ok = ok && isJyutpingSyllable(s);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cantonese/cantonese_model.h"
-#include "cantonese/cantonese_utf8.h"
+#include "utf.h"
 #include "support/temp_dir.h"
 
 #ifndef GLOSSMERE_TEST_DICTS
@@ -21,7 +21,6 @@
 namespace glossmere {
 namespace {
 
-using canto::decodeUtf8;
 using tessaline::test::TempDir;
 using Syllables = std::vector<std::string>;
 
@@ -57,7 +56,7 @@ TEST(CantoneseReadingsTest, KnownWords) {
   const CantoneseReadings& readings = builtReadings();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.syllables, readings.romanize(decodeUtf8(c.text)));
+    EXPECT_EQ(c.syllables, readings.romanize(utf8ToU32(c.text)));
   }
 }
 
@@ -84,7 +83,7 @@ TEST(CantoneseReadingsTest, CharactersWithoutReadingsAreEmpty) {
 
 TEST(CantoneseReadingsTest, EveryHanCharacterOfCommonTextHasOneSyllable) {
   // Each character yields exactly one toneful syllable, also inside long names.
-  const std::u32string text = decodeUtf8("香港特別行政區九龍城區東頭村道二十三號");
+  const std::u32string text = utf8ToU32("香港特別行政區九龍城區東頭村道二十三號");
   const Syllables got = builtReadings().romanize(text);
   ASSERT_EQ(text.size(), got.size());
   for (size_t i = 0; i < got.size(); ++i) {
