@@ -6,7 +6,6 @@
 // usage: glossmere_bench [EVAL_DIR] [DICT_DIR]     failures go to glossmere_bench_failures.txt
 #include <dlfcn.h>
 #include <opencc/SimpleConverter.hpp>
-#include <iconv.h>
 
 #include <chrono>
 #include <cstdio>
@@ -24,6 +23,7 @@
 #include "segmenter.h"
 #include "shared_data.h"
 #include "syllable.h"
+#include "tools/iconv_text.h"
 #include "utf.h"
 
 #ifndef GLOSSMERE_BENCH_LIBRARY
@@ -43,20 +43,7 @@ using Clock = std::chrono::steady_clock;
 // How many failures of the polyphone set go to the failure file (GLOSSMERE_BENCH_ALL=1: all).
 const int kShownFailures = std::getenv("GLOSSMERE_BENCH_ALL") != nullptr ? 1 << 30 : 40;
 
-std::string iconvText(const std::string& in, const char* from, const char* to) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
-  std::string out(in.size() * 4 + 8, '\0');
-  char* ip = const_cast<char*>(in.data());
-  size_t il = in.size();
-  char* op = &out[0];
-  size_t ol = out.size();
-  size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return "";
-  out.resize(out.size() - ol);
-  return out;
-}
+using glossmere::iconvText;
 std::string toGbk(const std::string& utf8) { return iconvText(utf8, "UTF-8", "GBK"); }
 std::string fromGbk(const std::string& gbk) { return iconvText(gbk, "GBK", "UTF-8"); }
 

@@ -2,34 +2,17 @@
 // and prints status and result (UTF-8) for each.
 //
 // usage: glossmere_convert DICT_DIR MODE [KIND] < names.txt      MODE in hex (0x40601) or decimal
-#include <iconv.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <string>
 
+#include "iconv_text.h"
 #include "name_converter.h"
 #include "shared_data.h"
 
-namespace {
-
-std::string iconvText(const std::string& in, const char* from, const char* to) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "";
-  std::string out(in.size() * 4 + 8, '\0');
-  char* ip = const_cast<char*>(in.data());
-  size_t il = in.size();
-  char* op = &out[0];
-  size_t ol = out.size();
-  size_t r = iconv(cd, &ip, &il, &op, &ol);
-  iconv_close(cd);
-  if (r == static_cast<size_t>(-1)) return "";
-  out.resize(out.size() - ol);
-  return out;
-}
-
-}  // namespace
+using glossmere::iconvText;
 
 int main(int argc, char** argv) {
   if (argc < 3) {

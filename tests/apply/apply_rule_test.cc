@@ -13,6 +13,7 @@
 #include "support/dbf_fixture.h"
 #include "support/fake_converter.h"
 #include "support/gbk.h"
+#include "support/shell.h"
 
 namespace tessaline {
 namespace {
@@ -138,17 +139,9 @@ std::string readWithDbfread(const std::string& path, bool* missing) {
       "for record in table:\n"
       "    print(\"\\t\".join(\"\" if v is None else str(v) for v in record.values()))\n"
       "' '" + path + "' 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    *missing = true;
-    return std::string();
-  }
-  std::string output;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) *missing = true;
+  int status = -1;
+  const std::string output = test::runShell(command, &status);
+  if (status == -1 || status == 77) *missing = true;
   return output;
 }
 

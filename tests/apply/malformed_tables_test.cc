@@ -18,6 +18,7 @@
 #include "support/dbf_fixture.h"
 #include "support/fake_converter.h"
 #include "support/gbk.h"
+#include "support/shell.h"
 #include "support/temp_dir.h"
 
 namespace tessaline {
@@ -114,18 +115,10 @@ std::string readWithDbfread(const std::string& path, int skipField, bool* missin
       "    count += 1\n"
       "print(count, len(table.fields))\n"
       "' '" + path + "' " + std::to_string(skipField) + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) {
-    *missing = true;
-    return std::string();
-  }
-  std::string output;
-  char buffer[4096];
-  std::size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, n);
-  const int status = pclose(pipe);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) *missing = true;
-  *ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  int status = -1;
+  const std::string output = test::runShell(command, &status);
+  if (status == -1 || status == 77) *missing = true;
+  *ok = status == 0;
   return output;
 }
 

@@ -6,12 +6,14 @@
 
 #include <cstdio>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "plugin/tessaline_plugin.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
+#include "support/shell.h"
 
 namespace tessaline {
 namespace {
@@ -133,17 +135,17 @@ TEST(ExportsTest, GetHandleAcceptsTheTextOfItsOwnCell) {
 TEST(ExportsTest, ExactlyTheFourFunctionsAreExported) {
   ProgramFolder program;
   const std::string library = program.programPath() + "/libtessaline.so";
-  std::FILE* pipe = ::popen(("nm -D --defined-only '" + library + "' 2>/dev/null").c_str(), "r");
-  ASSERT_NE(nullptr, pipe);
+  int status = -1;
+  const std::string listing =
+      test::runShell("nm -D --defined-only '" + library + "' 2>/dev/null", &status);
+  ASSERT_NE(-1, status);
   std::set<std::string> names;
-  char line[1024];
-  while (std::fgets(line, sizeof(line), pipe) != nullptr) {
-    std::string text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+  std::istringstream lines(listing);
+  for (std::string text; std::getline(lines, text);) {
+    while (!text.empty() && text.back() == '\r') text.pop_back();
     const std::size_t space = text.rfind(' ');
     names.insert(space == std::string::npos ? text : text.substr(space + 1));
   }
-  const int status = ::pclose(pipe);
   if (status != 0 && names.empty()) GTEST_SKIP() << "nm is not available";
   EXPECT_EQ((std::set<std::string>{"QZRCompile", "QZRDestroy", "QZRGetHandle", "QZRGetInfo"}), names);
 
