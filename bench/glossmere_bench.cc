@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "chinese_script.h"
-#include "convert/converter_api.h"
+#include "glossmere_converter.h"
 #include "segmenter.h"
 #include "shared_data.h"
 #include "syllable.h"

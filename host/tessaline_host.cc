@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "plugin/tessaline_plugin.h"
+#include "tessaline_plugin.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <new>
 #include <string>
 
-#include "convert/converter_api.h"
+#include "glossmere_converter.h"
 #include "dictionary_path.h"
 #include "name_converter.h"
 #include "shared_data.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "convert/converter_api.h"
+#include "glossmere_converter.h"
 
 namespace tessaline {
 

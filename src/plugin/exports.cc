@@ -1,5 +1,5 @@
 // The four exported functions: thin guards around the stored host values and the compile driver.
-#include "plugin/tessaline_plugin.h"
+#include "tessaline_plugin.h"
 
 #include <string>
 

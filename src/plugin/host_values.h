@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "plugin/tessaline_plugin.h"
+#include "tessaline_plugin.h"
 
 namespace tessaline {
 

@@ -24,7 +24,7 @@
 #include <cstring>
 #include <string>
 
-#include "plugin/tessaline_plugin.h"
+#include "tessaline_plugin.h"
 
 namespace {
 

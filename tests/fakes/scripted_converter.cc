@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/converter_api.h"
+#include "glossmere_converter.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "convert/converter_api.h"
+#include "glossmere_converter.h"
 #include "support/gbk.h"
 #include "support/temp_dir.h"
 

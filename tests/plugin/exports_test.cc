@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/tessaline_plugin.h"
+#include "tessaline_plugin.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
 #include "support/shell.h"

@@ -1,6 +1,6 @@
 // Export and calling-convention macros for the plug-in's C boundary and the converter library's.
-#ifndef TESSALINE_PLATFORM_ABI_H_
-#define TESSALINE_PLATFORM_ABI_H_
+#ifndef TESSALINE_ABI_H_
+#define TESSALINE_ABI_H_
 
 #if defined(_WIN32)
 #define TESSALINE_CALL __cdecl
@@ -10,4 +10,4 @@
 #define TESSALINE_EXPORT __attribute__((visibility("default")))
 #endif
 
-#endif  // TESSALINE_PLATFORM_ABI_H_
+#endif  // TESSALINE_ABI_H_

@@ -1,10 +1,10 @@
 /* The name-converter library's C interface: three functions imported by name from
  * libGlossmereToolDLL.so (GlossmereToolDLL.dll on Windows). All texts are zero-terminated GBK.
  * Results are integers; no function lets an exception escape. */
-#ifndef TESSALINE_CONVERT_CONVERTER_API_H_
-#define TESSALINE_CONVERT_CONVERTER_API_H_
+#ifndef GLOSSMERE_CONVERTER_H_
+#define GLOSSMERE_CONVERTER_H_
 
-#include "platform/abi.h"
+#include "tessaline_abi.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -37,4 +37,4 @@ typedef int (TESSALINE_CALL *GMUnloadGlossmereFn)(void** handleSlot);
 }
 #endif
 
-#endif /* TESSALINE_CONVERT_CONVERTER_API_H_ */
+#endif /* GLOSSMERE_CONVERTER_H_ */

@@ -2,10 +2,10 @@
  * from libtessaline.so (Tessaline.dll on Windows). All texts are zero-terminated GBK bytes; "\n"
  * in a text is one line-feed byte. Every function is called on the host's thread, and no
  * exception ever leaves one. */
-#ifndef TESSALINE_PLUGIN_TESSALINE_PLUGIN_H_
-#define TESSALINE_PLUGIN_TESSALINE_PLUGIN_H_
+#ifndef TESSALINE_PLUGIN_H_
+#define TESSALINE_PLUGIN_H_
 
-#include "platform/abi.h"
+#include "tessaline_abi.h"
 
 #ifdef __cplusplus
 extern "C" {
@@ -51,4 +51,4 @@ typedef void (TESSALINE_CALL *QZRDestroyFn)(void);
 }
 #endif
 
-#endif /* TESSALINE_PLUGIN_TESSALINE_PLUGIN_H_ */
+#endif /* TESSALINE_PLUGIN_H_ */
