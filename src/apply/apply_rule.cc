@@ -19,7 +19,7 @@ std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
 
   BoundTables tables;
   if (bindTables(&rule, workFolder, &tables) == 1) {
-    runRecordLoop(&rule, &tables, unitName, converter, conversionKind, &report);
+    runRecordLoop(rule, &tables, unitName, converter, conversionKind, &report);
   }
   tables.close();
   return rule.ruleFlags;
