@@ -32,8 +32,8 @@ std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   data->lexicon = Lexicon::load(folder + "/" + kLexiconFileName);
   if (data->lexicon == nullptr) return nullptr;
   data->glossary.load(folder);
-  // Without OpenCC the romanisation still works; the script modes then return the input.
-  data->script.load();
+  // Without the script tables the romanisation still works; the script modes then return the input.
+  data->script.load(folder);
 #if defined(GLOSSMERE_HAVE_CANTONESE)
   data->cantonese = CantoneseReadings::load(folder);
 #endif
