@@ -24,8 +24,8 @@ std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   data->lexicon = Lexicon::load(folder + "/" + kLexiconFileName);
   if (data->lexicon == nullptr) return nullptr;
   data->glossary.load(folder);
-  // Without OpenCC the romanisation still works; the script modes then return the input.
-  data->script.load();
+  // Without the script tables the romanisation still works; the script modes then return the input.
+  data->script.load(folder);
   data->cantonese = CantoneseReadings::load(folder);
   return data;
 }
