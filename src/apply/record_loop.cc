@@ -7,8 +7,8 @@
 #include "apply/special_cases.h"
 #include "convert/dispatcher.h"
 #include "convert/english.h"
-#include "convert/gbk_text.h"
 #include "rules/keywords.h"
+#include "text/gbk_text.h"
 #include "texts.h"
 
 namespace tessaline {

@@ -7,8 +7,8 @@
 
 #include "apply/table_binding.h"
 #include "convert/converter.h"
+#include "report/change_report.h"
 #include "rules/rule_records.h"
-#include "run/change_report.h"
 
 namespace tessaline {
 

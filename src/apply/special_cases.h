@@ -1,6 +1,5 @@
-// Small rules for single values: when a romanised target is blanked, address brackets, spaces
-// around dashes after digits, fixed English names of three point-of-interest kinds and the
-// English name of the South China Sea. All searches are character-aware.
+// Small rules for single values: when a romanised target is blanked, address brackets, fixed
+// English names of three point-of-interest kinds and the English name of the South China Sea. All searches are character-aware.
 #ifndef TESSALINE_APPLY_SPECIAL_CASES_H_
 #define TESSALINE_APPLY_SPECIAL_CASES_H_
 
@@ -18,13 +17,6 @@ bool lengthRatioTest(const std::string& source, const std::string& converted);
 // TR_APN), cuts every ASCII-bracketed part out of a non-empty *value. Returns 1 when it
 // applied, 0 when the step or value does not qualify (then *value is untouched).
 int stripAddressBrackets(std::string* value, const std::string& keyword, int writeMode);
-
-// Removes a single space between an ASCII digit and a "-", on either side of the dash.
-// Returns 1 when nothing was removed, 0 otherwise.
-int tightenDigitDashes(std::string* value);
-
-// True when every byte of `text` is an ASCII digit; true for the empty text.
-bool isAllDigits(const std::string& text);
 
 // For a target field named NAMEENG or NAME_ENG (letter case ignored), sets *value to the fixed
 // English name of the kinds 200100, 200200 and 200300 and returns 1; otherwise returns -1 and

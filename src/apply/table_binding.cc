@@ -1,6 +1,6 @@
 #include "apply/table_binding.h"
 
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 

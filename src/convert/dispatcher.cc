@@ -4,6 +4,7 @@
 
 #include "convert/transforms.h"
 #include "rules/keywords.h"
+#include "text/split_join.h"
 #include "texts.h"
 
 namespace tessaline {

@@ -1,7 +1,7 @@
 #include "convert/english.h"
 
-#include "apply/special_cases.h"
-#include "convert/gbk_text.h"
+#include "convert/digit_dashes.h"
+#include "text/gbk_text.h"
 #include "texts.h"
 
 namespace tessaline {

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
-#include "convert/gbk_text.h"
 #include "platform/platform.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 namespace platform {

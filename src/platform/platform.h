@@ -67,6 +67,13 @@ bool isDirectory(const std::string& path);
 // Creates the folder `path` (one level). Returns true on success.
 bool createDirectory(const std::string& path);
 
+// Sets *canonical to the canonical form (GBK) of the file or folder at `path`: absolute, "."
+// and ".." resolved, symbolic links followed, no trailing separator, in the OS's separators.
+// Two paths name the same existing file exactly when their canonical forms are equal.
+// Returns false, leaving *canonical unchanged, when nothing exists at `path` or it cannot be
+// resolved.
+bool canonicalPath(const std::string& path, std::string* canonical);
+
 struct DirectoryEntry {
   std::string name;  // GBK, no folder part
   bool isDirectory = false;

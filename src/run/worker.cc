@@ -5,7 +5,7 @@
 #include "apply/apply_rule.h"
 #include "convert/converter.h"
 #include "platform/platform.h"
-#include "run/change_report.h"
+#include "report/change_report.h"
 #include "run/job_list.h"
 #include "texts.h"
 

@@ -1,7 +1,7 @@
 // Character-aware operations on GBK byte strings: a match never starts on the second byte of a
 // two-byte character.
-#ifndef TESSALINE_CONVERT_GBK_TEXT_H_
-#define TESSALINE_CONVERT_GBK_TEXT_H_
+#ifndef TESSALINE_TEXT_GBK_TEXT_H_
+#define TESSALINE_TEXT_GBK_TEXT_H_
 
 #include <string>
 
@@ -40,4 +40,4 @@ std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxByte
 
 }  // namespace tessaline
 
-#endif  // TESSALINE_CONVERT_GBK_TEXT_H_
+#endif  // TESSALINE_TEXT_GBK_TEXT_H_

@@ -1,4 +1,4 @@
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 
