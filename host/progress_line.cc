@@ -1,6 +1,5 @@
 #include "progress_line.h"
 
-#include <chrono>
 
 namespace tessaline {
 namespace host {
@@ -10,12 +9,18 @@ std::mutex& terminalLock() {
   return lock;
 }
 
-std::string progressText(const RunCounters& counters, double seconds) {
+std::string progressText(const RunCounters& counters, double seconds, bool finished) {
   char text[160];
   const long long perSecond =
       seconds > 0 ? static_cast<long long>(static_cast<double>(counters.records) / seconds) : 0;
   int length = std::snprintf(text, sizeof text, "%lld/%lld work folders, %lld records/s",
                              counters.foldersDone, counters.foldersTotal, perSecond);
+  if (finished) {
+    const long long whole = static_cast<long long>(seconds + 0.5);
+    std::snprintf(text + length, sizeof text - length, ", done in %lld:%02lld", whole / 60,
+                  whole % 60);
+    return text;
+  }
   // The estimate needs one finished folder to go by; the last ones take as long as the first.
   if (counters.foldersDone > 0 && counters.foldersTotal > counters.foldersDone) {
     const double left = seconds * static_cast<double>(counters.foldersTotal - counters.foldersDone) /
@@ -34,7 +39,13 @@ std::string progressText(const RunCounters& counters, double seconds) {
 
 void ProgressLine::start(const Plugin& plugin) {
   stopping_ = false;
-  thread_ = std::thread(&ProgressLine::run, this, &plugin);
+  plugin_ = &plugin;
+  started_ = std::chrono::steady_clock::now();
+  thread_ = std::thread(&ProgressLine::run, this);
+}
+
+double ProgressLine::elapsed() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
 
 void ProgressLine::stop() {
@@ -43,9 +54,14 @@ void ProgressLine::stop() {
     stopping_ = true;
   }
   stopSignal_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  if (!thread_.joinable()) return;
+  thread_.join();
+  RunCounters counters;
+  if (plugin_->progress(&counters)) draw(progressText(counters, elapsed(), true));
   std::lock_guard<std::mutex> lock(terminalLock());
-  clearForMessage();
+  if (shown_) std::fputc('\n', stream_);
+  std::fflush(stream_);
+  shown_ = false;
 }
 
 void ProgressLine::clearForMessage() {
@@ -62,16 +78,13 @@ void ProgressLine::draw(const std::string& text) {
   shown_ = true;
 }
 
-void ProgressLine::run(const Plugin* plugin) {
-  const auto started = std::chrono::steady_clock::now();
+void ProgressLine::run() {
   std::unique_lock<std::mutex> lock(stopLock_);
   while (!stopSignal_.wait_for(lock, std::chrono::seconds(1), [this] { return stopping_; })) {
     RunCounters counters;
-    if (!plugin->progress(&counters)) continue;
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!plugin_->progress(&counters)) continue;
     lock.unlock();
-    draw(progressText(counters, seconds));
+    draw(progressText(counters, elapsed()));
     lock.lock();
   }
 }

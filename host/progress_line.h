@@ -4,6 +4,7 @@
 #ifndef TESSALINE_HOST_PROGRESS_LINE_H_
 #define TESSALINE_HOST_PROGRESS_LINE_H_
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
@@ -19,8 +20,9 @@ namespace host {
 std::mutex& terminalLock();
 
 // The progress text for `counters` after `seconds` of the run, e.g.
-// "12/40 work folders, 5300 records/s, about 0:54 left".
-std::string progressText(const RunCounters& counters, double seconds);
+// "12/40 work folders, 5300 records/s, about 0:54 left"; once `finished`, the time taken
+// instead of the estimate.
+std::string progressText(const RunCounters& counters, double seconds, bool finished = false);
 
 class ProgressLine {
  public:
@@ -33,17 +35,21 @@ class ProgressLine {
   // Starts redrawing from `plugin`'s counters on a thread of its own. `plugin` must outlive
   // stop().
   void start(const Plugin& plugin);
-  // Stops the thread and erases the line.
+  // Stops the thread and draws the line a last time, with the final counters, and ends it, so
+  // that the terminal keeps where the run got to.
   void stop();
   // Erases the line so that a message can be printed in its place; the next redraw puts it
   // back. REQUIRES: the caller holds terminalLock().
   void clearForMessage();
 
  private:
-  void run(const Plugin* plugin);
+  void run();
   void draw(const std::string& text);
+  double elapsed() const;
 
   std::FILE* stream_;
+  const Plugin* plugin_ = nullptr;
+  std::chrono::steady_clock::time_point started_;
   std::thread thread_;
   std::mutex stopLock_;
   std::condition_variable stopSignal_;

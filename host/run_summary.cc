@@ -82,7 +82,7 @@ void printSummary(std::FILE* stream, const RunOutcome& outcome) {
     std::fprintf(stream, "  work folders  none (%s)\n", jobListProblem(outcome.jobListResult));
   }
   if (outcome.counters.known >= 6) {
-    std::fprintf(stream, "  tables        %lld converted, %lld failed (missing, or a field or record count that does not match the rules)\n",
+    std::fprintf(stream, "  tables        %lld converted, %lld failed\n",
                  outcome.counters.tablesConverted, outcome.counters.tablesFailed);
   } else {
     std::fprintf(stream, "  tables        not counted by this plug-in\n");
