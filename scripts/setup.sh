@@ -14,6 +14,7 @@ packages=(
   rime-data-pinyin-simp rime-data-luna-pinyin rime-data-terra-pinyin rime-data-jyut6ping3
   python3-jieba unicode-data bzip2 libbz2-dev
   python3-dbfread
+  chromium                 # the headless browser the review-page test opens
 )
 
 missing=()
@@ -29,4 +30,4 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${TESSALINE_JOBS:-$(nproc)}"
