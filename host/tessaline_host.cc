@@ -104,7 +104,7 @@ int showInfo() {
     char keyBuffer[64];
     std::strcpy(keyBuffer, key);
     char value[1024] = "";
-    if (plugin.getInfo(keyBuffer, value) != 16) {
+    if (plugin.getInfo(keyBuffer, value) != TESSALINE_INFO_VALUE) {
       std::printf("%-9s (no value)\n", key);
       continue;
     }
@@ -117,12 +117,12 @@ int showInfo() {
 void TESSALINE_CALL printMessage(int code, const char* text, void* /*userData*/) {
   std::string body = text != nullptr ? text : "";
   if (!body.empty() && body.back() == '\n') body.pop_back();
-  if (code == 0x80000) {
+  if (code == TESSALINE_MESSAGE_ERROR) {
     std::fflush(stdout);
     std::fputs("error: ", stderr);
     printIndented(stderr, body, "       ");
     std::fflush(stderr);
-  } else if (code == 0x40000) {
+  } else if (code == TESSALINE_MESSAGE_HEADER) {
     std::fputs("report columns: ", stdout);
     printIndented(stdout, body, "");
     std::fflush(stdout);
@@ -161,7 +161,7 @@ int runConversion(int argc, char** argv) {
   const int result = plugin.compile(nullptr, values[2].c_str());
   plugin.destroy();
   std::fflush(stdout);
-  return result == 1 ? kExitSuccess : kExitRunFailed;
+  return result == TESSALINE_COMPILE_RAN ? kExitSuccess : kExitRunFailed;
 }
 
 }  // namespace

@@ -178,7 +178,8 @@ void RecordContext::runNameStep(const TranslateStep& step) {
     normalize(step, &tidied);
     if (tidied != targetValue) write(step, tidied);
 
-    const int status = convertValue(step, step.modeCode, withoutSelector_, converter_, &targetValue);
+    const int status =
+        convertValue(step, step.modeCode, withoutSelector_, converter_, &targetValue);
     if (status == kStatusDictionary) {
       normalize(step, &targetValue);
       stripAddressBrackets(&targetValue, step.modeCode, step.writeMode);

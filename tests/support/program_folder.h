@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "tessaline_plugin.h"
 
 namespace tessaline {
 namespace test {
 
 // Message codes as the host receives them.
-constexpr int kHostProgress = 0x20000;
-constexpr int kHostHeader = 0x40000;
-constexpr int kHostError = 0x80000;
+constexpr int kHostProgress = TESSALINE_MESSAGE_PROGRESS;
+constexpr int kHostHeader = TESSALINE_MESSAGE_HEADER;
+constexpr int kHostError = TESSALINE_MESSAGE_ERROR;
 
 // One callback the plug-in made.
 struct HostMessage {
