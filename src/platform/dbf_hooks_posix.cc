@@ -1,5 +1,4 @@
-// The file hooks through which shapelib opens the system's DBF tables on POSIX: system paths
-// converted, and table files found whatever the case of the ASCII letters in their names.
+// The file hooks through which shapelib opens DBF tables on POSIX: GBK paths made native, and table files found whatever the case of the ASCII letters in their names.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,13 +17,11 @@ namespace tessaline {
 namespace platform {
 namespace {
 
-// An open table file. shapelib seeks before every record it reads or writes; through a stdio
-// stream each of those seeks after a write flushed the stream and threw its read buffer away,
-// so converting a table cost a write, a read and two seeks of the system per record. Here
-// reads come from a window of the file kept in memory, and writes go to the file at once
-// (pwrite) and into the window, so the window never disagrees with the file and a record
-// costs one system call. Nothing is held back: every write has reached the system when the
-// hook returns, as it had after the flush of the stream.
+// An open table file. shapelib seeks before every record it reads or writes, and through a
+// stdio stream every seek after a write flushes it and drops its read buffer. So reads come
+// from a window of the file kept in memory, and writes go to the file at once (pwrite) and
+// into the window: the window never disagrees with the file, a record costs one system call,
+// and nothing is held back, every write has reached the file when the hook returns.
 struct TableFile {
   int fd = -1;
   off_t position = 0;

@@ -46,7 +46,6 @@ class JobList {
 
   // Number of entries, taken or not.
   std::size_t size() const { return entries_.size(); }
-  const std::vector<JobEntry>& entries() const { return entries_; }
 
  private:
   std::vector<JobEntry> entries_;

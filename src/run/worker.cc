@@ -18,7 +18,6 @@ bool kindNeedsConverter(const std::string& kind) {
 
 void work(WorkerContext* context) {
   ConverterSlot slot;
-  context->ruleSet.converter = &slot;
   {
     std::lock_guard<std::mutex> lock(jobLock());
     // The library is wanted by every kind, if only to release the (null) engine at the end; only
@@ -28,7 +27,6 @@ void work(WorkerContext* context) {
       if (slot.api != nullptr) slot.handle = slot.api->load(context->dictionaryPath.c_str());
       if (slot.handle == nullptr) {
         context->converterFailed = true;
-        context->ruleSet.converter = nullptr;
         return;
       }
     }
@@ -52,14 +50,13 @@ void work(WorkerContext* context) {
       continue;
     }
     for (TranslateRule& rule : context->ruleSet.rules) {
-      applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report);
+      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report);
     }
   }
   report.close();
 
   if (slot.api != nullptr) slot.api->unload(&slot.handle);
   slot.handle = nullptr;
-  context->ruleSet.converter = nullptr;
 }
 
 }  // namespace
@@ -75,7 +72,6 @@ int runWorker(WorkerContext* context) {
   } catch (...) {
     // Nothing a worker meets may take the host down; the folders it had not reached yet are
     // left to the other workers.
-    context->ruleSet.converter = nullptr;
   }
   return 0;
 }
