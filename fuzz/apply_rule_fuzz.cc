@@ -254,7 +254,7 @@ const FuzzRule kRules[] = {
 // read from the input (T.DBF, opened read-only), with as many records as shapelib counts in the
 // input. M keeps its header and everything but its two target fields and the input stays as it
 // was; records of the input past the end of its file read empty.
-void runWithInputAsSource(const Folder& folder, const std::string& input, const Layout& layout,
+void runWithInputAsSource(const Folder& folder, const std::string& input,
                           const std::string& first, const std::string& second,
                           ConverterSlot& converter, ChangeReport& report) {
   const std::string table = folder.work + "/T.DBF";
@@ -376,6 +376,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzzRule.otherSource && readAll(other) != input) fail("a read-only table changed");
   }
   unlink(other.c_str());
-  runWithInputAsSource(folder, input, layout, first, second, converter, report);
+  runWithInputAsSource(folder, input, first, second, converter, report);
   return 0;
 }

@@ -28,8 +28,8 @@ struct Tables {
   std::uint16_t toGbk[0x10000];
 };
 
-Tables gTables;
-std::once_flag gTablesOnce;
+Tables g_tables;
+std::once_flag g_tablesOnce;
 
 // The code point iconv gives for exactly the GBK bytes `in`, or 0 when they are not one
 // character with a BMP code point beyond ASCII.
@@ -46,7 +46,7 @@ std::uint16_t decodeWithIconv(iconv_t cd, const char* in, std::size_t length) {
   return cp < 0x80 || cp > 0xFFFF ? 0 : static_cast<std::uint16_t>(cp);
 }
 
-// Fills gTables from iconv, one character at a time, so that every entry is exactly iconv's
+// Fills g_tables from iconv, one character at a time, so that every entry is exactly iconv's
 // answer for that character. The GBK-to-Unicode direction decides both tables: the reverse is
 // its inverse, so that every conversion round-trips and a name read from a folder opens the
 // same file again. Without a GBK charset the tables stay empty and everything but ASCII passes
@@ -55,23 +55,23 @@ void buildTables() {
   iconv_t cd = iconv_open("UTF-32LE", "GBK");
   if (cd == reinterpret_cast<iconv_t>(-1)) return;
   const char byte80 = static_cast<char>(0x80);
-  gTables.byte80 = decodeWithIconv(cd, &byte80, 1);
-  if (gTables.byte80 != 0) gTables.toGbk[gTables.byte80] = 0x80;
+  g_tables.byte80 = decodeWithIconv(cd, &byte80, 1);
+  if (g_tables.byte80 != 0) g_tables.toGbk[g_tables.byte80] = 0x80;
   for (unsigned lead = kFirstLead; lead <= kLastLead; ++lead) {
     for (unsigned trail = 0x40; trail <= 0xFE; ++trail) {
       char in[2] = {static_cast<char>(lead), static_cast<char>(trail)};
       std::uint16_t cp = decodeWithIconv(cd, in, sizeof(in));
       if (cp == 0) continue;
-      gTables.toUnicode[(lead - kFirstLead) * 256 + trail] = cp;
-      if (gTables.toGbk[cp] == 0) gTables.toGbk[cp] = static_cast<std::uint16_t>(lead << 8 | trail);
+      g_tables.toUnicode[(lead - kFirstLead) * 256 + trail] = cp;
+      if (g_tables.toGbk[cp] == 0) g_tables.toGbk[cp] = static_cast<std::uint16_t>(lead << 8 | trail);
     }
   }
   iconv_close(cd);
 }
 
 const Tables& tables() {
-  std::call_once(gTablesOnce, buildTables);
-  return gTables;
+  std::call_once(g_tablesOnce, buildTables);
+  return g_tables;
 }
 
 void appendUtf8(std::uint32_t cp, std::string* out) {
