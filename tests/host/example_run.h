@@ -40,6 +40,8 @@ class ExampleRun {
   void writeJobs(const std::vector<std::string>& lines) const;
   // Writes `file` (a path below the root) with `bytes`.
   std::string write(const std::string& file, const std::string& bytes) const { return root_.write(file, bytes); }
+  // Creates the folder `folder` (a path below the root).
+  std::string makeDir(const std::string& folder) const { return root_.makeDir(folder); }
 
   // Runs the program folder's tessaline-host with `args` in the root folder; with `terminal`
   // under a pseudo-terminal (both streams then arrive in `out`).
