@@ -32,6 +32,22 @@ constexpr int kWriteModeNone = -1;
 constexpr int kWriteModeOverwrite = 0;  // "TR_AW"
 constexpr int kWriteModeAppend = 1;     // "TR_APN"
 
+// The comma-separated columns of a rule header or step line, as the rule reader takes them:
+// every "," ends a column (empty ones too), nothing is trimmed, a single "," at the end adds no
+// empty column and an empty line has none. Returns the number of columns.
+int splitRuleLine(const std::string& line, std::vector<std::string>* columns);
+
+// Where the lines of one element were in its file, for tools that point at a line. Line numbers
+// count from 1.
+struct ElementLines {
+  // On the call of readFrom, the number of lines of the file read before it; on return, after it.
+  int linesRead = 0;
+  int openLine = 0;               // the open-tag line; 0 when the file ended before one
+  int closeLine = 0;              // the close-tag line; 0 when the file ended first
+  std::vector<int> bodyLines;     // the body lines in order: the header, then the steps
+  std::vector<int> skippedLines;  // the lines before the open tag, which nothing reads
+};
+
 // A block of lines framed by an open-tag line and a close-tag line in a line-oriented text file.
 class TaggedElement {
  public:
@@ -46,7 +62,8 @@ class TaggedElement {
   // lines as the body up to the next line that contains closeTag (that line is dropped
   // whole), and calls parseBody with the body. Returns 1 when an element was read, 0 when the
   // file ended first (a body collected so far is dropped). The file stays open.
-  int readFrom(platform::TextReader& file);
+  // When `lines` is not null it receives where the lines read were (see ElementLines).
+  int readFrom(platform::TextReader& file, ElementLines* lines = nullptr);
 
   // Interprets the body lines of an element; does nothing here.
   virtual void parseBody(const std::vector<std::string>& body);
@@ -108,6 +125,15 @@ class TranslateRule : public TaggedElement {
   std::vector<TranslateStep> steps;
 };
 
+// Where the lines of a rule file were, as loadFromFolder read it.
+struct RuleFileLines {
+  std::string path;                    // the rule file
+  std::vector<ElementLines> elements;  // one per rule, in rule order
+  // The lines after the last rule: skipped ones, and an element the end of the file cut off
+  // (its openLine is 0 when there was none).
+  ElementLines rest;
+};
+
 // The configuration of one run: its conversion kind and its rules, in file order.
 class RuleSet {
  public:
@@ -116,7 +142,8 @@ class RuleSet {
   // element of the file into `rules`. Returns 1 when exactly one rule file was found and
   // opened; -1 when there is none, more than one, or it cannot be opened, leaving
   // conversionKind and rules untouched. A run without its rules must not report success.
-  int loadFromFolder(const std::string& fixedFolder);
+  // When `lines` is not null it receives the file's path and where each rule's lines were.
+  int loadFromFolder(const std::string& fixedFolder, RuleFileLines* lines = nullptr);
 
   std::string conversionKind;
   std::vector<TranslateRule> rules;

@@ -28,6 +28,10 @@ void resolvePair(const std::string& tableName, std::string* table, std::uint32_t
 
 }  // namespace
 
+int splitRuleLine(const std::string& line, std::vector<std::string>* columns) {
+  return splitText(line, columns, ",", true);
+}
+
 TranslateRule::TranslateRule() { setTag("Translate"); }
 
 void TranslateRule::parseBody(const std::vector<std::string>& body) {
@@ -35,10 +39,10 @@ void TranslateRule::parseBody(const std::vector<std::string>& body) {
   // the rule engine skips.
   if (body.size() < 2) return;
   std::vector<std::string> columns;
-  splitText(body[0], &columns, ",", true);
+  splitRuleLine(body[0], &columns);
   parseHeader(columns);
   for (std::size_t i = 1; i < body.size(); ++i) {
-    splitText(body[i], &columns, ",", true);
+    splitRuleLine(body[i], &columns);
     columns.resize(kStepColumns);
     TranslateStep step;
     step.parseLine(columns[1], columns[0], columns[2], columns[3]);
