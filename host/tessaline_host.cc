@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "tessaline_plugin.h"
@@ -17,13 +18,18 @@ constexpr int kExitSuccess = 0;
 constexpr int kExitRunFailed = 1;
 constexpr int kExitUsage = 2;
 
+// The plug-in's base name: libtessaline.so; tessaline.dll names Tessaline.dll on Windows, whose
+// file names ignore letter case.
+constexpr char kPluginName[] = "tessaline";
+
 const char kHelp[] =
     "Usage:\n"
     "  tessaline-host info\n"
     "  tessaline-host run --fixed DIR --variable DIR --data DIR\n"
     "  tessaline-host --help\n"
     "\n"
-    "Loads the conversion plug-in libtessaline.so from this program's own folder and calls it\n"
+    "Loads the conversion plug-in (libtessaline.so, on Windows Tessaline.dll) from this\n"
+    "program's own folder and calls it\n"
     "the way the map-data compilation host does.\n"
     "\n"
     "info   prints every module-information key of the plug-in and its value.\n"
@@ -40,12 +46,13 @@ const char kHelp[] =
     "                  line a work folder written relative to it (base and line are joined as\n"
     "                  they are, so the base normally ends with a separator).\n"
     "  The converter's dictionary folder is the first line of GlossmereDicts.ini beside this\n"
-    "  program; the converter library libGlossmereToolDLL.so is loaded from the plug-in's\n"
-    "  folder. Each worker thread writes a change report (tab-separated, one line per changed\n"
+    "  program; the converter library libGlossmereToolDLL.so (GlossmereToolDLL.dll) is loaded\n"
+    "  from the plug-in's folder. Each worker thread writes a change report (tab-separated, one line per changed\n"
     "  value) into Reports/ beside this program, named <yymmdd-HHMMSS>-<thread>.csv.\n"
     "  The plug-in's messages are printed as they arrive; errors go to standard error.\n"
     "\n"
-    "Arguments are UTF-8 and are handed to the plug-in in GBK; an argument with a character\n"
+    "Arguments are UTF-8 (on Windows they come from the wide command line, whatever the\n"
+    "console's code page) and are handed to the plug-in in GBK; an argument with a character\n"
     "that GBK lacks is refused before the plug-in is called.\n"
     "\n"
     "Exit status: 0 the run succeeded (or info/help was shown), 1 the plug-in reported a failed\n"
@@ -68,7 +75,7 @@ struct Plugin {
     const std::string exe = tessaline::platform::executablePath();
     const std::size_t separator = tessaline::platform::lastSeparator(exe);
     const std::string folder = separator == std::string::npos ? "." : exe.substr(0, separator);
-    const std::string path = folder + "/" + tessaline::platform::sharedLibraryFileName("tessaline");
+    const std::string path = folder + "/" + tessaline::platform::sharedLibraryFileName(kPluginName);
     if (!library.open(path)) {
       std::fprintf(stderr, "tessaline-host: cannot load the plug-in %s\n", gbkToUtf8(path).c_str());
       return false;
@@ -166,7 +173,15 @@ int runConversion(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+  tessaline::platform::useUtf8Terminal();
+  // The arguments in UTF-8 on every OS (on Windows from the wide command line).
+  std::vector<std::string> arguments = tessaline::platform::programArguments(rawArgc, rawArgv);
+  std::vector<char*> pointers = {rawArgv[0]};
+  for (std::string& argument : arguments) pointers.push_back(&argument[0]);
+  const int argc = static_cast<int>(pointers.size());
+  pointers.push_back(nullptr);
+  char** argv = pointers.data();
   if (argc < 2) return usageError("no command given");
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
