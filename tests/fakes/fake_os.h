@@ -14,6 +14,9 @@ namespace fake {
 // the wide command line read back through the GBK codec on Windows.
 std::vector<std::string> programArguments(int argc, char** argv);
 
+// Makes standard output write its bytes as they are (no "\n" to "\r\n" on Windows).
+void useBinaryStandardOutput();
+
 // Restricts this process to `count` of the processors it may run on. False when it has fewer.
 bool restrictProcessors(int count);
 

@@ -16,6 +16,8 @@ std::vector<std::string> programArguments(int argc, char** argv) {
   return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+void useBinaryStandardOutput() {}
+
 bool restrictProcessors(int count) {
   cpu_set_t allowed;
   CPU_ZERO(&allowed);

@@ -1,3 +1,5 @@
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 
@@ -43,6 +45,8 @@ std::vector<std::string> programArguments(int, char**) {
   LocalFree(wide);
   return arguments;
 }
+
+void useBinaryStandardOutput() { _setmode(_fileno(stdout), _O_BINARY); }
 
 bool restrictProcessors(int count) {
   DWORD_PTR processMask = 0;

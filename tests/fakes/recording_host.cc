@@ -51,6 +51,7 @@ void TESSALINE_CALL record(int code, const char* text, void* userData) {
 
 int main(int rawArgc, char** rawArgv) {
   using namespace tessaline::fake;
+  useBinaryStandardOutput();
   if (const char* cpus = std::getenv("TESSALINE_TEST_CPUS")) {
     if (!restrictProcessors(std::atoi(cpus))) {
       std::printf("CPUS-UNAVAILABLE %s\n", cpus);
