@@ -95,4 +95,4 @@ run_ctest zh_CN.UTF-8 "$builds/build-win64"
 stop_wine
 
 echo "== x86_64: the end-to-end tests under Wine, code page 1252 (LC_ALL=C.UTF-8)"
-run_ctest C.UTF-8 "$builds/build-win64" -R "CompileRunTest|ApplyConversionTest|HostProgramTest|WindowsRunTest"
+run_ctest C.UTF-8 "$builds/build-win64" -R "CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|WindowsPlatformTest"

@@ -211,6 +211,8 @@ int ProgramFolder::availableProcessors() { return processorsOfThisProcess(); }
 
 std::string scriptedConverterLibrary() { return TESSALINE_SCRIPTED_CONVERTER; }
 
+std::string builtPluginLibrary() { return TESSALINE_PLUGIN_LIBRARY; }
+
 bool parseReportName(const std::string& name, int* thread) {
   // yymmdd-HHMMSS-N.csv
   if (name.size() < 19 || name.compare(name.size() - 4, 4, ".csv") != 0) return false;
