@@ -25,8 +25,8 @@
 #include <shapefil.h>
 
 #include "apply/apply_rule.h"
+#include "report/change_report.h"
 #include "rules/rule_records.h"
-#include "run/change_report.h"
 #include "texts.h"
 
 namespace tessaline {

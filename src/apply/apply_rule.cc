@@ -1,5 +1,6 @@
 #include "apply/apply_rule.h"
 
+#include "apply/apply_tally.h"
 #include "apply/record_loop.h"
 #include "apply/table_binding.h"
 #include "platform/platform.h"
@@ -19,7 +20,14 @@ std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
 
   BoundTables tables;
   if (bindTables(&rule, workFolder, &tables) == 1) {
-    runRecordLoop(&rule, &tables, unitName, converter, conversionKind, &report);
+    runRecordLoop(rule, &tables, unitName, converter, conversionKind, &report);
+    // Counted once per table rather than per record, so that workers do not contend for the
+    // counters in the record loop.
+    applyTally().tablesConverted.fetch_add(1, std::memory_order_relaxed);
+    applyTally().records.fetch_add(tables.mainCount > 0 ? tables.mainCount : 0,
+                                   std::memory_order_relaxed);
+  } else {
+    applyTally().tablesFailed.fetch_add(1, std::memory_order_relaxed);
   }
   tables.close();
   return rule.ruleFlags;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "convert/converter.h"
+#include "report/change_report.h"
 #include "rules/rule_records.h"
-#include "run/change_report.h"
 
 namespace tessaline {
 

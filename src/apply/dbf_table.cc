@@ -1,7 +1,7 @@
 #include "apply/dbf_table.h"
 
-#include "convert/gbk_text.h"
 #include "platform/platform.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 

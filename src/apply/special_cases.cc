@@ -1,8 +1,9 @@
 #include "apply/special_cases.h"
 
-#include "convert/gbk_text.h"
 #include "convert/transforms.h"
+#include "rules/keywords.h"
 #include "rules/rule_records.h"
+#include "text/gbk_text.h"
 #include "texts.h"
 
 namespace tessaline {
@@ -21,52 +22,12 @@ bool lengthRatioTest(const std::string& source, const std::string& converted) {
   return 5 * length <= 3 * characters;
 }
 
-int stripAddressBrackets(std::string* value, const std::string& keyword, int writeMode) {
+int stripAddressBrackets(std::string* value, std::int32_t mode, int writeMode) {
   if (writeMode != kWriteModeAppend) return 0;
-  if (!containsText(keyword, "TR_ADDR")) return 0;
+  if (!modeInfo(mode).has(kTraitAddress)) return 0;
   if (value->empty()) return 0;
   removeBracketedParts(value, "(", ")", 1);
   return 1;
-}
-
-bool isAllDigits(const std::string& text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
-namespace {
-
-bool isDigitAt(const std::string& text, std::size_t at) {
-  return at < text.size() && isAllDigits(text.substr(at, 1));
-}
-
-}  // namespace
-
-int tightenDigitDashes(std::string* value) {
-  bool removed = false;
-  std::size_t a = findText(*value, "-");
-  while (a != std::string::npos) {
-    bool changed = false;
-    if (a >= 2 && (*value)[a - 1] == ' ' && isDigitAt(*value, a - 2)) {
-      value->erase(a - 1, 1);
-      a -= 1;
-      changed = true;
-    }
-    if (a + 2 < value->size() && (*value)[a + 1] == ' ' && isDigitAt(*value, a + 2)) {
-      value->erase(a + 1, 1);
-      changed = true;
-    }
-    if (changed) {
-      removed = true;
-      // A removal can bring a new digit next to an earlier dash, so the scan starts over.
-      a = findText(*value, "-");
-    } else {
-      a = findText(*value, "-", a + 1);
-    }
-  }
-  return removed ? 0 : 1;
 }
 
 int poiKindName(const std::string& fieldName, const std::string& kindValue, std::string* value) {
@@ -92,9 +53,8 @@ int poiKindName(const std::string& fieldName, const std::string& kindValue, std:
   return -1;
 }
 
-void applySouthChinaSea(const std::string& sourceValue, const std::string& keyword,
-                        std::string* value) {
-  if (sourceValue == texts::kSouthChinaSea && containsText(keyword, "TR_ENG_N")) {
+void applySouthChinaSea(const std::string& sourceValue, std::int32_t mode, std::string* value) {
+  if (sourceValue == texts::kSouthChinaSea && modeInfo(mode).has(kTraitSouthChinaSea)) {
     *value = "South China Sea";
   }
 }

@@ -1,11 +1,10 @@
-// Local text operations on GBK byte strings: splitting and joining at a separator, the width
-// and case transforms, and the removal of bracketed parts. No state; each transform rewrites
-// its text in place and returns the new length. No transform ever writes a zero byte.
+// Local text operations on GBK byte strings: the width and case transforms and the removal of
+// bracketed parts. No state; each transform rewrites its text in place and returns the new
+// length. No transform ever writes a zero byte.
 #ifndef TESSALINE_CONVERT_TRANSFORMS_H_
 #define TESSALINE_CONVERT_TRANSFORMS_H_
 
 #include <string>
-#include <vector>
 
 namespace tessaline {
 
@@ -13,18 +12,6 @@ namespace tessaline {
 constexpr int kFilterDigits = 0x100;
 constexpr int kFilterPrintable = 0x200;
 constexpr int kFilterWhiteSpace = 0x40000;
-
-// Splits `text` at `separator` (non-empty, found character-aware) into *pieces (cleared
-// first). Empty pieces are kept only with `keepEmpty`; a trailing separator never gives an
-// empty last piece and an empty text gives none. Returns the number of pieces.
-int splitText(const std::string& text, std::vector<std::string>* pieces,
-              const std::string& separator, bool keepEmpty);
-
-// Joins `pieces` with `separator` into *output. The first piece always starts the output;
-// without `keepEmpty` a later empty piece is left out with its separator. Returns the number
-// of pieces in the list.
-int joinText(std::string* output, const std::vector<std::string>& pieces,
-             const std::string& separator, bool keepEmpty);
 
 // Full-width to half-width: the 0xA3 row becomes ASCII, the ideographic space a space; other
 // two-byte characters are kept with `keepOthers`, dropped without it. 0x80 is a one-byte

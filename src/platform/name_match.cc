@@ -1,6 +1,6 @@
 #include "platform/name_match.h"
 
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 namespace platform {

@@ -3,9 +3,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
-#include "convert/gbk_text.h"
 #include "platform/platform.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 namespace platform {
@@ -48,6 +49,14 @@ std::string absolutePath(const std::string& path) {
   }
   cwd.resize(cwd.find('\0'));
   return fromNativePath(cwd) + "\\" + path;
+}
+
+bool canonicalPath(const std::string& path, std::string* canonical) {
+  char* resolved = realpath(toNativePath(path).c_str(), nullptr);
+  if (resolved == nullptr) return false;
+  *canonical = fromNativePath(resolved);
+  std::free(resolved);
+  return true;
 }
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 // separator; the narrow native form is UTF-8.
 #include <windows.h>
 
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 #include "gbk_codec.h"
 #include "platform/platform.h"
 #include "platform/wide_text_windows.h"

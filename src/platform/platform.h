@@ -77,6 +77,13 @@ bool isDirectory(const std::string& path);
 // Creates the folder `path` (one level). Returns true on success.
 bool createDirectory(const std::string& path);
 
+// Sets *canonical to the canonical form (GBK) of the file or folder at `path`: absolute, "."
+// and ".." resolved, symbolic links followed, no trailing separator, in the OS's separators.
+// Two paths name the same existing file exactly when their canonical forms are equal.
+// Returns false, leaving *canonical unchanged, when nothing exists at `path` or it cannot be
+// resolved.
+bool canonicalPath(const std::string& path, std::string* canonical);
+
 struct DirectoryEntry {
   std::string name;  // GBK, no folder part
   bool isDirectory = false;
@@ -87,6 +94,28 @@ struct DirectoryEntry {
 // Returns the number of entries appended, or -1 when the folder cannot be searched.
 int searchFolder(const std::string& folder, const std::string& extension,
                  std::vector<DirectoryEntry>* entries);
+
+// Appends to *entries every entry of `folder` but "." and "..", in the order the OS lists them.
+// Returns the number of entries appended, or -1 when the folder cannot be searched.
+int listFolder(const std::string& folder, std::vector<DirectoryEntry>* entries);
+
+// Size in bytes of the file `path`, or -1 when it is not a file that exists.
+long long fileSize(const std::string& path);
+
+// Creates the folder `path` and every missing folder above it. Returns true when the folder
+// exists afterwards.
+bool createDirectories(const std::string& path);
+
+// Moves the file `from` to `to`, replacing a file there; across file systems it is copied and
+// the original removed. Returns true on success.
+bool moveFile(const std::string& from, const std::string& to);
+
+// Writes `bytes` to the file `path`, replacing a file there. Returns true on success.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+// Copies the file `from` to `to`, replacing a file there, and gives the copy the modification
+// time of the original. Returns true on success; on failure `to` may be partly written.
+bool copyFile(const std::string& from, const std::string& to);
 
 // A text file read line by line. Each line comes without its "\n" and without a "\r" right
 // before it. Closes itself.
@@ -129,6 +158,11 @@ class TextAppender {
  private:
   int fd_ = -1;
 };
+
+// ---- Terminal ---------------------------------------------------------------------------
+
+// True when `stream` is connected to a terminal (not a file or a pipe).
+bool isTerminal(std::FILE* stream);
 
 // ---- Shared libraries -----------------------------------------------------------------------
 

@@ -1,4 +1,6 @@
-// The terminal on POSIX: arguments and output are UTF-8 already.
+// The terminal on POSIX: arguments and output are UTF-8 already; whether a stream is a terminal.
+#include <unistd.h>
+
 #include "platform/platform.h"
 
 namespace tessaline {
@@ -11,6 +13,8 @@ std::vector<std::string> programArguments(int argc, char** argv) {
 }
 
 void useUtf8Terminal() {}
+
+bool isTerminal(std::FILE* stream) { return stream != nullptr && isatty(fileno(stream)) == 1; }
 
 }  // namespace platform
 }  // namespace tessaline

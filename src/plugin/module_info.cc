@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "run/run_progress.h"
 #include "texts.h"
 
 namespace tessaline {
@@ -30,6 +31,11 @@ int getModuleInfo(char* key, char* value) {
       std::strcpy(value, kModuleInfo[i].value);
       return 16;
     }
+  }
+  // Our extension: the counters of the run, read while the workers update them.
+  if (std::strcmp(key, kProgressKey) == 0) {
+    std::strcpy(value, progressAnswer().c_str());
+    return 16;
   }
   return 0;
 }

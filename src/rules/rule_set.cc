@@ -1,10 +1,10 @@
 #include <string>
 #include <vector>
 
-#include "convert/gbk_text.h"
+#include "platform/list_files.h"
 #include "platform/platform.h"
 #include "rules/rule_records.h"
-#include "run/list_files.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 
@@ -26,7 +26,7 @@ std::string conversionKindOf(const std::string& path) {
 int RuleSet::loadFromFolder(const std::string& fixedFolder) {
   std::vector<std::string> paths;
   // Only the number of files found matters: a search that found nothing has appended nothing.
-  listFiles(fixedFolder, "xml", &paths);
+  platform::listFiles(fixedFolder, "xml", &paths);
   if (paths.size() != 1) return -1;
   const std::string& path = paths[0];
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/gbk_text.h"
 #include "platform/platform.h"
 #include "rules/rule_records.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 

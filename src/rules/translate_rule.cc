@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "convert/gbk_text.h"
-#include "convert/transforms.h"
 #include "rules/rule_records.h"
+#include "text/gbk_text.h"
+#include "text/split_join.h"
 
 namespace tessaline {
 

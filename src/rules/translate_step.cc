@@ -1,8 +1,8 @@
 #include <string>
 
-#include "convert/gbk_text.h"
 #include "rules/keywords.h"
 #include "rules/rule_records.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 

@@ -1,11 +1,9 @@
 #include "run/job_list.h"
 
-#include <filesystem>
 #include <set>
-#include <system_error>
 
+#include "platform/list_files.h"
 #include "platform/platform.h"
-#include "run/list_files.h"
 
 namespace tessaline {
 namespace {
@@ -13,10 +11,8 @@ namespace {
 // What makes two entries the same folder: the canonical path when something exists at the path
 // (so "D:\maps\A001", "D:\maps\.\A001" and "D:\maps\A001\" agree), the text itself otherwise.
 std::string folderIdentity(const std::string& workFolder) {
-  std::error_code error;
-  std::filesystem::path canonical =
-      std::filesystem::canonical(platform::toNativePath(workFolder), error);
-  if (!error) return "existing:" + canonical.string();
+  std::string canonical;
+  if (platform::canonicalPath(workFolder, &canonical)) return "existing:" + canonical;
   return "text:" + workFolder;
 }
 
@@ -29,7 +25,7 @@ void JobList::clear() {
 
 int JobList::build(const std::string& dataFolder) {
   std::vector<std::string> files;
-  if (listFiles(dataFolder, "txt", &files) == -1 || files.size() != 1) return -1;
+  if (platform::listFiles(dataFolder, "txt", &files) == -1 || files.size() != 1) return -1;
   platform::TextReader file;
   if (!file.open(files[0])) return -1;
 

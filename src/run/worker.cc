@@ -5,8 +5,9 @@
 #include "apply/apply_rule.h"
 #include "convert/converter.h"
 #include "platform/platform.h"
-#include "run/change_report.h"
+#include "report/change_report.h"
 #include "run/job_list.h"
+#include "run/run_progress.h"
 #include "texts.h"
 
 namespace tessaline {
@@ -49,11 +50,14 @@ void work(WorkerContext* context) {
     if (!taken || workFolder.empty()) break;
     if (!platform::pathExists(workFolder)) {
       context->missingFolders.emplace_back(index, workFolder + texts::kMissingFolderSuffix);
+      runProgress().foldersMissing.fetch_add(1, std::memory_order_relaxed);
+      runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
       continue;
     }
     for (TranslateRule& rule : context->ruleSet.rules) {
       applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report);
     }
+    runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
   }
   report.close();
 

@@ -1,5 +1,5 @@
-// System paths at the OS boundary: separators found character by character, GBK to UTF-8, and
-// the absolute form of relative paths.
+// System paths at the OS boundary: separators found character by character, GBK to UTF-8, the
+// absolute form of relative paths and the canonical form of existing ones.
 #include <unistd.h>
 
 #include <climits>
@@ -79,6 +79,30 @@ TEST(PathsTest, AbsolutePath) {
   EXPECT_EQ("/maps\\A001", absolutePath("/maps\\A001"));
 
   ASSERT_EQ(0, chdir(previous));
+}
+
+// Different spellings of one existing folder share one canonical form, given in GBK; a path
+// where nothing exists has none.
+TEST(PathsTest, CanonicalPath) {
+  test::TempDir tmp;
+  tmp.makeDir("\xE7\x9B\xAE\xE5\xBD\x95\xE6\xB7\xBA/A001");  // 目录淺/A001
+  char resolved[PATH_MAX];
+  ASSERT_NE(nullptr, realpath(tmp.path().c_str(), resolved));
+  const std::string base = utf8ToGbk(tmp.path());
+  const std::string expected = std::string(resolved) + "/\xC4\xBF\xC2\xBC\x9C\x5C/A001";
+
+  for (const char* spelling : {"\\\xC4\xBF\xC2\xBC\x9C\x5C\\A001",
+                               "\\\xC4\xBF\xC2\xBC\x9C\x5C\\.\\A001\\",
+                               "\\\xC4\xBF\xC2\xBC\x9C\x5C\\A001\\..\\A001"}) {
+    SCOPED_TRACE(spelling);
+    std::string canonical;
+    ASSERT_TRUE(canonicalPath(base + spelling, &canonical));
+    EXPECT_EQ(expected, canonical);
+  }
+
+  std::string untouched = "kept";
+  EXPECT_FALSE(canonicalPath(base + "\\missing", &untouched));
+  EXPECT_EQ("kept", untouched);
 }
 
 }  // namespace

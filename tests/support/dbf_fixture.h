@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "report/change_report.h"
 #include "rules/rule_records.h"
-#include "run/change_report.h"
 #include "support/temp_dir.h"
 
 namespace tessaline {

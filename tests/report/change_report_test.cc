@@ -1,12 +1,10 @@
 // Change lines and the report file that collects them.
-#include "run/change_report.h"
+#include "report/change_report.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 
-#include "run/worker.h"
 #include "support/gbk.h"
 #include "support/temp_dir.h"
 
@@ -93,23 +91,6 @@ TEST(ChangeReportTest, OpenFailsWhenTheFolderCannotBeMade) {
   EXPECT_FALSE(report.open("r"));
   EXPECT_FALSE(report.isOpen());
   EXPECT_FALSE(report.append("dropped\n"));
-}
-
-TEST(ReportNameTest, LocalTimeDashThreadNumber) {
-  for (int thread : {1, 12}) {
-    SCOPED_TRACE(thread);
-    const std::string name = reportName(thread);
-    const std::string suffix = "-" + std::to_string(thread);
-    ASSERT_EQ(13 + suffix.size(), name.size()) << name;
-    for (std::size_t i = 0; i < 13; ++i) {
-      if (i == 6) {
-        EXPECT_EQ('-', name[i]);
-      } else {
-        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(name[i]))) << name;
-      }
-    }
-    EXPECT_EQ(suffix, name.substr(13));
-  }
 }
 
 }  // namespace

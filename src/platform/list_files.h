@@ -1,11 +1,12 @@
 // The folder search that finds a run's job list and rule file.
-#ifndef TESSALINE_RUN_LIST_FILES_H_
-#define TESSALINE_RUN_LIST_FILES_H_
+#ifndef TESSALINE_PLATFORM_LIST_FILES_H_
+#define TESSALINE_PLATFORM_LIST_FILES_H_
 
 #include <string>
 #include <vector>
 
 namespace tessaline {
+namespace platform {
 
 // Appends to *paths the path of every file in `folder` whose name ends in "." + `extension`
 // (ASCII letter case ignored), in the order the file system lists them: the absolute form of
@@ -14,6 +15,7 @@ namespace tessaline {
 // the folder cannot be searched, leaving *paths unchanged.
 int listFiles(const std::string& folder, const std::string& extension, std::vector<std::string>* paths);
 
+}  // namespace platform
 }  // namespace tessaline
 
-#endif  // TESSALINE_RUN_LIST_FILES_H_
+#endif  // TESSALINE_PLATFORM_LIST_FILES_H_

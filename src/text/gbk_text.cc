@@ -1,4 +1,4 @@
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 
 namespace tessaline {
 
@@ -90,6 +90,15 @@ std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxByte
     i += width;
   }
   return i;
+}
+
+void removeSpaces(std::string* text) {
+  std::string out;
+  out.reserve(text->size());
+  for (char c : *text) {
+    if (c != ' ') out += c;
+  }
+  text->swap(out);
 }
 
 }  // namespace tessaline

@@ -1,6 +1,6 @@
 // The character-aware helpers never match on the second byte of a two-byte character: 9C 5C
 // ends in "\" and 81 7C ends in "|".
-#include "convert/gbk_text.h"
+#include "text/gbk_text.h"
 
 #include <gtest/gtest.h>
 

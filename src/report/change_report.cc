@@ -1,4 +1,4 @@
-#include "run/change_report.h"
+#include "report/change_report.h"
 
 #include <utility>
 

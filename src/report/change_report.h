@@ -1,7 +1,7 @@
 // A worker's change report: one tab-separated line per logged change, in
 // programFolder\Reports\<reportName>.csv.
-#ifndef TESSALINE_RUN_CHANGE_REPORT_H_
-#define TESSALINE_RUN_CHANGE_REPORT_H_
+#ifndef TESSALINE_REPORT_CHANGE_REPORT_H_
+#define TESSALINE_REPORT_CHANGE_REPORT_H_
 
 #include <string>
 
@@ -42,4 +42,4 @@ std::string formatChangeLine(const std::string& areaText, const std::string& uni
 
 }  // namespace tessaline
 
-#endif  // TESSALINE_RUN_CHANGE_REPORT_H_
+#endif  // TESSALINE_REPORT_CHANGE_REPORT_H_

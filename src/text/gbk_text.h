@@ -1,7 +1,7 @@
 // Character-aware operations on GBK byte strings: a match never starts on the second byte of a
 // two-byte character.
-#ifndef TESSALINE_CONVERT_GBK_TEXT_H_
-#define TESSALINE_CONVERT_GBK_TEXT_H_
+#ifndef TESSALINE_TEXT_GBK_TEXT_H_
+#define TESSALINE_TEXT_GBK_TEXT_H_
 
 #include <string>
 
@@ -34,10 +34,13 @@ bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b);
 // characters included, unchanged.
 std::string asciiUpper(const std::string& text);
 
+// Removes every ASCII space; no byte of a two-byte character is ever 0x20.
+void removeSpaces(std::string* text);
+
 // The length of the longest prefix of `text` that is at most `maxBytes` long and does not end
 // inside a two-byte character.
 std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxBytes);
 
 }  // namespace tessaline
 
-#endif  // TESSALINE_CONVERT_GBK_TEXT_H_
+#endif  // TESSALINE_TEXT_GBK_TEXT_H_

@@ -1,5 +1,5 @@
 // The folder search behind the rule file and the job list, on real folders.
-#include "run/list_files.h"
+#include "platform/list_files.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -33,7 +33,7 @@ TEST(ListFilesTest, AppendsFilesOfTheExtensionOnly) {
   }
   dir.makeDir("sub.xml");
   Paths paths = {"kept"};
-  ASSERT_EQ(0, listFiles(sys(dir.path()), "xml", &paths));
+  ASSERT_EQ(0, platform::listFiles(sys(dir.path()), "xml", &paths));
   ASSERT_FALSE(paths.empty());
   EXPECT_EQ("kept", paths[0]);
   const std::string folder = sys(dir.path());
@@ -46,7 +46,7 @@ TEST(ListFilesTest, MatchesThatAreAllFoldersStillCountAsASearch) {
   dir.makeDir("old.txt");
   dir.write("jobs.dat", "x");
   Paths paths = {"kept"};
-  EXPECT_EQ(0, listFiles(sys(dir.path()), "txt", &paths));
+  EXPECT_EQ(0, platform::listFiles(sys(dir.path()), "txt", &paths));
   EXPECT_EQ(Paths{"kept"}, paths);
 }
 
@@ -64,7 +64,7 @@ TEST(ListFilesTest, NothingMatchedIsAFailure) {
     dir.write("empty/rules.txt", "x");
     dir.write("file.xml", "x");
     Paths paths = {"kept"};
-    EXPECT_EQ(-1, listFiles(sys(dir.file(c.relativeFolder)), "xml", &paths));
+    EXPECT_EQ(-1, platform::listFiles(sys(dir.file(c.relativeFolder)), "xml", &paths));
     EXPECT_EQ(Paths{"kept"}, paths);
   }
 }
@@ -76,7 +76,7 @@ TEST(ListFilesTest, FolderWithBackslashSecondBytes) {
   const std::string folder = sys(dir.file("淺乗"));
   ASSERT_NE(std::string::npos, folder.find("\x9C\x5C\x81\x5C"));
   Paths paths;
-  ASSERT_EQ(0, listFiles(folder, "xml", &paths));
+  ASSERT_EQ(0, platform::listFiles(folder, "xml", &paths));
   EXPECT_EQ(Paths{folder + "\\" + gbk("名称.xml")}, paths);
 }
 
@@ -85,7 +85,7 @@ TEST(ListFilesTest, FolderIsUsedAsGiven) {
   dir.write("a.xml", "x");
   const std::string folder = sys(dir.path()) + "\\";
   Paths paths;
-  ASSERT_EQ(0, listFiles(folder, "xml", &paths));
+  ASSERT_EQ(0, platform::listFiles(folder, "xml", &paths));
   EXPECT_EQ(Paths{folder + "\\a.xml"}, paths);
 }
 
@@ -115,7 +115,7 @@ TEST(ListFilesTest, RelativeFolderGivesAbsolutePaths) {
   char buffer[4096];
   ASSERT_NE(nullptr, getcwd(buffer, sizeof buffer));
   Paths paths;
-  ASSERT_EQ(0, listFiles("sub", "xml", &paths));
+  ASSERT_EQ(0, platform::listFiles("sub", "xml", &paths));
   EXPECT_EQ(Paths{sys(buffer) + "\\sub\\a.xml"}, paths);
 }
 

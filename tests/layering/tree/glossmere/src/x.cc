@@ -1,0 +1,3 @@
+#include "cantonese/cantonese.h"
+#include "glossmere_converter.h"
+  #  include "text/gbk_text.h"

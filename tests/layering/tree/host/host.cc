@@ -1,0 +1,3 @@
+#include "platform/platform.h"
+#include "run/worker.h"
+#include "tessaline_plugin.h"

@@ -1,0 +1,5 @@
+#include "apply/record_loop.h"
+#include "convert/transforms.h"
+#include "report/change_report.h"
+#include "text/gbk_text.h"
+#include "texts.h"

@@ -1,0 +1,2 @@
+#include "apply/apply_rule.h"
+#include "run/worker.h"

@@ -1,0 +1,2 @@
+#include "report/change_report.h"
+#include "rules/rule_records.h"
