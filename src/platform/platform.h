@@ -56,6 +56,16 @@ int processorCount();
 // The current local time formatted with strftime `format`.
 std::string localTime(const char* format);
 
+// ---- The terminal --------------------------------------------------------------------------
+
+// The program's arguments after its name, in UTF-8: argv as it is on POSIX; on Windows the wide
+// command line (argv is ignored), so that they arrive whatever the console's code page.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// Makes the terminal show UTF-8 output: on Windows the console's output code page for the rest
+// of the process (restored at exit); nothing on POSIX, whose terminals take UTF-8.
+void useUtf8Terminal();
+
 // ---- Files and folders ----------------------------------------------------------------------
 
 // True when the attributes of `path` can be read: a file or a folder exists there.

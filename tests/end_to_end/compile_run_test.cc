@@ -3,8 +3,6 @@
 // report file and converter call is checked as the host and the converter see them.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <ctime>
 #include <set>
@@ -13,6 +11,7 @@
 
 #include "support/dbf_fixture.h"
 #include "support/gbk.h"
+#include "support/os.h"
 #include "support/program_folder.h"
 
 namespace tessaline {
@@ -169,8 +168,8 @@ TEST_F(CompileRunTest, RuleFileAndJobListFailuresAreSilent) {
   program_.writeFile("two-rules/b-双语转换.xml", kPinyinRule);
   program_.makeFolder("unreadable-rules");
   // A rule file that is found but cannot be opened (also not by root): a dangling link.
-  ASSERT_EQ(0, ::symlink((program_.root() + "/nowhere").c_str(),
-                         (program_.root() + "/unreadable-rules/c-双语转换.xml").c_str()));
+  ASSERT_TRUE(test::makeDanglingLink(program_.root() + "/nowhere",
+                               program_.root() + "/unreadable-rules/c-双语转换.xml"));
   program_.writeFile("two-lists/a.txt", "B\\\nA\n");
   program_.writeFile("two-lists/b.txt", "B\\\nA\n");
   struct Case {
@@ -429,10 +428,8 @@ TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsContinued) {
   const std::time_t now = std::time(nullptr);
   for (int second = 0; second <= 60; ++second) {
     const std::time_t then = now + second;
-    std::tm local;
-    localtime_r(&then, &local);
     char stamp[32];
-    std::strftime(stamp, sizeof(stamp), "%y%m%d-%H%M%S", &local);
+    std::strftime(stamp, sizeof(stamp), "%y%m%d-%H%M%S", std::localtime(&then));
     names.insert(std::string(stamp) + "-1.csv");
     program_.writeFile("program/Reports/" + std::string(stamp) + "-1.csv", "kept\r\n");
   }
