@@ -158,10 +158,10 @@ class Checker {
       std::uint32_t otherBit;
       const char* role;
     };
-    const Pair pairs[] = {{&rule.sourceTable, &rule.sourceField, RULE_SOURCE_OTHER_TABLE, "source"},
-                          {&rule.kindTable, &rule.kindField, RULE_KIND_OTHER_TABLE, "kind"},
-                          {&rule.selectorTable, &rule.selectorField, RULE_SELECTOR_OTHER_TABLE, "selector"},
-                          {&rule.areaTable, &rule.areaField, RULE_AREA_OTHER_TABLE, "area"}};
+    const Pair pairs[] = {{&rule.sourceTable, &rule.sourceField, kRuleSourceOtherTable, "source"},
+                          {&rule.kindTable, &rule.kindField, kRuleKindOtherTable, "kind"},
+                          {&rule.selectorTable, &rule.selectorField, kRuleSelectorOtherTable, "selector"},
+                          {&rule.areaTable, &rule.areaField, kRuleAreaOtherTable, "area"}};
     int sourceIndex = -1, kindIndex = -1;
     for (const Pair& pair : pairs) {
       if (pair.table->empty()) continue;

@@ -10,7 +10,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libshp-dev
-  libopencc-dev libopencc-data
+  libopencc-dev libopencc-data opencc
   rime-data-pinyin-simp rime-data-luna-pinyin rime-data-terra-pinyin rime-data-jyut6ping3
   python3-jieba unicode-data bzip2 libbz2-dev
   python3-dbfread

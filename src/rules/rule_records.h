@@ -14,28 +14,23 @@ namespace platform {
 class TextReader;
 }
 
-// Bits of TranslateRule::ruleFlags.
-constexpr std::uint32_t RULE_HAS_STEPS = 0x001;
-constexpr std::uint32_t RULE_HAS_TABLE = 0x002;
-constexpr std::uint32_t RULE_HAS_SOURCE_FIELD = 0x004;
-constexpr std::uint32_t RULE_SOURCE_OTHER_TABLE = 0x008;
-constexpr std::uint32_t RULE_HAS_KIND_FIELD = 0x010;
-constexpr std::uint32_t RULE_KIND_OTHER_TABLE = 0x020;
-constexpr std::uint32_t RULE_HAS_SELECTOR_FIELD = 0x040;
-constexpr std::uint32_t RULE_SELECTOR_OTHER_TABLE = 0x080;
-constexpr std::uint32_t RULE_HAS_AREA_FIELD = 0x200;
-constexpr std::uint32_t RULE_AREA_OTHER_TABLE = 0x400;
+// Bits of TranslateRule::ruleFlags. 0x100 is never set: applyRule returns the flags as they
+// are, so every bit keeps its place.
+constexpr std::uint32_t kRuleHasSteps = 0x001;
+constexpr std::uint32_t kRuleHasTable = 0x002;
+constexpr std::uint32_t kRuleHasSourceField = 0x004;
+constexpr std::uint32_t kRuleSourceOtherTable = 0x008;
+constexpr std::uint32_t kRuleHasKindField = 0x010;
+constexpr std::uint32_t kRuleKindOtherTable = 0x020;
+constexpr std::uint32_t kRuleHasSelectorField = 0x040;
+constexpr std::uint32_t kRuleSelectorOtherTable = 0x080;
+constexpr std::uint32_t kRuleHasAreaField = 0x200;
+constexpr std::uint32_t kRuleAreaOtherTable = 0x400;
 
 // Step write modes (step column 3).
 constexpr int kWriteModeNone = -1;
 constexpr int kWriteModeOverwrite = 0;  // "TR_AW"
 constexpr int kWriteModeAppend = 1;     // "TR_APN"
-
-// The root of the rule records.
-class RuleNode {
- public:
-  virtual ~RuleNode() = default;
-};
 
 // The comma-separated columns of a rule header or step line, as the rule reader takes them:
 // every "," ends a column (empty ones too), nothing is trimmed, a single "," at the end adds no
@@ -54,7 +49,7 @@ struct ElementLines {
 };
 
 // A block of lines framed by an open-tag line and a close-tag line in a line-oriented text file.
-class TaggedElement : public RuleNode {
+class TaggedElement {
  public:
   // A plain element has the tag name "XML".
   TaggedElement();
@@ -79,7 +74,7 @@ class TaggedElement : public RuleNode {
 };
 
 // One conversion step: a TR_ keyword's mode code, the target field, options and write mode.
-class TranslateStep : public RuleNode {
+class TranslateStep {
  public:
   // Fills the step from its columns: field text (column 1), keyword (column 0), options
   // (column 2) and write mode (column 3). targetFieldIndex is not touched.
@@ -130,8 +125,6 @@ class TranslateRule : public TaggedElement {
   std::vector<TranslateStep> steps;
 };
 
-struct ConverterSlot;
-
 // Where the lines of a rule file were, as loadFromFolder read it.
 struct RuleFileLines {
   std::string path;                    // the rule file
@@ -144,8 +137,6 @@ struct RuleFileLines {
 // The configuration of one run: its conversion kind and its rules, in file order.
 class RuleSet {
  public:
-  virtual ~RuleSet() = default;
-
   // Finds the single "xml" file of `fixedFolder`, takes the conversion kind from its name (the
   // part of the full path between its last "-" and its last ".") and reads every complete
   // element of the file into `rules`. Returns 1 when exactly one rule file was found and
@@ -156,8 +147,6 @@ class RuleSet {
 
   std::string conversionKind;
   std::vector<TranslateRule> rules;
-  // The worker's converter, set in each worker's own copy; null in the loaded set.
-  ConverterSlot* converter = nullptr;
 };
 
 }  // namespace tessaline

@@ -11,7 +11,6 @@
 //               lines of parallel workers never interleave.
 // A folder without script.tsv is a rejected dictionary path: the load returns null.
 #include <fcntl.h>
-#include <iconv.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "gbk_codec.h"
 #include "glossmere_converter.h"
 
 namespace {
@@ -38,8 +38,8 @@ struct Engine {
 };
 
 // The folder as the test's file system names it: separators "\" (not second bytes of GBK
-// characters) become "/" in `slashed`; the native form is that in UTF-8, or unchanged when it
-// is not valid GBK.
+// characters) become "/" in `slashed`; the native form is that in UTF-8 (bytes that are not GBK
+// pass unchanged).
 std::string slashes(const std::string& path) {
   std::string out = path;
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -53,20 +53,7 @@ std::string slashes(const std::string& path) {
   return out;
 }
 
-std::string gbkToNative(const std::string& gbk) {
-  iconv_t cd = iconv_open("UTF-8", "GBK");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return gbk;
-  std::string out(gbk.size() * 3 + 4, '\0');
-  char* in = const_cast<char*>(gbk.data());
-  std::size_t inLeft = gbk.size();
-  char* outPtr = &out[0];
-  std::size_t outLeft = out.size();
-  const bool ok = iconv(cd, &in, &inLeft, &outPtr, &outLeft) != static_cast<std::size_t>(-1);
-  iconv_close(cd);
-  if (!ok) return gbk;
-  out.resize(out.size() - outLeft);
-  return out;
-}
+std::string gbkToNative(const std::string& gbk) { return tessaline::gbk::toUtf8(gbk); }
 
 void appendLog(const std::string& logPath, const std::string& line) {
   const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);

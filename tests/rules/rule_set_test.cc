@@ -17,8 +17,8 @@ namespace {
 
 using test::gbk;
 
-// The system's (GBK) form of a native test path.
-std::string sys(const std::string& native) { return platform::utf8ToGbk(native); }
+// The GBK form of a native test path.
+std::string gbkPath(const std::string& native) { return platform::utf8ToGbk(native); }
 
 const char kExampleFile[] =
     "<?xml version=\"1.0\" encoding=\"GBK\"?>\n"
@@ -41,9 +41,8 @@ TEST(RuleSetTest, LoadsTheExampleFile) {
   test::TempDir dir;
   dir.write("规则-双语转换.xml", kExampleFile);
   RuleSet set;
-  ASSERT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  ASSERT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ(gbk("双语转换"), set.conversionKind);
-  EXPECT_EQ(nullptr, set.converter);
   ASSERT_EQ(2u, set.rules.size());
 
   const TranslateRule& poi = set.rules[0];
@@ -129,7 +128,7 @@ TEST(RuleSetTest, ConversionKindComesFromTheWholePath) {
     const std::string folder = c.subfolder.empty() ? dir.path() : dir.file(c.subfolder);
     dir.write(c.subfolder.empty() ? c.file : c.subfolder + "/" + c.file, kOneRule);
     RuleSet set;
-    ASSERT_EQ(1, set.loadFromFolder(sys(folder)));
+    ASSERT_EQ(1, set.loadFromFolder(gbkPath(folder)));
     EXPECT_EQ(c.kind, set.conversionKind) << test::utf8(set.conversionKind);
     ASSERT_EQ(1u, set.rules.size());
     ASSERT_EQ(1u, set.rules[0].steps.size());
@@ -165,8 +164,8 @@ TEST(RuleSetTest, NoDashAnywhereGivesThePathWithoutExtension) {
     std::fclose(f);
   }
   RuleSet set;
-  ASSERT_EQ(1, set.loadFromFolder(sys(dir.path())));
-  EXPECT_EQ(sys(dir.path()) + "\\rules", set.conversionKind);
+  ASSERT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
+  EXPECT_EQ(gbkPath(dir.path()) + "\\rules", set.conversionKind);
 }
 
 TEST(RuleSetTest, SubfolderWithTheExtensionDoesNotCount) {
@@ -174,7 +173,7 @@ TEST(RuleSetTest, SubfolderWithTheExtensionDoesNotCount) {
   dir.makeDir("x.xml");
   dir.write("rules-k.xml", kOneRule);
   RuleSet set;
-  EXPECT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("k", set.conversionKind);
   EXPECT_EQ(1u, set.rules.size());
 }
@@ -183,7 +182,7 @@ TEST(RuleSetTest, FileWithoutElementsLoadsNoRules) {
   test::TempDir dir;
   dir.write("rules-k.xml", "<?xml version=\"1.0\"?>\n<Rules>\nPOI,,NAME\n</Rules>\n");
   RuleSet set;
-  EXPECT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("k", set.conversionKind);
   EXPECT_TRUE(set.rules.empty());
 }
@@ -214,7 +213,7 @@ TEST(RuleSetTest, NoSingleReadableRuleFileLeavesTheSetUntouched) {
     set.conversionKind = "before";
     set.rules.emplace_back();
     set.rules[0].tableName = "KEEP";
-    EXPECT_EQ(-1, set.loadFromFolder(sys(c.relativeFolder.empty() ? dir.path() : dir.file(c.relativeFolder))));
+    EXPECT_EQ(-1, set.loadFromFolder(gbkPath(c.relativeFolder.empty() ? dir.path() : dir.file(c.relativeFolder))));
     EXPECT_EQ("before", set.conversionKind);
     ASSERT_EQ(1u, set.rules.size());
     EXPECT_EQ("KEEP", set.rules[0].tableName);
@@ -227,7 +226,7 @@ TEST(RuleSetTest, UnreadableRuleFileEndsTheRun) {
   const std::string path = dir.write("rules-x.xml", kOneRule);
   ASSERT_EQ(0, chmod(path.c_str(), 0));
   RuleSet set;
-  EXPECT_EQ(-1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(-1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("", set.conversionKind);
   EXPECT_TRUE(set.rules.empty());
 }
