@@ -109,6 +109,12 @@ TEST(HostRunTest, BackupSavesTheWrittenTablesAndRestoreUndoesTheRun) {
   }
   ASSERT_NE(before, tableBytes(example));
 
+  // A second run into the same backup would overwrite the way back with converted tables.
+  const HostResult again = example.run({"--backup", backup});
+  EXPECT_EQ(1, again.exitStatus);
+  EXPECT_TRUE(contains(again.err, "not empty")) << again.err;
+  EXPECT_EQ(before[0], readFile(backup + "/" + kTables[0]));
+
   int status = -1;
   runShell("sh " + shellQuoted(backup + "/restore.sh"), &status);
   EXPECT_EQ(0, status);

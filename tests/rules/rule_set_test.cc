@@ -70,6 +70,47 @@ TEST(RuleSetTest, LoadsTheExampleFile) {
   EXPECT_EQ(-1, road.steps[0].writeMode);
 }
 
+// The lines of each element as a tool that points at lines sees them: the same rules, and where
+// their open tag, body, close tag and the skipped lines were.
+TEST(RuleSetTest, RecordsWhereEachElementsLinesWere) {
+  test::TempDir dir;
+  dir.write("r-x.xml",
+            "<?xml?>\n"                  // 1 skipped
+            "<Translate>\n"              // 2 open
+            "POI,,NAME\n"                // 3 body
+            "TR_PY,PY_NAME\n"            // 4 body
+            "</Translate>\n"             // 5 close
+            "\n"                         // 6 skipped
+            "<Translate> note\n"         // 7 open
+            "ROAD,,NAME\n"               // 8 body
+            "<Translate>\n"              // 9 body: an open tag inside an element
+            "</Translate> <Translate>\n" // 10 close, the open tag after it lost
+            "TR_UPP,NAME\n"              // 11 skipped
+            "<Translate>\n"              // 12 open, never closed
+            "LINK,,NAME\n");             // 13 body of the dropped element
+  RuleSet traced;
+  RuleFileLines lines;
+  ASSERT_EQ(1, traced.loadFromFolder(sys(dir.path()), &lines));
+  RuleSet plain;
+  ASSERT_EQ(1, plain.loadFromFolder(sys(dir.path())));
+  ASSERT_EQ(plain.rules.size(), traced.rules.size());
+  EXPECT_EQ(sys(dir.path()) + "\\r-x.xml", lines.path);
+  ASSERT_EQ(2u, lines.elements.size());
+  EXPECT_EQ(std::vector<int>{1}, lines.elements[0].skippedLines);
+  EXPECT_EQ(2, lines.elements[0].openLine);
+  EXPECT_EQ((std::vector<int>{3, 4}), lines.elements[0].bodyLines);
+  EXPECT_EQ(5, lines.elements[0].closeLine);
+  EXPECT_EQ(std::vector<int>{6}, lines.elements[1].skippedLines);
+  EXPECT_EQ(7, lines.elements[1].openLine);
+  EXPECT_EQ((std::vector<int>{8, 9}), lines.elements[1].bodyLines);
+  EXPECT_EQ(10, lines.elements[1].closeLine);
+  EXPECT_EQ(std::vector<int>{11}, lines.rest.skippedLines);
+  EXPECT_EQ(12, lines.rest.openLine);
+  EXPECT_EQ(std::vector<int>{13}, lines.rest.bodyLines);
+  EXPECT_EQ(0, lines.rest.closeLine);
+  EXPECT_EQ(13, lines.rest.linesRead);
+}
+
 TEST(RuleSetTest, ConversionKindComesFromTheWholePath) {
   struct Case { const char* name; std::string subfolder; std::string file; std::string kind; };
   const Case cases[] = {
