@@ -4,7 +4,7 @@
 # by glossmere/CMakeLists.txt once glossmere_core and GLOSSMERE_DICT_DIR exist.
 
 set(_script_dir ${CMAKE_CURRENT_LIST_DIR})
-target_sources(glossmere_core PRIVATE ${_script_dir}/script_tables.cc ${_script_dir}/data_file.cc)
+target_sources(glossmere_core PRIVATE ${_script_dir}/script_tables.cc)
 
 # The converter itself no longer needs OpenCC; the data build tools that still call it do.
 if(NOT TARGET PkgConfig::OPENCC)
