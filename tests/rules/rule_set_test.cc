@@ -90,11 +90,11 @@ TEST(RuleSetTest, RecordsWhereEachElementsLinesWere) {
             "LINK,,NAME\n");             // 13 body of the dropped element
   RuleSet traced;
   RuleFileLines lines;
-  ASSERT_EQ(1, traced.loadFromFolder(sys(dir.path()), &lines));
+  ASSERT_EQ(1, traced.loadFromFolder(gbkPath(dir.path()), &lines));
   RuleSet plain;
-  ASSERT_EQ(1, plain.loadFromFolder(sys(dir.path())));
+  ASSERT_EQ(1, plain.loadFromFolder(gbkPath(dir.path())));
   ASSERT_EQ(plain.rules.size(), traced.rules.size());
-  EXPECT_EQ(sys(dir.path()) + "\\r-x.xml", lines.path);
+  EXPECT_EQ(gbkPath(dir.path()) + "\\r-x.xml", lines.path);
   ASSERT_EQ(2u, lines.elements.size());
   EXPECT_EQ(std::vector<int>{1}, lines.elements[0].skippedLines);
   EXPECT_EQ(2, lines.elements[0].openLine);
