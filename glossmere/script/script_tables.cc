@@ -41,7 +41,6 @@ std::unique_ptr<const ScriptTables> ScriptTables::load(const std::string& path, 
     *error = "file too large";
     return nullptr;
   }
-  t->image_.resize((size + 3) / 4);
   t->imageBytes_ = static_cast<uint32_t>(size);
   if (t->check(error) != 0) return nullptr;
   return std::unique_ptr<const ScriptTables>(t.release());
