@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "convert/digit_dashes.h"
+#include "rules/keywords.h"
 #include "text/gbk_text.h"
 #include "texts.h"
 
@@ -137,11 +138,6 @@ bool endsWithText(const std::string& text, const std::string& suffix) {
   return findLastText(text, suffix) == text.size() - suffix.size();
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // Removes the runs of the one-byte character `c` at both ends. The end is found by walking
 // whole characters, so a second byte is never taken for `c`.
 void trimRuns(std::string* value, char c) {
@@ -168,7 +164,7 @@ bool isSpacedMark(unsigned char c) {
 // replaced ("&", "*", "<", ">", and digits, "%" where those become words), without a space
 // next to another space or to a spaced mark, and without a space, comma or hyphen at either end.
 // Any other value takes the full tidying.
-bool nothingToTidy(const std::string& value, bool mayHaveDigitWords, bool englishMode) {
+bool nothingToTidy(const std::string& value, bool mayHaveDigitWords, bool unitWords) {
   const std::size_t n = value.size();
   if (n == 0) return true;
   const auto* bytes = reinterpret_cast<const unsigned char*>(value.data());
@@ -181,7 +177,7 @@ bool nothingToTidy(const std::string& value, bool mayHaveDigitWords, bool englis
     if (c >= '0' && c <= '9') {
       if (mayHaveDigitWords) return false;
     } else if (c == '%') {
-      if (englishMode) return false;
+      if (unitWords) return false;
     } else if (c == ' ') {
       // Not at either end (checked above), so both neighbours exist.
       const unsigned char before = bytes[i - 1];
@@ -192,23 +188,23 @@ bool nothingToTidy(const std::string& value, bool mayHaveDigitWords, bool englis
   return true;
 }
 
-// True when digits become words: spelling and dealer tables, English and address modes.
-bool digitWordsFor(const std::string& tableName, const std::string& keyword) {
-  if (!endsWith(keyword, "_ENG") && !endsWith(keyword, "_ADDR")) return false;
+// True when the table is a spelling or dealer table, whose digits become words.
+bool isDigitWordTable(const std::string& tableName) {
   const std::string upperTable = asciiUpper(tableName);
   return endsWithText(upperTable, "SPELL.DBF") || upperTable == "DEALERDATA.DBF";
 }
 
 }  // namespace
 
-int normalizeEnglish(const std::string& tableName, const std::string& keyword, std::string* value) {
-  const bool englishMode = containsText(keyword, "_E");
-  // The digit-word test depends on the keyword alone first, so most calls never look at the table.
-  const bool mayHaveDigitWords = endsWith(keyword, "_ENG") || endsWith(keyword, "_ADDR");
-  if (nothingToTidy(*value, mayHaveDigitWords, englishMode)) return 0;
+int normalizeEnglish(const std::string& tableName, std::int32_t mode, std::string* value) {
+  const ModeInfo& info = modeInfo(mode);
+  const bool unitWords = info.has(kTraitUnitWords);
+  // The mode decides first, so that most calls never look at the table name.
+  const bool mayHaveDigitWords = info.has(kTraitDigitWords);
+  if (nothingToTidy(*value, mayHaveDigitWords, unitWords)) return 0;
 
   const Searcher search(*value);
-  if (mayHaveDigitWords && digitWordsFor(tableName, keyword)) {
+  if (mayHaveDigitWords && isDigitWordTable(tableName)) {
     static const char* const kDigitWords[] = {" Zero ", " One ", " Two ",   " Three ", " Four ",
                                               " Five ", " Six ", " Seven ", " Eight ", " Nine "};
     for (int d = 0; d < 10; ++d) {
@@ -225,7 +221,7 @@ int normalizeEnglish(const std::string& tableName, const std::string& keyword, s
 
   for (const MarkRule& rule : asciiMarks()) replaceShapes(search, rule, value);
 
-  if (englishMode) {
+  if (unitWords) {
     search.replaceAll(value, "%", " Percent ");
     if (!search.ascii()) search.replaceAll(value, texts::kDegreeSign, " Degrees ");
   }

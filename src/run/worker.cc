@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "report/change_report.h"
 #include "run/job_list.h"
+#include "run/run_progress.h"
 #include "texts.h"
 
 namespace tessaline {
@@ -18,7 +19,6 @@ bool kindNeedsConverter(const std::string& kind) {
 
 void work(WorkerContext* context) {
   ConverterSlot slot;
-  context->ruleSet.converter = &slot;
   {
     std::lock_guard<std::mutex> lock(jobLock());
     // The library is wanted by every kind, if only to release the (null) engine at the end; only
@@ -28,7 +28,6 @@ void work(WorkerContext* context) {
       if (slot.api != nullptr) slot.handle = slot.api->load(context->dictionaryPath.c_str());
       if (slot.handle == nullptr) {
         context->converterFailed = true;
-        context->ruleSet.converter = nullptr;
         return;
       }
     }
@@ -49,17 +48,19 @@ void work(WorkerContext* context) {
     if (!taken || workFolder.empty()) break;
     if (!platform::pathExists(workFolder)) {
       context->missingFolders.emplace_back(index, workFolder + texts::kMissingFolderSuffix);
+      runProgress().foldersMissing.fetch_add(1, std::memory_order_relaxed);
+      runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
       continue;
     }
     for (TranslateRule& rule : context->ruleSet.rules) {
-      applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report);
+      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report);
     }
+    runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
   }
   report.close();
 
   if (slot.api != nullptr) slot.api->unload(&slot.handle);
   slot.handle = nullptr;
-  context->ruleSet.converter = nullptr;
 }
 
 }  // namespace
@@ -75,7 +76,6 @@ int runWorker(WorkerContext* context) {
   } catch (...) {
     // Nothing a worker meets may take the host down; the folders it had not reached yet are
     // left to the other workers.
-    context->ruleSet.converter = nullptr;
   }
   return 0;
 }

@@ -9,6 +9,7 @@
 
 #include "convert/english.h"
 #include "english_reference.h"
+#include "rules/keywords.h"
 #include "support/gbk.h"
 
 namespace tessaline {
@@ -27,16 +28,16 @@ const std::vector<Context>& contexts() {
       {"POI.DBF", "TR_PY"},       {"POI.DBF", "TR_ENG"},     {"POI.DBF", "TR_ENG_N"},
       {"POI.DBF", "TR_CTN"},      {"SPELL.DBF", "TR_ENG"},   {"roadspell.dbf", "TR_ADDR"},
       {"DealerData.dbf", "TR_C_ADDR"}, {"SPELL.DBF", "TR_PY"}, {"POI.DBF", "TR_C_E"},
-      {"\x81SPELL.DBF", "TR_ENG"}, {"POI.DBF", "TR_NULL"},
+      {"\x81SPELL.DBF", "TR_ENG"}, {"POI.DBF", "TR_C_E_N"},
   };
   return all;
 }
 
 void expectSameAsReference(const Context& c, const std::string& input) {
   std::string expected = input;
-  test::english_reference::normalizeEnglish(c.table, c.keyword, &expected);
+  test::english_reference::normalizeEnglish(c.table, modeCodeOf(c.keyword), &expected);
   std::string actual = input;
-  ASSERT_EQ(0, normalizeEnglish(c.table, c.keyword, &actual));
+  ASSERT_EQ(0, normalizeEnglish(c.table, modeCodeOf(c.keyword), &actual));
   ASSERT_EQ(expected, actual) << c.table << " " << c.keyword << " input [" << test::utf8(input) << "]";
 }
 

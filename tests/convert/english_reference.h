@@ -3,9 +3,11 @@
 #ifndef TESSALINE_TESTS_CONVERT_ENGLISH_REFERENCE_H_
 #define TESSALINE_TESTS_CONVERT_ENGLISH_REFERENCE_H_
 
+#include <cstdint>
 #include <string>
 
 #include "convert/digit_dashes.h"
+#include "rules/keywords.h"
 #include "text/gbk_text.h"
 #include "texts.h"
 
@@ -45,11 +47,6 @@ inline bool endsWithText(const std::string& text, const std::string& suffix) {
   return findLastText(text, suffix) == text.size() - suffix.size();
 }
 
-inline bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // Removes the runs of the one-byte character `c` at both ends. The end is found by walking
 // whole characters, so a second byte is never taken for `c`.
 inline void trimRuns(std::string* value, char c) {
@@ -65,11 +62,12 @@ inline void trimRuns(std::string* value, char c) {
   *value = value->substr(begin, end - begin);
 }
 
-inline int normalizeEnglish(const std::string& tableName, const std::string& keyword, std::string* value) {
+inline int normalizeEnglish(const std::string& tableName, std::int32_t mode, std::string* value) {
+  const ModeInfo& info = modeInfo(mode);
   const std::string upperTable = asciiUpper(tableName);
   const bool digitWords =
       (endsWithText(upperTable, "SPELL.DBF") || upperTable == "DEALERDATA.DBF") &&
-      (endsWith(keyword, "_ENG") || endsWith(keyword, "_ADDR"));
+      info.has(kTraitDigitWords);
   if (digitWords) {
     static const char* const kDigitWords[] = {" Zero ", " One ", " Two ",   " Three ", " Four ",
                                               " Five ", " Six ", " Seven ", " Eight ", " Nine "};
@@ -107,7 +105,7 @@ inline int normalizeEnglish(const std::string& tableName, const std::string& key
     replaceShapes(value, rule.mark, rule.shapes, rule.replacement);
   }
 
-  if (containsText(keyword, "_E")) {
+  if (info.has(kTraitUnitWords)) {
     replaceAll(value, "%", " Percent ");
     replaceAll(value, texts::kDegreeSign, " Degrees ");
   }
