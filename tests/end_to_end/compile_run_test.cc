@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -328,6 +329,29 @@ TEST_F(CompileRunTest, ConverterThatCannotBeLoadedFailsTheRun) {
     EXPECT_TRUE(program.reportNames().empty());
     EXPECT_TRUE(program.callLog().empty());
   }
+}
+
+// The converter comes from the plug-in's own folder or not at all: a copy in the current folder
+// and on the loader's search path, which a load by bare name would find, is never taken.
+TEST_F(CompileRunTest, ConverterOutsideThePluginFolderIsNeverLoaded) {
+  ProgramFolder program(false);
+  program.writeScript("#\n");  // the decoy would load and log its calls
+  const std::string elsewhere = program.root() + "/elsewhere";
+  std::filesystem::create_directories(std::filesystem::u8path(elsewhere));
+  std::filesystem::copy_file(std::filesystem::u8path(test::scriptedConverterLibrary()),
+                             std::filesystem::u8path(elsewhere + "/" + test::converterLibraryFileName()));
+  test::prependToLibrarySearchPath(elsewhere);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::u8path(elsewhere));
+  const std::string fixed = program.makeFixedFolder(kBilingualRules, kPinyinRule);
+  program.makeWorkFolder("A001");
+  HostRun run = program.compile(fixed, program.makeFolder("variable"),
+                                program.makeDataFolder(program.workBase() + "\nA001\n"));
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(2, run.compileResult());
+  ASSERT_EQ((std::vector<int>{kHostHeader, kHostProgress, kHostError}), run.codes()) << run.output;
+  EXPECT_EQ(gbk("转换库加载失败\n"), run.messages[2].text);
+  EXPECT_TRUE(program.callLog().empty());
 }
 
 TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
