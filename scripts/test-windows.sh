@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
 # The Windows builds and their tests: installs what is missing (scripts/setup-windows.sh),
 # cross-builds x86_64 and i686 into build-win64/ and build-win32/ (TESSALINE_WIN_BUILD_ROOT
-# moves both), checks both DLLs' export and import tables, runs the x86_64 suite under Wine with
-# the Chinese locale (code page 936), then the end-to-end tests again under C.UTF-8 (code page
-# 1252), to show that the system code page does not matter. A run that did not print a known
-# token of GoogleTest counts as failed: a program Wine cannot start exits 0 without output.
+# moves both), checks the export and import tables of both plug-in DLLs and both converter
+# DLLs, runs the x86_64 suite under Wine with the Chinese locale (code page 936), then the
+# end-to-end tests again under C.UTF-8 (code page 1252), to show that the system code page does
+# not matter. A run that did not print a known token of GoogleTest counts as failed: a program
+# Wine cannot start exits 0 without output.
+#
+# The converter's dictionaries are built on Linux only: the Windows builds take the dicts/ of
+# the Linux build (TESSALINE_BUILD_DIR, default build/; scripts/setup.sh makes it when it is
+# missing), whose converter runs are recorded first, so that the Windows runs can be matched
+# with them byte for byte.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 builds="${TESSALINE_WIN_BUILD_ROOT:-$root}"
+linux_build="${TESSALINE_BUILD_DIR:-$root/build}"
 jobs="${TESSALINE_JOBS:-8}"
 "$root/scripts/setup-windows.sh"
+
+echo "== Linux: the dictionaries and the recorded converter runs"
+if [ ! -f "$linux_build/bin/dicts/lexicon.bin" ] || [ ! -x "$linux_build/tests/bin/glossmere_run_tests" ]; then
+  TESSALINE_BUILD_DIR="$linux_build" TESSALINE_JOBS="$jobs" "$root/scripts/setup.sh"
+fi
+cmake --build "$linux_build" -j "$jobs" --target glossmere_dicts glossmere_run_tests
+"$linux_build/tests/bin/glossmere_run_tests" --gtest_brief=1
+dicts="$linux_build/bin/dicts"
+record="$linux_build/tests/converter-runs"
 
 # Wine keeps its state in a prefix of this build's own, never the user's ~/.wine.
 export WINEPREFIX="$builds/build-win64/wine-prefix"
@@ -36,19 +52,22 @@ configure_and_build() {  # toolchain build-folder [cmake options...]
   local toolchain="$1" build="$2"
   shift 2
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" \
-        -DTESSALINE_BUILD_BENCH=OFF "${launcher[@]}" "$@" >/dev/null
+        -DTESSALINE_BUILD_BENCH=OFF -DGLOSSMERE_PREBUILT_DICTS="$dicts" -DGLOSSMERE_LINUX_RUN_RECORD="$record" \
+        "${launcher[@]}" "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 
-# Exactly the four exports, undecorated, and imports of system DLLs only (the C++ runtime,
+# Exactly the expected exports, undecorated, and imports of system DLLs only (the C++ runtime,
 # libgcc and winpthread are linked in).
-check_tables() {  # objdump dll
-  local objdump="$1" dll="$2"
+plugin_exports="QZRCompile QZRDestroy QZRGetHandle QZRGetInfo "
+converter_exports="GMRLoadGlossmere GMTranslateName GMUnloadGlossmere "
+check_tables() {  # objdump dll [expected exports, sorted, each followed by a blank]
+  local objdump="$1" dll="$2" expected="${3:-$plugin_exports}"
   local dump exports imports
   dump="$("$objdump" -p "$dll")"
   exports="$(printf '%s\n' "$dump" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
              sed -n 's/^[[:space:]]*\[[[:space:]]*[0-9]*\][[:space:]]*//p' | sort | tr '\n' ' ')"
-  if [ "$exports" != "QZRCompile QZRDestroy QZRGetHandle QZRGetInfo " ]; then
+  if [ "$exports" != "$expected" ]; then
     echo "FAIL: $dll exports: $exports" >&2
     return 1
   fi
@@ -85,14 +104,16 @@ echo "== x86_64: build"
 start_wine zh_CN.UTF-8  # test discovery runs the test programs at build time
 LC_ALL=zh_CN.UTF-8 configure_and_build mingw-x86_64.cmake "$builds/build-win64"
 check_tables x86_64-w64-mingw32-objdump "$builds/build-win64/bin/Tessaline.dll"
+check_tables x86_64-w64-mingw32-objdump "$builds/build-win64/bin/GlossmereToolDLL.dll" "$converter_exports"
 
 echo "== i686: build"
 configure_and_build mingw-i686.cmake "$builds/build-win32" -DTESSALINE_BUILD_TESTS=OFF
 check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/Tessaline.dll"
+check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/GlossmereToolDLL.dll" "$converter_exports"
 
 echo "== x86_64: the whole suite under Wine, code page 936 (LC_ALL=zh_CN.UTF-8)"
 run_ctest zh_CN.UTF-8 "$builds/build-win64"
 stop_wine
 
 echo "== x86_64: the end-to-end tests under Wine, code page 1252 (LC_ALL=C.UTF-8)"
-run_ctest C.UTF-8 "$builds/build-win64" -R "CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|WindowsPlatformTest"
+run_ctest C.UTF-8 "$builds/build-win64" -R "CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|WindowsPlatformTest|ConverterRunTest|LoadTest"
