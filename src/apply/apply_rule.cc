@@ -8,7 +8,8 @@ namespace tessaline {
 
 std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
                         ConverterSlot& converter, const std::string& conversionKind,
-                        ChangeReport& report) {
+                        ChangeReport& report, bool* tableFailed) {
+  if (tableFailed != nullptr) *tableFailed = false;
   if ((rule.ruleFlags & RULE_HAS_STEPS) == 0 || (rule.ruleFlags & RULE_HAS_TABLE) == 0 ||
       rule.steps.empty()) {
     return 0;
@@ -17,11 +18,14 @@ std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
   const std::string unitName =
       separator == std::string::npos ? workFolder : workFolder.substr(separator + 1);
 
+  // The rule's tables, their .cpg files and their case-insensitive names come from one listing
+  // of the folder.
+  platform::FolderListingScope listing;
   BoundTables tables;
-  if (bindTables(&rule, workFolder, &tables) == 1) {
-    runRecordLoop(&rule, &tables, unitName, converter, conversionKind, &report);
-  }
-  tables.close();
+  const int bound = bindTables(&rule, workFolder, &tables);
+  if (bound == 1) runRecordLoop(&rule, &tables, unitName, converter, conversionKind, &report);
+  const bool failed = tables.close() != 0 || bound == -2;
+  if (tableFailed != nullptr) *tableFailed = failed;
   return rule.ruleFlags;
 }
 

@@ -49,8 +49,10 @@ class TaggedElement : public RuleNode {
   // Reads the next element from the file's current position: skips lines up to the first one
   // that contains openTag (the text after the tag becomes headText), collects the following
   // lines as the body up to the next line that contains closeTag (that line is dropped
-  // whole), and calls parseBody with the body. Returns 1 when an element was read, 0 when the
-  // file ended first (a body collected so far is dropped). The file stays open.
+  // whole), and calls parseBody with the body. A line longer than 64 KiB is malformed: it is
+  // passed over unread, and when it falls inside the element, parseBody gets an empty body.
+  // Returns 1 when an element was read, 0 when the file ended first (a body collected so far
+  // is dropped). The file stays open.
   int readFrom(platform::TextReader& file);
 
   // Interprets the body lines of an element; does nothing here.

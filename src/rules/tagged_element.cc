@@ -7,6 +7,14 @@
 
 namespace tessaline {
 
+namespace {
+
+// Rule lines are a few dozen bytes; anything longer than this is not a rule line, and is never
+// held in memory (a megabyte of commas would become a million columns).
+constexpr std::size_t kMaxLineBytes = 64 * 1024;
+
+}  // namespace
+
 TaggedElement::TaggedElement() { setTag("XML"); }
 
 void TaggedElement::setTag(const std::string& name) {
@@ -17,8 +25,15 @@ void TaggedElement::setTag(const std::string& name) {
 int TaggedElement::readFrom(platform::TextReader& file) {
   std::vector<std::string> body;
   bool inside = false;
+  bool malformed = false;
   std::string line;
-  while (file.readLine(&line)) {
+  bool overlong = false;
+  while (file.readLine(&line, kMaxLineBytes, &overlong)) {
+    if (overlong) {
+      // Outside an element it is skipped like any other line; inside, the element is dropped.
+      malformed = malformed || inside;
+      continue;
+    }
     if (!inside) {
       const std::size_t at = findText(line, openTag);
       if (at == std::string::npos) continue;
@@ -30,6 +45,7 @@ int TaggedElement::readFrom(platform::TextReader& file) {
     }
     // A close-tag line ends the element and is dropped whole, text around the tag included.
     if (containsText(line, closeTag)) {
+      if (malformed) body.clear();
       parseBody(body);
       return 1;
     }
