@@ -166,7 +166,8 @@ namespace {
 // `cpus` when it is positive, removed otherwise), standard output and error into the files
 // given. Returns the exit status, -1 when the process did not exit normally.
 int spawnAndWait(const std::string& program, const std::vector<std::string>& commands, int cpus,
-                 const std::string& outPath, const std::string& errPath) {
+                 const std::vector<std::string>& extra, const std::string& outPath,
+                 const std::string& errPath) {
   std::vector<std::string> args = {program};
   args.insert(args.end(), commands.begin(), commands.end());
   std::vector<char*> argv;
@@ -174,10 +175,18 @@ int spawnAndWait(const std::string& program, const std::vector<std::string>& com
   argv.push_back(nullptr);
 
   std::vector<std::string> env;
+  auto overridden = [&extra](const char* entry) {
+    for (const std::string& e : extra) {
+      const std::size_t name = e.find('=') + 1;
+      if (std::strncmp(entry, e.c_str(), name) == 0) return true;
+    }
+    return false;
+  };
   for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "TESSALINE_TEST_CPUS=", 20) != 0) env.push_back(*e);
+    if (std::strncmp(*e, "TESSALINE_TEST_CPUS=", 20) != 0 && !overridden(*e)) env.push_back(*e);
   }
   if (cpus > 0) env.push_back("TESSALINE_TEST_CPUS=" + std::to_string(cpus));
+  env.insert(env.end(), extra.begin(), extra.end());
   std::vector<char*> envp;
   for (std::string& entry : env) envp.push_back(&entry[0]);
   envp.push_back(nullptr);
@@ -210,7 +219,8 @@ std::string nextOutputName(const std::string& root) {
 HostRun ProgramFolder::run(const std::vector<std::string>& commands, int cpus) const {
   const std::string output = nextOutputName(root());
   const int status =
-      spawnAndWait(programPath() + "/recording-host", commands, cpus, output + ".out", output + ".err");
+      spawnAndWait(programPath() + "/recording-host", commands, cpus, environment_, output + ".out",
+                   output + ".err");
   HostRun result = parseOutput(readFile(output + ".out"));
   result.exitStatus = status;
   return result;
@@ -221,7 +231,7 @@ CommandResult ProgramFolder::runTessalineHost(const std::vector<std::string>& ar
   if (!fs::exists(host)) copyExecutable(TESSALINE_HOST_PROGRAM, host);
   const std::string output = nextOutputName(root());
   CommandResult result;
-  result.exitStatus = spawnAndWait(host, args, 0, output + ".out", output + ".err");
+  result.exitStatus = spawnAndWait(host, args, 0, environment_, output + ".out", output + ".err");
   result.out = readFile(output + ".out");
   result.err = readFile(output + ".err");
   return result;
@@ -257,6 +267,8 @@ int ProgramFolder::availableProcessors() {
 }
 
 std::string scriptedConverterLibrary() { return TESSALINE_SCRIPTED_CONVERTER; }
+
+std::string writeFaultsLibrary() { return TESSALINE_WRITE_FAULTS; }
 
 bool parseReportName(const std::string& name, int* thread) {
   // yymmdd-HHMMSS-N.csv

@@ -15,6 +15,7 @@
 #define TESSALINE_TESTS_SUPPORT_PROGRAM_FOLDER_H_
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -111,6 +112,10 @@ class ProgramFolder {
   // Creates <root>/work/<name>; returns its system path.
   std::string makeWorkFolder(const std::string& name) const;
 
+  // Environment entries ("NAME=value") for every process started from now on, over those of
+  // this process.
+  void setEnvironment(std::vector<std::string> entries) { environment_ = std::move(entries); }
+
   // Runs recording-host in the program folder with `commands` as its arguments (GBK bytes
   // passed as they are; see tests/fakes/recording_host.cc). With `cpus` > 0 the host restricts
   // itself to that many processors first.
@@ -135,10 +140,14 @@ class ProgramFolder {
 
  private:
   TempDir root_;
+  std::vector<std::string> environment_;
 };
 
 // Native path of the built scripted converter library, for tests that load it in-process.
 std::string scriptedConverterLibrary();
+
+// Native path of the write-fault library (tests/fakes/write_faults.cc), for LD_PRELOAD.
+std::string writeFaultsLibrary();
 
 // True when `name` has the form of a report name: yymmdd-HHMMSS-<thread>.csv; sets *thread.
 bool parseReportName(const std::string& name, int* thread);
