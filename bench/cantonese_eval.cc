@@ -2,6 +2,7 @@
 // jyutping of each whole word must equal the gold exactly, weighted by the word's count.
 //
 // usage: cantonese_eval [DICT_FOLDER [WORDS_TSV]]
+// WORDS_TSV defaults to hkcancor/words_dev.tsv in the folder configured as GLOSSMERE_EVAL_DIR.
 // Prints the figure and the target on stdout; the first 50 failures go to stderr.
 
 #include <chrono>
@@ -18,7 +19,7 @@
 #define GLOSSMERE_BENCH_DICTS "build/bin/dicts"
 #endif
 #ifndef GLOSSMERE_BENCH_EVAL
-#define GLOSSMERE_BENCH_EVAL "../shared/eval"
+#define GLOSSMERE_BENCH_EVAL ""
 #endif
 
 namespace {
@@ -40,7 +41,13 @@ std::string joinSyllables(const std::vector<std::string>& syllables) {
 
 int main(int argc, char** argv) {
   const std::string dicts = argc > 1 ? argv[1] : GLOSSMERE_BENCH_DICTS;
-  const std::string words = argc > 2 ? argv[2] : std::string(GLOSSMERE_BENCH_EVAL) + "/hkcancor/words_dev.tsv";
+  const std::string eval = GLOSSMERE_BENCH_EVAL;
+  if (argc <= 2 && eval.empty()) {
+    std::cerr << "cantonese_eval: no word list. Pass it (cantonese_eval build/bin/dicts "
+                 "../shared/eval/hkcancor/words_dev.tsv) or configure with -DGLOSSMERE_EVAL_DIR=FOLDER.\n";
+    return 2;
+  }
+  const std::string words = argc > 2 ? argv[2] : eval + "/hkcancor/words_dev.tsv";
 
   const auto loadStart = std::chrono::steady_clock::now();
   auto readings = glossmere::CantoneseReadings::load(dicts);
@@ -58,7 +65,7 @@ int main(int argc, char** argv) {
 
   long long total = 0, correct = 0, characters = 0;
   int types = 0, shown = 0;
-  double romanizeSeconds = 0;
+  double romaniseSeconds = 0;
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -73,8 +80,8 @@ int main(int argc, char** argv) {
     const long long count = std::atoll(f[3].c_str());
     const std::u32string text = glossmere::utf8ToU32(f[0]);
     const auto t0 = std::chrono::steady_clock::now();
-    const std::string got = joinSyllables(readings->romanize(text));
-    romanizeSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const std::string got = joinSyllables(readings->romanise(text));
+    romaniseSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     characters += text.size();
     ++types;
     total += count;
@@ -93,7 +100,7 @@ int main(int argc, char** argv) {
   std::printf("cantonese words (%s): %.2f %% token-weighted whole-word exact, %lld of %lld tokens, %d types "
               "(target >= %.1f %%: %s)\n",
               words.c_str(), percent, correct, total, types, kTargetPercent, percent >= kTargetPercent ? "met" : "MISSED");
-  std::printf("cantonese load: %.1f ms; romanize: %.2f million characters per second\n", loadMs,
-              romanizeSeconds > 0 ? characters / romanizeSeconds / 1e6 : 0.0);
+  std::printf("cantonese load: %.1f ms; romanise: %.2f million characters per second\n", loadMs,
+              romaniseSeconds > 0 ? characters / romaniseSeconds / 1e6 : 0.0);
   return 0;
 }

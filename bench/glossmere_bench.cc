@@ -3,7 +3,11 @@
 // memory. The converter is loaded as the plug-in loads it (the shared library and its three
 // functions); the polyphone and Cantonese figures read the engine's parts directly.
 //
-// usage: glossmere_bench [EVAL_DIR] [DICT_DIR]     failures go to glossmere_bench_failures.txt
+// usage: glossmere_bench [EVAL_DIR [DICT_DIR]]     failures go to glossmere_bench_failures.txt
+// EVAL_DIR defaults to the folder configured as GLOSSMERE_EVAL_DIR; a set whose files are not in
+// it is reported as skipped. The speed figures convert the name parts of bench/bench-names.txt
+// (every specific with every POI and road generic). GLOSSMERE_BENCH_LIBRARY in the environment
+// names another converter library to load (to compare two builds on the same figures).
 #include <dlfcn.h>
 #include <opencc/SimpleConverter.hpp>
 
@@ -33,7 +37,10 @@
 #define GLOSSMERE_BENCH_DICTS "dicts"
 #endif
 #ifndef GLOSSMERE_BENCH_EVAL
-#define GLOSSMERE_BENCH_EVAL "/work/shared/eval"
+#define GLOSSMERE_BENCH_EVAL ""
+#endif
+#ifndef GLOSSMERE_BENCH_NAMES
+#define GLOSSMERE_BENCH_NAMES "bench-names.txt"
 #endif
 
 namespace {
@@ -89,9 +96,12 @@ std::string uToV(std::string s) {
 }
 
 // --- place names ---------------------------------------------------------------------------
-void benchPlaceNames(const Api& api, void* h, const std::string& eval, FILE* failures,
-                     std::vector<std::string>* namesGbk) {
+void benchPlaceNames(const Api& api, void* h, const std::string& eval, FILE* failures) {
   std::ifstream in(eval + "/placenames/admin_places_dev.tsv");
+  if (!in) {
+    std::printf("place names: skipped (no %s/placenames/admin_places_dev.tsv)\n", eval.c_str());
+    return;
+  }
   std::string line;
   int total = 0, okAdmin = 0, okPlain = 0, shown = 0;
   while (std::getline(in, line)) {
@@ -99,7 +109,6 @@ void benchPlaceNames(const Api& api, void* h, const std::string& eval, FILE* fai
     std::vector<std::string> f = split(line, '\t');
     if (f.size() < 5) continue;
     ++total;
-    namesGbk->push_back(toGbk(f[0]));
     std::string admin = uToV(convert(api, h, f[0], 0x40601, "admin", nullptr));
     std::string plain = uToV(convert(api, h, f[0], 0x40601, "", nullptr));
     if (admin == f[4]) {
@@ -121,6 +130,10 @@ void benchPlaceNames(const Api& api, void* h, const std::string& eval, FILE* fai
 void benchPolyphones(const glossmere::SharedData& data, const std::string& eval, FILE* failures) {
   std::ifstream sent(eval + "/cpp_polyphone/dev.sent");
   std::ifstream lb(eval + "/cpp_polyphone/dev.lb");
+  if (!sent || !lb) {
+    std::printf("general-text polyphones: skipped (no %s/cpp_polyphone/dev.sent and dev.lb)\n", eval.c_str());
+    return;
+  }
   std::string s, l;
   int total = 0, ok = 0, shown = 0;
   glossmere::SegmentScratch scratch;
@@ -161,12 +174,15 @@ void benchPolyphones(const glossmere::SharedData& data, const std::string& eval,
 
 // --- Cantonese words -------------------------------------------------------------------------
 void benchCantonese(const glossmere::SharedData& data, const std::string& eval, FILE* failures) {
-#if defined(GLOSSMERE_HAVE_CANTONESE)
   if (data.cantonese == nullptr) {
     std::printf("Cantonese words: the Cantonese dictionary did not load\n");
     return;
   }
   std::ifstream in(eval + "/hkcancor/words_dev.tsv");
+  if (!in) {
+    std::printf("Cantonese words: skipped (no %s/hkcancor/words_dev.tsv)\n", eval.c_str());
+    return;
+  }
   std::string line;
   double total = 0, ok = 0;
   int shown = 0;
@@ -175,7 +191,7 @@ void benchCantonese(const glossmere::SharedData& data, const std::string& eval, 
     std::vector<std::string> f = split(line, '\t');
     if (f.size() < 4) continue;
     double count = std::atof(f[3].c_str());
-    std::vector<std::string> r = data.cantonese->romanize(glossmere::utf8ToU32(f[0]));
+    std::vector<std::string> r = data.cantonese->romanise(glossmere::utf8ToU32(f[0]));
     std::string got;
     for (const std::string& x : r) got += (got.empty() ? "" : " ") + x;
     total += count;
@@ -188,12 +204,6 @@ void benchCantonese(const glossmere::SharedData& data, const std::string& eval, 
   }
   figure("Cantonese words, toneful jyutping, token-weighted", 100.0 * ok / total, "%", ">= 92.5 %",
          100.0 * ok / total >= 92.5);
-#else
-  (void)data;
-  (void)eval;
-  (void)failures;
-  std::printf("Cantonese words: not built (the Cantonese module is not in this tree yet)\n");
-#endif
 }
 
 // --- OpenCC ----------------------------------------------------------------------------------
@@ -260,6 +270,10 @@ std::vector<OpenccCase> readOpenccCases(const std::string& path) {
 
 void benchOpencc(const Api& api, void* h, const glossmere::SharedData& data, const std::string& eval, FILE* failures) {
   std::vector<OpenccCase> cases = readOpenccCases(eval + "/opencc/testcases.json");
+  if (cases.empty()) {
+    std::printf("OpenCC regression cases: skipped (no cases in %s/opencc/testcases.json)\n", eval.c_str());
+    return;
+  }
   int ours = 0, oursOk = 0, plainOk = 0, allTotal = 0, allOk = 0, gbkSkipped = 0;
   std::map<std::string, std::unique_ptr<opencc::SimpleConverter>> direct;
   for (const OpenccCase& c : cases) {
@@ -328,7 +342,34 @@ void benchOpencc(const Api& api, void* h, const glossmere::SharedData& data, con
 }
 
 // --- speed and memory ------------------------------------------------------------------------
+// Every specific of bench-names.txt with every POI and road generic, in GBK: names as map tables
+// hold them.
+std::vector<std::string> readSpeedNames(const std::string& path) {
+  std::ifstream in(path);
+  std::string line, section;
+  std::vector<std::string> specifics, generics, names;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[') {
+      section = line;
+      continue;
+    }
+    std::string part = split(line, '\t')[0];
+    if (section == "[specific]") specifics.push_back(part);
+    if (section == "[poi-generic]" || section == "[road-generic]") generics.push_back(part);
+  }
+  for (const std::string& s : specifics) {
+    for (const std::string& g : generics) names.push_back(toGbk(s + g));
+  }
+  return names;
+}
+
 void benchSpeed(const Api& api, void* h, const std::vector<std::string>& namesGbk) {
+  if (namesGbk.empty()) {
+    std::printf("speed: skipped (no names in %s)\n", GLOSSMERE_BENCH_NAMES);
+    return;
+  }
+  std::printf("speed over %zu names of bench-names.txt\n", namesGbk.size());
   size_t hanChars = 0;
   for (const std::string& n : namesGbk) hanChars += n.size() / 2;
   char* result = nullptr;
@@ -357,9 +398,17 @@ void benchSpeed(const Api& api, void* h, const std::vector<std::string>& namesGb
 int main(int argc, char** argv) {
   std::string eval = argc > 1 ? argv[1] : GLOSSMERE_BENCH_EVAL;
   std::string dicts = argc > 2 ? argv[2] : GLOSSMERE_BENCH_DICTS;
-  void* lib = dlopen(GLOSSMERE_BENCH_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+  if (eval.empty()) {
+    std::fprintf(stderr,
+                 "glossmere_bench: no evaluation folder. Pass it as the first argument "
+                 "(glossmere_bench ../shared/eval) or configure with -DGLOSSMERE_EVAL_DIR=FOLDER.\n");
+    return 2;
+  }
+  const char* library = std::getenv("GLOSSMERE_BENCH_LIBRARY");
+  if (library == nullptr) library = GLOSSMERE_BENCH_LIBRARY;
+  void* lib = dlopen(library, RTLD_NOW | RTLD_LOCAL);
   if (lib == nullptr) {
-    std::fprintf(stderr, "cannot load %s: %s\n", GLOSSMERE_BENCH_LIBRARY, dlerror());
+    std::fprintf(stderr, "cannot load %s: %s\n", library, dlerror());
     return 1;
   }
   Api api;
@@ -390,15 +439,14 @@ int main(int argc, char** argv) {
 
   FILE* failures = std::fopen("glossmere_bench_failures.txt", "w");
   if (failures == nullptr) failures = stderr;
-  std::vector<std::string> namesGbk;
-  benchPlaceNames(api, first, eval, failures, &namesGbk);
+  benchPlaceNames(api, first, eval, failures);
   std::shared_ptr<const glossmere::SharedData> data = glossmere::loadSharedData(dicts);
   if (data != nullptr) {
     benchPolyphones(*data, eval, failures);
     benchCantonese(*data, eval, failures);
     benchOpencc(api, first, *data, eval, failures);
   }
-  benchSpeed(api, first, namesGbk);
+  benchSpeed(api, first, readSpeedNames(GLOSSMERE_BENCH_NAMES));
   if (failures != stderr) std::fclose(failures);
   for (void* h : handles) api.unload(&h);
   return 0;

@@ -1,6 +1,6 @@
 # The layering check: every folder of src/ includes only itself and the folders below it, the
-# host program only the C headers of include/ and the OS layer, the converter library no part
-# of src/. Run as `cmake -DTESSALINE_ROOT=<tree> -P check_layers.cmake`; prints one line per
+# host program only the C headers of include/, the OS layer and the rule reader, the converter
+# library no part of src/. Run as `cmake -DTESSALINE_ROOT=<tree> -P check_layers.cmake`; prints one line per
 # offending include and fails when there is any.
 
 if(NOT TESSALINE_ROOT)
@@ -70,15 +70,17 @@ foreach(_folder IN LISTS _layers)
   endforeach()
 endforeach()
 
-# host/: the C headers of include/ and the OS layer, nothing else of ours.
+# host/: the C headers of include/ and the OS layer, nothing else of ours; and the rule reader,
+# which check, preview and backup use to read rule files exactly as the plug-in does (the host
+# target links only the library of the three lowest layers, so nothing above them would link).
 file(GLOB_RECURSE _files "${TESSALINE_ROOT}/host/*.h" "${TESSALINE_ROOT}/host/*.cc")
 foreach(_file IN LISTS _files)
   file(RELATIVE_PATH _shown "${TESSALINE_ROOT}" "${_file}")
   _includes_of("${_file}" _paths)
   foreach(_path IN LISTS _paths)
     _layer_of("${_path}" _target)
-    if(NOT _target STREQUAL "" AND NOT _target STREQUAL "platform")
-      list(APPEND _violations "${_shown}: host/ includes ${_path}, but it may use only include/ and platform/")
+    if(NOT _target STREQUAL "" AND NOT _target STREQUAL "platform" AND NOT _target STREQUAL "rules")
+      list(APPEND _violations "${_shown}: host/ includes ${_path}, but it may use only include/, platform/ and the rule reader rules/")
     elseif(_target STREQUAL "" AND EXISTS "${TESSALINE_ROOT}/src/${_path}")
       list(APPEND _violations "${_shown}: host/ includes ${_path} of src/, but it may use only include/ and platform/")
     endif()

@@ -10,10 +10,11 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev
   libshp-dev
-  libopencc-dev libopencc-data
+  libopencc-dev libopencc-data opencc
   rime-data-pinyin-simp rime-data-luna-pinyin rime-data-terra-pinyin rime-data-jyut6ping3
   python3-jieba unicode-data bzip2 libbz2-dev
   python3-dbfread
+  chromium                 # the headless browser the review-page test opens
 )
 
 missing=()
@@ -29,4 +30,4 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "${TESSALINE_JOBS:-$(nproc)}"

@@ -121,7 +121,7 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
         !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) || pos != bytes.size()) {
       return nullptr;
     }
-    // Every index is checked once here, so that romanize can trust them.
+    // Every index is checked once here, so that romanise can trust them.
     for (size_t i = 0; i < tables->chars.size(); ++i) {
       if (tables->chars[i].syllable >= header.syllableCount ||
           tables->chars[i].isolatedSyllable >= header.syllableCount) {
@@ -163,7 +163,7 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
   }
 }
 
-std::vector<std::string> CantoneseReadings::romanize(const std::u32string& text) const {
+std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text) const {
   const Tables& t = *tables_;
   const size_t n = text.size();
   std::vector<std::string> out(n);

@@ -1,6 +1,7 @@
 # The Cantonese readings module: its sources for glossmere_core, its dictionary build tool and
 # the command that builds cantonese.bin into ${GLOSSMERE_DICT_DIR}. Included by
-# glossmere/CMakeLists.txt once GLOSSMERE_DICT_DIR is set.
+# glossmere/CMakeLists.txt once GLOSSMERE_DICT_DIR, GLOSSMERE_DATA_DIR and the package data paths
+# (GLOSSMERE_RIME_DIR, GLOSSMERE_UNIHAN, GLOSSMERE_OPENCC_DIR) are set.
 
 set(_canto_dir ${CMAKE_CURRENT_LIST_DIR})
 
@@ -21,26 +22,11 @@ target_include_directories(glossmere_build_cantonese PRIVATE ${_canto_dir}/../sr
 target_link_libraries(glossmere_build_cantonese PRIVATE PkgConfig::OPENCC BZip2::BZip2)
 set_target_properties(glossmere_build_cantonese PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 
-if(NOT DEFINED GLOSSMERE_RIME_DIR)
-  set(GLOSSMERE_RIME_DIR /usr/share/rime-data)
-endif()
-if(NOT DEFINED GLOSSMERE_UNIHAN)
-  set(GLOSSMERE_UNIHAN /usr/share/unicode/Unihan_Readings.txt.bz2)
-endif()
-if(NOT DEFINED GLOSSMERE_DATA_DIR)
-  set(GLOSSMERE_DATA_DIR ${_canto_dir}/../data)
-endif()
-if(NOT DEFINED GLOSSMERE_OPENCC_DIR)
-  set(GLOSSMERE_OPENCC_DIR /usr/share/opencc)
-endif()
 set(_canto_curated ${GLOSSMERE_DATA_DIR}/cantonese_readings.tsv)
-# The curated table may appear after the first configure: the glob is checked again at every
-# build, so adding it re-runs configure and the dictionary picks it up.
-file(GLOB _canto_curated_found CONFIGURE_DEPENDS ${_canto_curated})
 set(_canto_sources
   ${GLOSSMERE_RIME_DIR}/jyut6ping3.chars.dict.yaml ${GLOSSMERE_RIME_DIR}/jyut6ping3.words.dict.yaml
   ${GLOSSMERE_RIME_DIR}/jyut6ping3.lettered.dict.yaml ${GLOSSMERE_RIME_DIR}/essay-cantonese.txt
-  ${GLOSSMERE_UNIHAN} ${_canto_curated_found})
+  ${GLOSSMERE_UNIHAN} ${GLOSSMERE_OPENCC_DIR}/t2s.json ${_canto_curated})
 
 add_custom_command(
   OUTPUT ${GLOSSMERE_DICT_DIR}/cantonese.bin

@@ -19,7 +19,7 @@ class CantoneseReadings {
 
   // One jyutping syllable with its tone digit (e.g. "zung1") per character of `text`;
   // the empty string for a character that is not Han or has no reading. Thread-safe.
-  std::vector<std::string> romanize(const std::u32string& text) const;
+  std::vector<std::string> romanise(const std::u32string& text) const;
 
   CantoneseReadings(const CantoneseReadings&) = delete;
   CantoneseReadings& operator=(const CantoneseReadings&) = delete;

@@ -1,7 +1,6 @@
 #include "chinese_script.h"
 
-#include <opencc/SimpleConverter.hpp>
-
+#include "script/script_tables.h"
 #include "utf.h"
 
 namespace glossmere {
@@ -9,61 +8,38 @@ namespace glossmere {
 ChineseScript::ChineseScript() = default;
 ChineseScript::~ChineseScript() = default;
 
-int ChineseScript::load() {
-  try {
-    t2s_.reset(new opencc::SimpleConverter("t2s.json"));
-    s2t_.reset(new opencc::SimpleConverter("s2t.json"));
-    return 0;
-  } catch (...) {
-    t2s_.reset();
-    s2t_.reset();
-    return -1;
-  }
+int ChineseScript::load(const std::string& dictFolder) {
+  tables_ = script::ScriptTables::load(dictFolder + "/" + script::kTablesFileName, nullptr);
+  t2s_ = tables_ == nullptr ? -1 : tables_->findConfig("t2s");
+  s2t_ = tables_ == nullptr ? -1 : tables_->findConfig("s2t");
+  return tables_ == nullptr ? -1 : 0;
+}
+
+int ChineseScript::configIndex(const std::string& config) const {
+  if (tables_ == nullptr) return -1;
+  if (config == "t2s") return t2s_;
+  if (config == "s2t") return s2t_;
+  return tables_->findConfig(config);
+}
+
+bool ChineseScript::convert(const std::string& config, const std::u32string& text, const Glossary& /*glossary*/,
+                            std::u32string* out) const {
+  out->clear();
+  int c = configIndex(config);
+  if (c < 0) return false;
+  tables_->convert(c, text.data(), text.size(), true, out);
+  return true;
 }
 
 bool ChineseScript::convertPlain(const std::string& config, const std::string& utf8, std::string* out) const {
-  const opencc::SimpleConverter* c = config == "t2s" ? t2s_.get() : config == "s2t" ? s2t_.get() : nullptr;
-  if (c == nullptr) return false;
-  try {
-    *out = c->Convert(utf8);
-    return true;
-  } catch (...) {
-    return false;
-  }
-}
-
-bool ChineseScript::convert(const std::string& config, const std::u32string& text, const Glossary& glossary,
-                            std::u32string* out) const {
-  const std::vector<OpenccOverride>& fixes = glossary.overrides(config);
   out->clear();
-  std::u32string pending;
-  auto flush = [&]() -> bool {
-    if (pending.empty()) return true;
-    std::string converted;
-    if (!convertPlain(config, u32ToUtf8(pending), &converted)) return false;
-    *out += utf8ToU32(converted);
-    pending.clear();
-    return true;
-  };
-  size_t i = 0;
-  while (i < text.size()) {
-    const OpenccOverride* hit = nullptr;
-    for (const OpenccOverride& f : fixes) {  // longest first
-      if (text.compare(i, f.from.size(), f.from) == 0) {
-        hit = &f;
-        break;
-      }
-    }
-    if (hit == nullptr) {
-      pending.push_back(text[i]);
-      ++i;
-      continue;
-    }
-    if (!flush()) return false;
-    *out += hit->to;
-    i += hit->from.size();
-  }
-  return flush();
+  int c = configIndex(config);
+  if (c < 0) return false;
+  std::u32string converted;
+  std::u32string text = utf8ToU32(utf8);
+  tables_->convert(c, text.data(), text.size(), false, &converted);
+  *out = u32ToUtf8(converted);
+  return true;
 }
 
 }  // namespace glossmere

@@ -48,9 +48,6 @@ class Glossary {
   // The corrections for the OpenCC configuration `config` ("t2s", "s2t"), longest first.
   const std::vector<OpenccOverride>& overrides(const std::string& config) const;
 
-  size_t genericCount() const { return terms_.size(); }
-  size_t establishedCount() const { return established_.size(); }
-
  private:
   std::vector<GenericTerm> terms_;
   std::unordered_map<std::u32string_view, size_t> termIndex_;  // views into terms_

@@ -43,8 +43,6 @@ class Lexicon {
   const char* syllable(uint16_t id) const { return syllables_ + static_cast<size_t>(id) * kSyllableSlot; }
 
   uint32_t maxKeyLength() const { return header_->maxKeyLength; }
-  size_t entryCount() const { return header_->entryCount; }
-  size_t byteSize() const { return image_.size(); }
 
  private:
   Lexicon() = default;

@@ -1,5 +1,7 @@
 // One converter handle: turns a GBK name into pinyin, jyutping, English, words or the other
-// Chinese script by mode code, on the shared data, into a result buffer of its own.
+// Chinese script by mode code, on the shared data, into a result buffer of its own. Its parts
+// live by job: term_splitting.cc, romanisation.cc, english.cc, address.cc; name_converter.cc
+// reads the source and dispatches on the mode.
 #ifndef GLOSSMERE_SRC_NAME_CONVERTER_H_
 #define GLOSSMERE_SRC_NAME_CONVERTER_H_
 
@@ -11,6 +13,7 @@
 #include "mode_code.h"
 #include "segmenter.h"
 #include "shared_data.h"
+#include "utf.h"
 
 namespace glossmere {
 
@@ -55,6 +58,7 @@ class NameConverter {
   bool directionFirst(const GenericTerm& term) const;
   bool splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const;
   void joinOrdinalNumeral(std::vector<Part>* parts) const;
+  void segmentApart(size_t begin, size_t end);
   bool commonWordsOnly(size_t begin, size_t end);
   void appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
   bool establishedSequence(size_t begin, size_t end, std::u32string* out) const;
@@ -63,6 +67,22 @@ class NameConverter {
   int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
   int address(const ModeFlags& f, TermClass filter, std::u32string* out);
   int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;
+  // Walks text[begin..end): each token that is not a Chinese character goes to appendNonHan,
+  // each run of Chinese characters to run(runBegin, runEnd).
+  template <typename Run>
+  void forEachHanRun(const ModeFlags& f, size_t begin, size_t end, std::u32string* out, Run run) {
+    size_t i = begin;
+    while (i < end) {
+      if (!isHan(text_[i])) {
+        appendNonHan(f, &i, end, out);
+        continue;
+      }
+      size_t j = i;
+      while (j < end && isHan(text_[j])) ++j;
+      run(i, j);
+      i = j;
+    }
+  }
   int segmentWords();
   int convertScript(const std::string& config);
   void encodeResult(const std::u32string& out);

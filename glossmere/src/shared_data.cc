@@ -16,14 +16,6 @@ int g_users = 0;                           // guarded by dataLock()
 
 }  // namespace
 
-bool SharedData::hasCantonese() const {
-#if defined(GLOSSMERE_HAVE_CANTONESE)
-  return cantonese != nullptr;
-#else
-  return false;
-#endif
-}
-
 std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   std::shared_ptr<SharedData> data = std::make_shared<SharedData>();
   data->folder = folder;
@@ -32,11 +24,9 @@ std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   data->lexicon = Lexicon::load(folder + "/" + kLexiconFileName);
   if (data->lexicon == nullptr) return nullptr;
   data->glossary.load(folder);
-  // Without OpenCC the romanisation still works; the script modes then return the input.
-  data->script.load();
-#if defined(GLOSSMERE_HAVE_CANTONESE)
+  // Without the script tables the romanisation still works; the script modes then return the input.
+  data->script.load(folder);
   data->cantonese = CantoneseReadings::load(folder);
-#endif
   return data;
 }
 

@@ -10,10 +10,7 @@
 #include "gbk_codec.h"
 #include "glossary.h"
 #include "lexicon.h"
-
-#if defined(GLOSSMERE_HAVE_CANTONESE)
 #include "cantonese/cantonese.h"
-#endif
 
 namespace glossmere {
 
@@ -23,10 +20,7 @@ struct SharedData {
   std::unique_ptr<const Lexicon> lexicon;
   Glossary glossary;
   ChineseScript script;
-#if defined(GLOSSMERE_HAVE_CANTONESE)
-  std::unique_ptr<const CantoneseReadings> cantonese;
-#endif
-  bool hasCantonese() const;
+  std::unique_ptr<const CantoneseReadings> cantonese;  // null when cantonese.bin is missing or damaged
 };
 
 // Returns the process's data, reading it from `folder` (UTF-8) when no handle holds it yet, and

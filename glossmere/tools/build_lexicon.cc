@@ -2,8 +2,8 @@
 // dictionaries (readings and their weights), the jieba word frequencies (segmentation), the
 // Unihan readings (tones and the last fallback) and the curated place-name readings.
 //
-// usage: glossmere_build_lexicon OUT RIME_DIR JIEBA_DICT UNIHAN_READINGS_BZ2 PLACE_READINGS_TSV
-//                                GENERIC_TERMS_TSV
+// usage: glossmere_build_lexicon OUT RIME_DIR JIEBA_DICT UNIHAN_READINGS_BZ2 OPENCC_DIR
+//                                PLACE_READINGS_TSV GENERIC_TERMS_TSV
 #include <opencc/SimpleConverter.hpp>
 
 #include <algorithm>
@@ -218,11 +218,38 @@ bool commonWordTag(const std::string& tag) {
   return true;
 }
 
+// The paths the build reads and writes, from the command line.
+struct Sources {
+  std::string out;
+  std::string rimeDir;
+  std::string jiebaDict;
+  std::string unihan;
+  std::string openccDir;
+  std::string placeReadings;
+  std::string genericTerms;
+};
+
+// One entry of the table before layout: a word or character with its reading, or a bare prefix.
+struct Built {
+  Key key;
+  std::vector<std::string> reading;
+  double freq;
+  uint16_t flags;
+};
+
 class Builder {
  public:
-  int run(int argc, char** argv);
+  // Reads every source, chooses the entries, lays out the image and writes it. Returns 0, or 1
+  // when the output cannot be written.
+  int run(const Sources& sources);
 
  private:
+  void readSources(const Sources& sources);
+  std::vector<Built> chooseEntries();
+  static std::string layOut(const std::vector<Built>& built, double jiebaTotal, size_t* entryCount,
+                            size_t* syllableCount);
+  static int writeFile(const std::string& path, const std::string& image);
+
   std::string t2s(const Key& k);
   std::string chooseCharTone(char32_t c, const std::string& tonelessSyllable);
   std::string defaultCharReading(char32_t c);
@@ -388,21 +415,28 @@ std::string Builder::chooseWordReading(const Key& k) {
   return out;
 }
 
-int Builder::run(int argc, char** argv) {
-  if (argc != 7) {
-    std::fprintf(stderr, "usage: %s OUT RIME_DIR JIEBA_DICT UNIHAN_BZ2 PLACE_READINGS_TSV GENERIC_TERMS_TSV\n",
-                 argv[0]);
-    return 2;
-  }
-  std::string outPath = argv[1];
-  std::string rime = argv[2];
-  t2s_.reset(new opencc::SimpleConverter("t2s.json"));
-  s2t_.reset(new opencc::SimpleConverter("s2t.json"));
+int Builder::run(const Sources& sources) {
+  t2s_.reset(new opencc::SimpleConverter(sources.openccDir + "/t2s.json"));
+  s2t_.reset(new opencc::SimpleConverter(sources.openccDir + "/s2t.json"));
+  readSources(sources);
+  std::vector<Built> built = chooseEntries();
+  double total = 0;
+  for (const auto& kv : jieba_) total += kv.second;
+  if (total <= 0) total = 1;
+  size_t entryCount = 0, syllableCount = 0;
+  const std::string image = layOut(built, total, &entryCount, &syllableCount);
+  if (writeFile(sources.out, image) != 0) return 1;
+  std::printf("build_lexicon: %zu entries, %zu syllables, %llu bytes\n", entryCount, syllableCount,
+              static_cast<unsigned long long>(image.size()));
+  return 0;
+}
 
-  readRime(rime + "/pinyin_simp.dict.yaml", false, &simp_);
-  readRime(rime + "/luna_pinyin.dict.yaml", false, &luna_);
-  readRime(rime + "/terra_pinyin.dict.yaml", true, &terra_);
-  readUnihan(argv[4], &unihan_);
+// Reads the rime tables, Unihan, jieba, the curated readings and the generic terms.
+void Builder::readSources(const Sources& sources) {
+  readRime(sources.rimeDir + "/pinyin_simp.dict.yaml", false, &simp_);
+  readRime(sources.rimeDir + "/luna_pinyin.dict.yaml", false, &luna_);
+  readRime(sources.rimeDir + "/terra_pinyin.dict.yaml", true, &terra_);
+  readUnihan(sources.unihan, &unihan_);
 
   // Traditional phrases vote for their simplified form.
   for (auto* pair : {&luna_, &terra_}) {
@@ -416,7 +450,7 @@ int Builder::run(int argc, char** argv) {
   }
 
   {
-    std::ifstream in(argv[3]);
+    std::ifstream in(sources.jiebaDict);
     std::string line;
     while (std::getline(in, line)) {
       std::vector<std::string> f = splitSpaces(line);
@@ -429,7 +463,7 @@ int Builder::run(int argc, char** argv) {
   }
 
   std::vector<std::vector<std::string>> rows;
-  if (readTsv(argv[5], &rows) == 0) {
+  if (readTsv(sources.placeReadings, &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() < 2) continue;
       Key k = utf8ToU32(r[0]);
@@ -439,15 +473,19 @@ int Builder::run(int argc, char** argv) {
       if (ok) curated_[k] = r[1];
     }
   } else {
-    std::fprintf(stderr, "build_lexicon: no curated place readings at %s\n", argv[5]);
+    std::fprintf(stderr, "build_lexicon: no curated place readings at %s\n", sources.placeReadings.c_str());
   }
 
-  if (readTsv(argv[6], &rows) == 0) {
+  if (readTsv(sources.genericTerms, &rows) == 0) {
     for (const auto& r : rows) {
       if (!r.empty()) generics_.insert(utf8ToU32(r[0]));
     }
   }
+}
 
+// Every key of every source with its chosen reading, frequency and flags, and the bare prefixes
+// that let the segmenter stop extending a candidate word early; sorted by key.
+std::vector<Built> Builder::chooseEntries() {
   // Every key: the jieba words, the rime phrases and characters, Unihan characters.
   std::unordered_set<Key> keys;
   for (const auto& kv : jieba_) keys.insert(kv.first);
@@ -457,16 +495,6 @@ int Builder::run(int argc, char** argv) {
   for (const auto& kv : unihan_) keys.insert(Key(1, kv.first));
   for (const auto& kv : curated_) keys.insert(kv.first);
 
-  double total = 0;
-  for (const auto& kv : jieba_) total += kv.second;
-  if (total <= 0) total = 1;
-
-  struct Built {
-    Key key;
-    std::vector<std::string> reading;
-    double freq;
-    uint16_t flags;
-  };
   std::vector<Built> built;
   built.reserve(keys.size());
   for (const Key& k : keys) {
@@ -512,7 +540,13 @@ int Builder::run(int argc, char** argv) {
     if (isPrefixOfLonger.count(b.key) != 0) b.flags |= kEntryPrefix;
   }
   std::sort(built.begin(), built.end(), [](const Built& a, const Built& b) { return a.key < b.key; });
+  return built;
+}
 
+// The file image: header, syllable slots, entries, keys, readings and the hash slots over the
+// keys, each section 8-aligned.
+std::string Builder::layOut(const std::vector<Built>& built, double jiebaTotal, size_t* entryCount,
+                            size_t* syllableCount) {
   std::vector<std::string> syllables;
   std::unordered_map<std::string, uint16_t> syllableId;
   std::vector<LexiconEntry> entries;
@@ -524,7 +558,7 @@ int Builder::run(int argc, char** argv) {
     e.keyStart = static_cast<uint32_t>(keyBlob.size());
     e.keyLength = static_cast<uint16_t>(b.key.size());
     e.flags = b.flags;
-    e.logProb = b.freq > 0 ? static_cast<float>(std::log(b.freq / total)) : -1e9f;
+    e.logProb = b.freq > 0 ? static_cast<float>(std::log(b.freq / jiebaTotal)) : -1e9f;
     e.readingStart = static_cast<uint32_t>(readingBlob.size());
     keyBlob.insert(keyBlob.end(), b.key.begin(), b.key.end());
     for (const std::string& s : b.reading) {
@@ -573,8 +607,15 @@ int Builder::run(int argc, char** argv) {
   std::memcpy(&image[header.keyOffset], keyBlob.data(), keyBlob.size() * sizeof(char32_t));
   std::memcpy(&image[header.readingOffset], readingBlob.data(), readingBlob.size() * sizeof(uint16_t));
   std::memcpy(&image[header.slotOffset], slots.data(), slots.size() * sizeof(uint32_t));
+  *entryCount = entries.size();
+  *syllableCount = syllables.size();
+  return image;
+}
 
-  std::string tmp = outPath + ".tmp";
+// Writes the image beside `path` and renames it into place, so that a failed build leaves no
+// half-written lexicon. Returns 0, or 1 on failure.
+int Builder::writeFile(const std::string& path, const std::string& image) {
+  std::string tmp = path + ".tmp";
   {
     std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
     out.write(image.data(), static_cast<std::streamsize>(image.size()));
@@ -583,19 +624,23 @@ int Builder::run(int argc, char** argv) {
       return 1;
     }
   }
-  if (std::rename(tmp.c_str(), outPath.c_str()) != 0) return 1;
-  std::printf("build_lexicon: %zu entries, %zu syllables, %llu bytes\n", entries.size(), syllables.size(),
-              static_cast<unsigned long long>(header.fileSize));
-  return 0;
+  return std::rename(tmp.c_str(), path.c_str()) == 0 ? 0 : 1;
 }
 
 }  // namespace
 }  // namespace glossmere
 
 int main(int argc, char** argv) {
+  if (argc != 8) {
+    std::fprintf(stderr,
+                 "usage: %s OUT RIME_DIR JIEBA_DICT UNIHAN_BZ2 OPENCC_DIR PLACE_READINGS_TSV GENERIC_TERMS_TSV\n",
+                 argv[0]);
+    return 2;
+  }
   try {
+    const glossmere::Sources sources{argv[1], argv[2], argv[3], argv[4], argv[5], argv[6], argv[7]};
     glossmere::Builder builder;
-    return builder.run(argc, argv);
+    return builder.run(sources);
   } catch (...) {
     std::fprintf(stderr, "build_lexicon: failed\n");
     return 1;

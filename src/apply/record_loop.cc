@@ -27,26 +27,10 @@ StepKind stepKindOf(const std::string& conversionKind) {
   return StepKind::kNone;
 }
 
-bool isEnglishMode(int mode) {
-  return mode == kModeEng || mode == kModeCE || mode == kModeEngN || mode == kModeCEN;
-}
-
-// The modes whose fallback result is logged as a "C" line.
-bool isCLineMode(int mode) { return isEnglishMode(mode) || mode == kModeAddr || mode == kModeAddrN; }
-
 void removeTrailingSpaces(std::string* text) {
   std::size_t end = text->size();
   while (end > 0 && (*text)[end - 1] == ' ') --end;
   text->resize(end);
-}
-
-void removeAllSpaces(std::string* text) {
-  std::string out;
-  out.reserve(text->size());
-  for (char c : *text) {
-    if (c != ' ') out += c;
-  }
-  text->swap(out);
 }
 
 // Collects the change lines of one rule application and hands them to the report in large
@@ -90,7 +74,7 @@ class LineBuffer {
 // The values of one record and everything a step needs to write and log.
 class RecordContext {
  public:
-  RecordContext(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
+  RecordContext(const TranslateRule& rule, BoundTables* tables, const std::string& unitName,
                 const ConverterSlot& converter, LineBuffer* lines)
       : rule_(rule), tables_(tables), unitName_(unitName), converter_(converter), lines_(lines) {}
 
@@ -98,31 +82,37 @@ class RecordContext {
   void readRecord(int j) {
     record_ = j;
     if (tables_->source.isReadable()) {
-      sourceValue_ = tables_->source.table->readString(j, tables_->source.fieldIndex);
+      values_.source = tables_->source.table->readString(j, tables_->source.fieldIndex);
     }
     if (tables_->kind.isReadable()) {
-      kindValue_ = tables_->kind.table->readString(j, tables_->kind.fieldIndex);
+      values_.kind = tables_->kind.table->readString(j, tables_->kind.fieldIndex);
     }
     if (tables_->selector.isReadable()) {
-      selectorValue_ = tables_->selector.table->readString(j, tables_->selector.fieldIndex);
+      values_.selector = tables_->selector.table->readString(j, tables_->selector.fieldIndex);
     }
     if (tables_->area.isReadable()) {
-      areaFlag_ = tables_->area.table->readInteger(j, tables_->area.fieldIndex);
+      values_.areaFlag = tables_->area.table->readInteger(j, tables_->area.fieldIndex);
     }
-    if (areaFlag_ != areaTextFlag_ || areaText_.empty()) {
+    if (values_.areaFlag != areaTextFlag_ || areaText_.empty()) {
       // Tables hold long runs of one area flag; its text is made once per change.
       char buffer[16];
-      const char* end = std::to_chars(buffer, buffer + sizeof buffer, areaFlag_).ptr;
+      const char* end = std::to_chars(buffer, buffer + sizeof buffer, values_.areaFlag).ptr;
       areaText_.assign(buffer, static_cast<std::size_t>(end - buffer));
-      areaTextFlag_ = areaFlag_;
+      areaTextFlag_ = values_.areaFlag;
     }
-    removeTrailingSpaces(&sourceValue_);
+    removeTrailingSpaces(&values_.source);
+    // Width steps see the source alone; a filled target and the passes of TR_COMP are
+    // converted without the selector.
+    sourceOnly_.source = values_.source;
+    withoutSelector_.source = values_.source;
+    withoutSelector_.kind = values_.kind;
+    withoutSelector_.areaFlag = values_.areaFlag;
   }
 
-  bool hasSource() const { return !sourceValue_.empty(); }
+  bool hasSource() const { return !values_.source.empty(); }
 
   void runWidthStep(const TranslateStep& step);
-  void runNameStep(TranslateStep* step);
+  void runNameStep(const TranslateStep& step);
 
  private:
   void write(const TranslateStep& step, const std::string& text) {
@@ -130,26 +120,25 @@ class RecordContext {
   }
 
   void line(const TranslateStep& step, const char* description, const std::string& output) {
-    appendChangeLine(lines_->buffer(), areaText_, unitName_, rule_->tableName, step.targetField,
-                     record_, description, output, sourceValue_);
+    appendChangeLine(lines_->buffer(), areaText_, unitName_, rule_.tableName, step.targetField,
+                     record_, description, output, values_.source);
     lines_->done();
   }
 
-  void normalize(const std::string& keyword, std::string* value) {
-    normalizeEnglish(rule_->tableName, keyword, value);
+  void normalize(const TranslateStep& step, std::string* value) {
+    normalizeEnglish(rule_.tableName, step.modeCode, value);
   }
 
-  TranslateRule* rule_;
+  const TranslateRule& rule_;
   BoundTables* tables_;
   const std::string& unitName_;
   const ConverterSlot& converter_;
   LineBuffer* lines_;
 
   int record_ = 0;
-  std::string sourceValue_;
-  std::string kindValue_;
-  std::string selectorValue_;
-  int areaFlag_ = -1;
+  BoundValues values_;
+  BoundValues sourceOnly_;
+  BoundValues withoutSelector_;
   std::string areaText_;
   int areaTextFlag_ = -1;  // the flag areaText_ shows
 };
@@ -159,94 +148,92 @@ void RecordContext::runWidthStep(const TranslateStep& step) {
   // left by another step or record.
   std::string output;
   bool produced = false;
-  convertByMode(step, sourceValue_, "", "", &output, converter_, -1, &produced);
+  convertByMode(step, step.modeCode, sourceOnly_, converter_, &output, &produced);
   if (!produced) return;
   if (output.empty()) {
     line(step, texts::kLineWidth, texts::kLineEmptyOutput);
     write(step, "");
-  } else if (output != sourceValue_) {
+  } else if (output != values_.source) {
     line(step, texts::kLineWidth, output);
     write(step, output);
   }
 }
 
-void RecordContext::runNameStep(TranslateStep* step) {
+void RecordContext::runNameStep(const TranslateStep& step) {
+  const std::string& source = values_.source;
+  const ModeInfo& mode = modeInfo(step.modeCode);
   // The target is read per step, so a step sees what an earlier step wrote into this record.
-  std::string targetValue = tables_->mainTable.readString(record_, step->targetFieldIndex);
+  std::string targetValue = tables_->mainTable.readString(record_, step.targetFieldIndex);
   const std::string priorTarget = targetValue;
-  const std::string keyword = step->keywordName();
 
   // A romanisation appended to a name is dropped when the converter can romanise only a small
   // part of it (a name mostly of letters, digits or rare characters).
-  if (step->writeMode == kWriteModeAppend &&
-      (containsText(keyword, "TR_PY") || containsText(keyword, "TR_CTN"))) {
+  if (step.writeMode == kWriteModeAppend && mode.has(kTraitRomanisation)) {
     std::string romanised;
-    convertForRatioTest(*step, sourceValue_, &romanised, converter_);
-    removeAllSpaces(&romanised);
-    if (lengthRatioTest(sourceValue_, romanised)) {
-      write(*step, "");
+    convertForRatioTest(source, converter_, &romanised);
+    removeSpaces(&romanised);
+    if (lengthRatioTest(source, romanised)) {
+      write(step, "");
       return;
     }
   }
 
-  if (!targetValue.empty() && step->skipReaTar != 0) {
+  if (!targetValue.empty() && step.skipReaTar != 0) {
     // A target that already holds a value is tidied and replaced only by a dictionary result.
     std::string tidied = targetValue;
-    stripAddressBrackets(&tidied, keyword, step->writeMode);
-    normalize(keyword, &tidied);
-    if (tidied != targetValue) write(*step, tidied);
+    stripAddressBrackets(&tidied, step.modeCode, step.writeMode);
+    normalize(step, &tidied);
+    if (tidied != targetValue) write(step, tidied);
 
-    const int status = convertValue(*step, sourceValue_, kindValue_, "", &targetValue, converter_,
-                                    areaFlag_);
+    const int status =
+        convertValue(step, step.modeCode, withoutSelector_, converter_, &targetValue);
     if (status == kStatusDictionary) {
-      normalize(keyword, &targetValue);
-      stripAddressBrackets(&targetValue, keyword, step->writeMode);
-      line(*step, texts::kLineExistingReplaced, targetValue);
-      write(*step, targetValue);
-    } else if (isEnglishMode(step->modeCode)) {
-      line(*step, texts::kLineExistingKept, priorTarget);
+      normalize(step, &targetValue);
+      stripAddressBrackets(&targetValue, step.modeCode, step.writeMode);
+      line(step, texts::kLineExistingReplaced, targetValue);
+      write(step, targetValue);
+    } else if (mode.has(kTraitEnglish)) {
+      line(step, texts::kLineExistingKept, priorTarget);
     }
     return;
   }
 
-  const int status = convertValue(*step, sourceValue_, kindValue_, selectorValue_, &targetValue,
-                                  converter_, areaFlag_);
+  const int status = convertValue(step, step.modeCode, values_, converter_, &targetValue);
   if (status == kStatusDictionary || status == kStatusTranslated) {
-    normalize(keyword, &targetValue);
-    line(*step, status == kStatusDictionary ? texts::kLineDictionary : texts::kLineTranslated,
+    normalize(step, &targetValue);
+    line(step, status == kStatusDictionary ? texts::kLineDictionary : texts::kLineTranslated,
          targetValue);
-    write(*step, targetValue);
+    write(step, targetValue);
     return;
   }
 
-  poiKindName(step->targetField, kindValue_, &targetValue);
-  applySouthChinaSea(sourceValue_, keyword, &targetValue);
-  if (isCLineMode(step->modeCode)) {
-    line(*step, texts::kLineOther, targetValue);
-    normalize(keyword, &targetValue);
-    write(*step, targetValue);
-  } else if (step->modeCode == kModeComp) {
+  poiKindName(step.targetField, values_.kind, &targetValue);
+  applySouthChinaSea(source, step.modeCode, &targetValue);
+  if (mode.has(kTraitCLine)) {
+    line(step, texts::kLineOther, targetValue);
+    normalize(step, &targetValue);
+    write(step, targetValue);
+  } else if (step.modeCode == kModeComp) {
     // Converting to simplified first gives the traditional conversion one normal form to
     // start from, whatever mix of forms the source holds.
-    step->modeCode = kModeSimp;
-    convertValue(*step, sourceValue_, kindValue_, "", &targetValue, converter_, areaFlag_);
-    step->modeCode = kModeComp;
-    const std::string simplified = targetValue;
-    convertValue(*step, simplified, kindValue_, "", &targetValue, converter_, areaFlag_);
-    if (targetValue != sourceValue_) line(*step, texts::kLineSimpToTrad, targetValue);
-    write(*step, targetValue);
-  } else if (step->modeCode == kModeSimp) {
-    if (targetValue != sourceValue_) line(*step, texts::kLineTradToSimp, targetValue);
-    write(*step, targetValue);
+    convertValue(step, kModeSimp, withoutSelector_, converter_, &targetValue);
+    BoundValues simplified = withoutSelector_;
+    simplified.source = targetValue;
+    convertValue(step, kModeComp, simplified, converter_, &targetValue);
+    if (targetValue != source) line(step, texts::kLineSimpToTrad, targetValue);
+    write(step, targetValue);
+  } else if (step.modeCode == kModeSimp) {
+    if (targetValue != source) line(step, texts::kLineTradToSimp, targetValue);
+    write(step, targetValue);
   } else {
-    normalize(keyword, &targetValue);
-    write(*step, targetValue);
+    normalize(step, &targetValue);
+    write(step, targetValue);
   }
 }
 
 }  // namespace
 
-void runRecordLoop(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
+void runRecordLoop(const TranslateRule& rule, BoundTables* tables, const std::string& unitName,
                    const ConverterSlot& converter, const std::string& conversionKind,
                    ChangeReport* report) {
   const StepKind kind = stepKindOf(conversionKind);
@@ -262,10 +249,10 @@ void runRecordLoop(TranslateRule* rule, BoundTables* tables, const std::string& 
     if (!context.hasSource()) continue;
     switch (kind) {
       case StepKind::kWidth:
-        for (const TranslateStep& step : rule->steps) context.runWidthStep(step);
+        for (const TranslateStep& step : rule.steps) context.runWidthStep(step);
         break;
       case StepKind::kName:
-        for (TranslateStep& step : rule->steps) context.runNameStep(&step);
+        for (const TranslateStep& step : rule.steps) context.runNameStep(step);
         break;
       case StepKind::kNone:
         break;

@@ -15,9 +15,8 @@ namespace tessaline {
 // Converts records 0 to mainCount - 1 of `tables` (bound by bindTables, which returned 1) by
 // the steps of `rule`: width steps for "全半角转换", name steps for "双语转换" and "简繁体转换",
 // nothing for any other kind. Writes go to the main table; every reported change becomes a
-// line of `report`, with `unitName` in its second column. A TR_COMP step's modeCode is
-// switched during the step and restored before it ends. Runs on the worker's thread.
-void runRecordLoop(TranslateRule* rule, BoundTables* tables, const std::string& unitName,
+// line of `report`, with `unitName` in its second column. Runs on the worker's thread.
+void runRecordLoop(const TranslateRule& rule, BoundTables* tables, const std::string& unitName,
                    const ConverterSlot& converter, const std::string& conversionKind,
                    ChangeReport* report);
 

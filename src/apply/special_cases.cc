@@ -1,6 +1,7 @@
 #include "apply/special_cases.h"
 
 #include "convert/transforms.h"
+#include "rules/keywords.h"
 #include "rules/rule_records.h"
 #include "text/gbk_text.h"
 #include "texts.h"
@@ -21,9 +22,9 @@ bool lengthRatioTest(const std::string& source, const std::string& converted) {
   return 5 * length <= 3 * characters;
 }
 
-int stripAddressBrackets(std::string* value, const std::string& keyword, int writeMode) {
+int stripAddressBrackets(std::string* value, std::int32_t mode, int writeMode) {
   if (writeMode != kWriteModeAppend) return 0;
-  if (!containsText(keyword, "TR_ADDR")) return 0;
+  if (!modeInfo(mode).has(kTraitAddress)) return 0;
   if (value->empty()) return 0;
   removeBracketedParts(value, "(", ")", 1);
   return 1;
@@ -52,9 +53,8 @@ int poiKindName(const std::string& fieldName, const std::string& kindValue, std:
   return -1;
 }
 
-void applySouthChinaSea(const std::string& sourceValue, const std::string& keyword,
-                        std::string* value) {
-  if (sourceValue == texts::kSouthChinaSea && containsText(keyword, "TR_ENG_N")) {
+void applySouthChinaSea(const std::string& sourceValue, std::int32_t mode, std::string* value) {
+  if (sourceValue == texts::kSouthChinaSea && modeInfo(mode).has(kTraitSouthChinaSea)) {
     *value = "South China Sea";
   }
 }

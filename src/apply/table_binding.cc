@@ -37,6 +37,39 @@ void lookUpField(const std::string& field, ValueBinding* binding, bool* bindable
   }
 }
 
+// One of the four values a rule reads: the header columns that name it, its flags, and where
+// bindTables puts it.
+struct BindingSpec {
+  std::string TranslateRule::*table;
+  std::string TranslateRule::*field;
+  std::uint32_t hasField;
+  std::uint32_t otherTable;
+  ValueBinding BoundTables::*binding;
+  TableHandle BoundTables::*own;
+  // A source table that cannot be opened makes the folder unfit whether or not its field is
+  // named; the other tables matter only through their fields.
+  bool mustOpen;
+  // The earlier bindings, by position, whose table this one shares when the two tables have
+  // the same name (letter case ignored); a table of its own is opened otherwise.
+  int sharesWith[2];
+  int sharedCount;
+};
+
+// In binding order. The area table is compared with the source and kind tables only, never with
+// the selector's: naming the selector's table opens that file a second time, read-only, which
+// reads the same values, so sharing it would change nothing a rule can see.
+const BindingSpec kBindings[] = {
+    {&TranslateRule::sourceTable, &TranslateRule::sourceField, kRuleHasSourceField,
+     kRuleSourceOtherTable, &BoundTables::source, &BoundTables::ownSource, true, {0, 0}, 0},
+    {&TranslateRule::kindTable, &TranslateRule::kindField, kRuleHasKindField,
+     kRuleKindOtherTable, &BoundTables::kind, &BoundTables::ownKind, false, {0, 0}, 1},
+    {&TranslateRule::selectorTable, &TranslateRule::selectorField, kRuleHasSelectorField,
+     kRuleSelectorOtherTable, &BoundTables::selector, &BoundTables::ownSelector, false, {0, 1},
+     2},
+    {&TranslateRule::areaTable, &TranslateRule::areaField, kRuleHasAreaField,
+     kRuleAreaOtherTable, &BoundTables::area, &BoundTables::ownArea, false, {0, 1}, 2},
+};
+
 }  // namespace
 
 int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* tables) {
@@ -49,79 +82,31 @@ int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* 
   }
   const std::uint32_t flags = rule->ruleFlags;
   tables->mainCount = tables->mainTable.recordCount();
-  tables->source = ValueBinding();
-  tables->kind = ValueBinding();
-  tables->selector = ValueBinding();
-  tables->area = ValueBinding();
   bool bindable = true;
 
-  if (!rule->sourceTable.empty()) {
-    ValueBinding& source = tables->source;
-    if ((flags & RULE_SOURCE_OTHER_TABLE) != 0) {
-      source.table = &tables->ownSource;
-      if (!openOwn(workFolder, rule->sourceTable, tables->mainCount, &tables->ownSource,
-                   &bindable)) {
-        bindable = false;
-      }
+  for (const BindingSpec& spec : kBindings) {
+    ValueBinding& binding = tables->*spec.binding;
+    binding = ValueBinding();
+    const std::string& table = rule->*spec.table;
+    if (table.empty()) continue;
+    if ((flags & spec.otherTable) == 0) {
+      binding.table = &tables->mainTable;
     } else {
-      source.table = &tables->mainTable;
-    }
-    if ((flags & RULE_HAS_SOURCE_FIELD) != 0) lookUpField(rule->sourceField, &source, &bindable);
-  }
-
-  if (!rule->kindTable.empty()) {
-    ValueBinding& kind = tables->kind;
-    if ((flags & RULE_KIND_OTHER_TABLE) != 0) {
-      if (equalsIgnoringAsciiCase(rule->kindTable, rule->sourceTable)) {
-        kind.table = tables->source.table;
-      } else {
-        kind.table = &tables->ownKind;
-        // A kind table that is missing matters only when its field is named.
-        openOwn(workFolder, rule->kindTable, tables->mainCount, &tables->ownKind, &bindable);
+      for (int i = 0; i < spec.sharedCount && binding.table == nullptr; ++i) {
+        const BindingSpec& earlier = kBindings[spec.sharesWith[i]];
+        if (equalsIgnoringAsciiCase(table, rule->*earlier.table)) {
+          binding.table = (tables->*earlier.binding).table;
+        }
       }
-    } else {
-      kind.table = &tables->mainTable;
-    }
-    if ((flags & RULE_HAS_KIND_FIELD) != 0) lookUpField(rule->kindField, &kind, &bindable);
-  }
-
-  if (!rule->selectorTable.empty()) {
-    ValueBinding& selector = tables->selector;
-    if ((flags & RULE_SELECTOR_OTHER_TABLE) != 0) {
-      if (equalsIgnoringAsciiCase(rule->selectorTable, rule->sourceTable)) {
-        selector.table = tables->source.table;
-      } else if (equalsIgnoringAsciiCase(rule->selectorTable, rule->kindTable)) {
-        selector.table = tables->kind.table;
-      } else {
-        selector.table = &tables->ownSelector;
-        openOwn(workFolder, rule->selectorTable, tables->mainCount, &tables->ownSelector,
-                &bindable);
+      if (binding.table == nullptr) {
+        TableHandle* own = &(tables->*spec.own);
+        binding.table = own;
+        if (!openOwn(workFolder, table, tables->mainCount, own, &bindable) && spec.mustOpen) {
+          bindable = false;
+        }
       }
-    } else {
-      selector.table = &tables->mainTable;
     }
-    if ((flags & RULE_HAS_SELECTOR_FIELD) != 0) {
-      lookUpField(rule->selectorField, &selector, &bindable);
-    }
-  }
-
-  if (!rule->areaTable.empty()) {
-    ValueBinding& area = tables->area;
-    if ((flags & RULE_AREA_OTHER_TABLE) != 0) {
-      // The area table is matched against the source and kind tables only: naming the
-      // selector's table opens that file a second time.
-      if (equalsIgnoringAsciiCase(rule->areaTable, rule->sourceTable)) {
-        area.table = tables->source.table;
-      } else if (equalsIgnoringAsciiCase(rule->areaTable, rule->kindTable)) {
-        area.table = tables->kind.table;
-      } else {
-        area.table = &tables->ownArea;
-        openOwn(workFolder, rule->areaTable, tables->mainCount, &tables->ownArea, &bindable);
-      }
-    } else {
-      area.table = &tables->mainTable;
-    }
-    if ((flags & RULE_HAS_AREA_FIELD) != 0) lookUpField(rule->areaField, &area, &bindable);
+    if ((flags & spec.hasField) != 0) lookUpField(rule->*spec.field, &binding, &bindable);
   }
 
   // Every step is resolved, also after a failure, so that no index of an earlier folder

@@ -4,59 +4,13 @@
 
 #include "convert/transforms.h"
 #include "rules/keywords.h"
+#include "text/gbk_text.h"
 #include "text/split_join.h"
 #include "texts.h"
 
 namespace tessaline {
 
 namespace {
-
-bool isConverterMode(int mode) {
-  switch (mode) {
-    case kModePy:
-    case kModePyN:
-    case kModePyT:
-    case kModePyNT:
-    case kModeCtn:
-    case kModeCtnN:
-    case kModeCtnT:
-    case kModeCtnNT:
-    case kModeEng:
-    case kModeEngN:
-    case kModeCE:
-    case kModeCEN:
-    case kModeSpell:
-    case kModeSpellN:
-    case kModeCSpl:
-    case kModeCSplN:
-    case kModeAddr:
-    case kModeAddrN:
-    case kModeCAddr:
-    case kModeCAddrN:
-    case kModeSimp:
-    case kModeComp:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// The modes whose converter status reaches the record loop.
-bool reportsStatus(int mode) {
-  switch (mode) {
-    case kModeEng:
-    case kModeEngN:
-    case kModeCE:
-    case kModeCEN:
-    case kModeAddr:
-    case kModeAddrN:
-    case kModeCAddr:
-    case kModeCAddrN:
-      return true;
-    default:
-      return false;
-  }
-}
 
 bool canCall(const ConverterSlot& converter) {
   return converter.api != nullptr && converter.handle != nullptr;
@@ -69,48 +23,29 @@ int callIfLoaded(const ConverterSlot& converter, const std::string& text, int mo
   return callConverter(converter, text, mode, kindText, output);
 }
 
-void removeSpaces(std::string* text) {
-  std::string out;
-  out.reserve(text->size());
-  for (char c : *text) {
-    if (c != ' ') out += c;
-  }
-  text->swap(out);
-}
-
 }  // namespace
 
-int effectiveMode(const TranslateStep& step, const std::string& selectorValue, int areaFlag) {
-  const bool alternate = areaFlag == 1;
-  const bool appendWithSelector2 = step.writeMode == kWriteModeAppend && selectorValue == "2";
-  switch (step.modeCode) {
-    case kModeEng:
-      return alternate ? kModeCE : kModeEng;
-    case kModeEngN:
-      return alternate ? kModeCEN : kModeEngN;
-    case kModeSpell:
-      return alternate ? kModeCSpl : kModeSpell;
-    case kModeSpellN:
-      return alternate ? kModeCSplN : kModeSpellN;
-    case kModeAddr:
-      if (appendWithSelector2) return alternate ? kModeCE : kModeEng;
-      return alternate ? kModeCAddr : kModeAddr;
-    case kModeAddrN:
-      if (appendWithSelector2) return alternate ? kModeCEN : kModeEngN;
-      return alternate ? kModeCAddrN : kModeAddrN;
-    default:
-      return step.modeCode;
+std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& selectorValue,
+                           int areaFlag) {
+  std::int32_t run = mode;
+  const ModeInfo& own = modeInfo(mode);
+  if (own.selectorTwoMode != 0 && writeMode == kWriteModeAppend && selectorValue == "2") {
+    run = own.selectorTwoMode;
   }
+  if (areaFlag == 1) {
+    const std::int32_t areaMode = modeInfo(run).areaMode;
+    if (areaMode != 0) run = areaMode;
+  }
+  return run;
 }
 
-int convertByMode(const TranslateStep& step, const std::string& sourceValue,
-                  const std::string& kindValue, const std::string& selectorValue,
-                  std::string* output, const ConverterSlot& converter, int areaFlag,
-                  bool* produced) {
+int convertByMode(const TranslateStep& step, std::int32_t mode, const BoundValues& values,
+                  const ConverterSlot& converter, std::string* output, bool* produced) {
   bool made = true;
   int status = -1;
-  const int mode = effectiveMode(step, selectorValue, areaFlag);
-  switch (mode) {
+  const std::string& sourceValue = values.source;
+  const std::int32_t run = effectiveMode(mode, step.writeMode, values.selector, values.areaFlag);
+  switch (run) {
     case kModeUpper:
       *output = sourceValue;
       status = upperFilter(output, 0);
@@ -136,16 +71,16 @@ int convertByMode(const TranslateStep& step, const std::string& sourceValue,
       status = kModeDirect;
       break;
     case kModeFullSpell:
-      status = callIfLoaded(converter, sourceValue, mode, kindValue, output, &made);
+      status = callIfLoaded(converter, sourceValue, run, values.kind, output, &made);
       if (made) removeSpaces(output);
       break;
     case kModeSegment:
       // Segmentation works on the characters alone; the kind would steer it off.
-      status = callIfLoaded(converter, sourceValue, mode, "", output, &made);
+      status = callIfLoaded(converter, sourceValue, run, "", output, &made);
       break;
     default:
-      if (isConverterMode(mode)) {
-        status = callIfLoaded(converter, sourceValue, mode, kindValue, output, &made);
+      if (modeInfo(run).has(kTraitConverter)) {
+        status = callIfLoaded(converter, sourceValue, run, values.kind, output, &made);
       } else {
         made = false;
         status = -1;
@@ -157,23 +92,24 @@ int convertByMode(const TranslateStep& step, const std::string& sourceValue,
   return status;
 }
 
-int convertValue(const TranslateStep& step, const std::string& sourceValue,
-                 const std::string& kindValue, const std::string& selectorValue,
-                 std::string* output, const ConverterSlot& converter, int areaFlag) {
-  const bool reports = reportsStatus(step.modeCode);
+int convertValue(const TranslateStep& step, std::int32_t mode, const BoundValues& values,
+                 const ConverterSlot& converter, std::string* output) {
+  const ModeInfo& info = modeInfo(mode);
+  const bool reports = info.has(kTraitStatus);
   if (step.splRcd != 0) {
     // A multi-value field holds several names separated by full-width bars; each is converted
     // on its own so that the converter never sees the separator.
     std::vector<std::string> pieces;
-    splitText(sourceValue, &pieces, texts::kFullWidthBar, true);
+    splitText(values.source, &pieces, texts::kFullWidthBar, true);
     std::vector<std::string> results;
     results.reserve(pieces.size());
     bool all8 = !pieces.empty();
     bool any = false;
+    BoundValues pieceValues = values;
     for (const std::string& piece : pieces) {
       std::string result;
-      const int status =
-          convertByMode(step, piece, kindValue, selectorValue, &result, converter, areaFlag);
+      pieceValues.source = piece;
+      const int status = convertByMode(step, mode, pieceValues, converter, &result);
       if (status != kStatusDictionary) all8 = false;
       if (status == kStatusDictionary || status == kStatusTranslated) any = true;
       results.push_back(result);
@@ -185,20 +121,23 @@ int convertValue(const TranslateStep& step, const std::string& sourceValue,
     return 0;
   }
 
-  std::string text = sourceValue;
   // Full-width brackets in an appended address hold a note (a building, an entrance) that the
   // address translation must not see.
-  if (step.writeMode == kWriteModeAppend &&
-      (step.modeCode == kModeAddr || step.modeCode == kModeAddrN) && !text.empty()) {
-    removeBracketedParts(&text, texts::kFullWidthOpenBracket, texts::kFullWidthCloseBracket, 2);
+  int status = 0;
+  if (step.writeMode == kWriteModeAppend && info.has(kTraitAddress) && !values.source.empty()) {
+    BoundValues cut = values;
+    removeBracketedParts(&cut.source, texts::kFullWidthOpenBracket, texts::kFullWidthCloseBracket,
+                         2);
+    status = convertByMode(step, mode, cut, converter, output);
+  } else {
+    status = convertByMode(step, mode, values, converter, output);
   }
-  const int status = convertByMode(step, text, kindValue, selectorValue, output, converter, areaFlag);
   if (reports && (status == kStatusDictionary || status == kStatusTranslated)) return status;
   return 0;
 }
 
-int convertForRatioTest(const TranslateStep& /*step*/, const std::string& sourceValue,
-                        std::string* output, const ConverterSlot& converter) {
+int convertForRatioTest(const std::string& sourceValue, const ConverterSlot& converter,
+                        std::string* output) {
   bool made = false;
   const int status = callIfLoaded(converter, sourceValue, kModeRatioTest, "", output, &made);
   return made ? status : -1;

@@ -3,6 +3,7 @@
 #ifndef TESSALINE_CONVERT_DISPATCHER_H_
 #define TESSALINE_CONVERT_DISPATCHER_H_
 
+#include <cstdint>
 #include <string>
 
 #include "convert/converter.h"
@@ -14,38 +15,48 @@ namespace tessaline {
 constexpr int kStatusDictionary = 8;           // the whole name came from curated dictionaries
 constexpr int kStatusTranslated = 0x200000;    // a generic or point-of-interest term was translated
 
-// The mode a step really runs: TR_ENG, TR_ENG_N, TR_SPELL and TR_SPELL_N switch to their C_
-// forms when `areaFlag` is 1; TR_ADDR and TR_ADDR_N become the English modes in append mode
-// with the selector "2", else their C_ADDR forms when `areaFlag` is 1. Every other mode is
-// its own.
-int effectiveMode(const TranslateStep& step, const std::string& selectorValue, int areaFlag);
+// The values a record binds for its steps: the source text (trailing spaces removed), the kind
+// and selector texts, and the area flag (1 picks a mode's Cantonese-area form).
+struct BoundValues {
+  std::string source;
+  std::string kind;
+  std::string selector;
+  int areaFlag = -1;
+};
 
-// Converts `sourceValue` by the step's effective mode into *output. Local transforms always
-// set *output; a converter mode sets it only when the call is made (a converter with a
-// library and a handle), and a mode that is neither leaves it untouched and returns -1.
-// Returns the converter's status, the output length for the width and case transforms, 1 for
-// TR_COPY and 0x100000 for "TR_DIRECT   ". When `produced` is not null it is set to whether
-// *output was set. Runs on the calling worker's thread only.
-int convertByMode(const TranslateStep& step, const std::string& sourceValue,
-                  const std::string& kindValue, const std::string& selectorValue,
-                  std::string* output, const ConverterSlot& converter, int areaFlag,
-                  bool* produced = nullptr);
+// The mode a step of `mode` really runs for a record: an address mode written in append mode
+// (`writeMode`) with the selector "2" becomes its English mode, then, when `areaFlag` is 1, a
+// mode with a Cantonese-area form (TR_ENG, TR_ENG_N, TR_SPELL, TR_SPELL_N, TR_ADDR, TR_ADDR_N)
+// becomes that form. Every other mode is its own.
+std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& selectorValue,
+                           int areaFlag);
 
-// The name-step conversion. With splRcd the value is split at "｜" (empty pieces kept), every
-// piece converted and the results joined with "|", and *output is always set. Without it, an
-// address step in append mode first loses its full-width bracketed parts, then convertByMode
-// runs on the rest. Returns, for the English and address modes only (by the step's own code),
-// 8 or 0x200000 as the converter gave them; with splRcd 8 when every piece gave 8, else
-// 0x200000 when any piece gave 8 or 0x200000. Every other case returns 0.
-int convertValue(const TranslateStep& step, const std::string& sourceValue,
-                 const std::string& kindValue, const std::string& selectorValue,
-                 std::string* output, const ConverterSlot& converter, int areaFlag);
+// Converts values.source by the effective mode of `mode` into *output. `mode` is the step's
+// own modeCode or, for a step that converts in passes (TR_COMP), the mode of the pass; the
+// step gives the write mode and the options. Local transforms always set *output; a converter
+// mode sets it only when the call is made (a converter with a library and a handle), and a
+// mode that is neither leaves it untouched and returns -1. Returns the converter's status, the
+// output length for the width and case transforms, 1 for TR_COPY and 0x100000 for
+// "TR_DIRECT   ". When `produced` is not null it is set to whether *output was set. Runs on
+// the calling worker's thread only.
+int convertByMode(const TranslateStep& step, std::int32_t mode, const BoundValues& values,
+                  const ConverterSlot& converter, std::string* output, bool* produced = nullptr);
+
+// The name-step conversion, `mode` as for convertByMode. With splRcd the source is split at
+// "｜" (empty pieces kept), every piece converted and the results joined with "|", and
+// *output is always set. Without it, an address step in append mode first loses its
+// full-width bracketed parts, then convertByMode runs on the rest. Returns, for the modes
+// whose status reaches the record loop (English and address, by `mode` itself), 8 or 0x200000
+// as the converter gave them; with splRcd 8 when every piece gave 8, else 0x200000 when any
+// piece gave 8 or 0x200000. Every other case returns 0.
+int convertValue(const TranslateStep& step, std::int32_t mode, const BoundValues& values,
+                 const ConverterSlot& converter, std::string* output);
 
 // One converter call with the romanisation mode of the length-ratio test and an empty kind
 // text. Sets *output only when the call is made. Returns the converter's status, -1 when no
 // call was made.
-int convertForRatioTest(const TranslateStep& step, const std::string& sourceValue,
-                        std::string* output, const ConverterSlot& converter);
+int convertForRatioTest(const std::string& sourceValue, const ConverterSlot& converter,
+                        std::string* output);
 
 }  // namespace tessaline
 

@@ -1,6 +1,7 @@
 #include "convert/english.h"
 
 #include "convert/digit_dashes.h"
+#include "rules/keywords.h"
 #include "text/gbk_text.h"
 #include "texts.h"
 
@@ -40,11 +41,6 @@ bool endsWithText(const std::string& text, const std::string& suffix) {
   return findLastText(text, suffix) == text.size() - suffix.size();
 }
 
-bool endsWith(const std::string& text, const std::string& suffix) {
-  return text.size() >= suffix.size() &&
-         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 // Removes the runs of the one-byte character `c` at both ends. The end is found by walking
 // whole characters, so a second byte is never taken for `c`.
 void trimRuns(std::string* value, char c) {
@@ -62,11 +58,12 @@ void trimRuns(std::string* value, char c) {
 
 }  // namespace
 
-int normalizeEnglish(const std::string& tableName, const std::string& keyword, std::string* value) {
+int normalizeEnglish(const std::string& tableName, std::int32_t mode, std::string* value) {
+  const ModeInfo& info = modeInfo(mode);
   const std::string upperTable = asciiUpper(tableName);
   const bool digitWords =
       (endsWithText(upperTable, "SPELL.DBF") || upperTable == "DEALERDATA.DBF") &&
-      (endsWith(keyword, "_ENG") || endsWith(keyword, "_ADDR"));
+      info.has(kTraitDigitWords);
   if (digitWords) {
     static const char* const kDigitWords[] = {" Zero ", " One ", " Two ",   " Three ", " Four ",
                                               " Five ", " Six ", " Seven ", " Eight ", " Nine "};
@@ -104,7 +101,7 @@ int normalizeEnglish(const std::string& tableName, const std::string& keyword, s
     replaceShapes(value, rule.mark, rule.shapes, rule.replacement);
   }
 
-  if (containsText(keyword, "_E")) {
+  if (info.has(kTraitUnitWords)) {
     replaceAll(value, "%", " Percent ");
     replaceAll(value, texts::kDegreeSign, " Degrees ");
   }

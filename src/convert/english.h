@@ -4,14 +4,16 @@
 #ifndef TESSALINE_CONVERT_ENGLISH_H_
 #define TESSALINE_CONVERT_ENGLISH_H_
 
+#include <cstdint>
 #include <string>
 
 namespace tessaline {
 
 // Rewrites *value in place. `tableName` is the rule's table (its ASCII letters are compared
-// upper-cased, the rule is not changed) and `keyword` the step's mode keyword ("TR_NULL" for a
-// code without one), compared as written. Returns 0.
-int normalizeEnglish(const std::string& tableName, const std::string& keyword, std::string* value);
+// upper-cased, the rule is not changed) and `mode` the step's own mode code: digit words for
+// TR_ENG, TR_ADDR and TR_C_ADDR in the spelling and dealer tables, percent and degree words
+// for the English modes. Returns 0.
+int normalizeEnglish(const std::string& tableName, std::int32_t mode, std::string* value);
 
 }  // namespace tessaline
 

@@ -27,11 +27,11 @@ std::string gbkToUtf8(const std::string& gbk);
 // anything passed unchanged, true otherwise.
 std::string utf8ToGbk(const std::string& utf8, bool* exact = nullptr);
 
-// The OS form of a system path: every "\" that is a separator (not the second byte of a
+// The native path of a GBK path: every "\" that is a separator (not the second byte of a
 // two-byte GBK character) becomes "/", then the text is converted to the filesystem encoding.
 std::string toNativePath(const std::string& path);
 
-// The system form (GBK) of a name or path that the OS returned.
+// The GBK form of a native name or path that the OS returned.
 std::string fromNativePath(const std::string& native);
 
 // Position of the last path separator in `path`, or std::string::npos. A separator is a "\"
@@ -57,6 +57,16 @@ int processorCount();
 
 // The current local time formatted with strftime `format`.
 std::string localTime(const char* format);
+
+// ---- The terminal --------------------------------------------------------------------------
+
+// The program's arguments after its name, in UTF-8: argv as it is on POSIX; on Windows the wide
+// command line (argv is ignored), so that they arrive whatever the console's code page.
+std::vector<std::string> programArguments(int argc, char** argv);
+
+// Makes the terminal show UTF-8 output: on Windows the console's output code page for the rest
+// of the process (restored at exit); nothing on POSIX, whose terminals take UTF-8.
+void useUtf8Terminal();
 
 // ---- Files and folders ----------------------------------------------------------------------
 
@@ -103,6 +113,28 @@ struct DirectoryEntry {
 // Returns the number of entries appended, or -1 when the folder cannot be searched.
 int searchFolder(const std::string& folder, const std::string& extension,
                  std::vector<DirectoryEntry>* entries);
+
+// Appends to *entries every entry of `folder` but "." and "..", in the order the OS lists them.
+// Returns the number of entries appended, or -1 when the folder cannot be searched.
+int listFolder(const std::string& folder, std::vector<DirectoryEntry>* entries);
+
+// Size in bytes of the file `path`, or -1 when it is not a file that exists.
+long long fileSize(const std::string& path);
+
+// Creates the folder `path` and every missing folder above it. Returns true when the folder
+// exists afterwards.
+bool createDirectories(const std::string& path);
+
+// Moves the file `from` to `to`, replacing a file there; across file systems it is copied and
+// the original removed. Returns true on success.
+bool moveFile(const std::string& from, const std::string& to);
+
+// Writes `bytes` to the file `path`, replacing a file there. Returns true on success.
+bool writeFile(const std::string& path, const std::string& bytes);
+
+// Copies the file `from` to `to`, replacing a file there, and gives the copy the modification
+// time of the original. Returns true on success; on failure `to` may be partly written.
+bool copyFile(const std::string& from, const std::string& to);
 
 // A text file read line by line. Each line comes without its "\n" and without a "\r" right
 // before it. Closes itself.
@@ -155,6 +187,11 @@ class TextAppender {
   int fd_ = -1;
   std::uint64_t size_ = 0;  // bytes the file holds, all of them whole writes
 };
+
+// ---- Terminal ---------------------------------------------------------------------------
+
+// True when `stream` is connected to a terminal (not a file or a pipe).
+bool isTerminal(std::FILE* stream);
 
 // ---- Shared libraries -----------------------------------------------------------------------
 

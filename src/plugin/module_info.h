@@ -14,7 +14,11 @@ struct ModuleInfoRow {
 extern const ModuleInfoRow kModuleInfo[];
 extern const int kModuleInfoRows;
 
-// QZRGetInfo's work; see tessaline_plugin.h for the results.
+// The information key of our extension that answers the run's progress (tessaline_plugin.h).
+inline constexpr char kProgressKey[] = "PROGRESS";
+
+// QZRGetInfo's work; see tessaline_plugin.h for the results. The PROGRESS key may be asked
+// from any thread; the table keys only from the host's.
 int getModuleInfo(char* key, char* value);
 
 }  // namespace tessaline

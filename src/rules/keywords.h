@@ -1,4 +1,4 @@
-// The TR_ keyword table: step keywords to mode codes and back.
+// The TR_ keyword table: step keywords to mode codes and back, and what each mode is.
 #ifndef TESSALINE_RULES_KEYWORDS_H_
 #define TESSALINE_RULES_KEYWORDS_H_
 
@@ -40,6 +40,45 @@ constexpr std::int32_t kModeFullSpell = 0x601;     // TR_FULL_SPELL
 constexpr std::int32_t kModeSegment = 0x800000;    // TR_SEG
 // The converter mode of the length-ratio test: romanisation of the Chinese characters only.
 constexpr std::int32_t kModeRatioTest = 0x42701;
+
+// What a mode is, one bit each (ModeInfo::traits).
+// The converter library does the work, not a local transform.
+constexpr std::uint32_t kTraitConverter = 0x001;
+// An English translation (TR_ENG, TR_ENG_N and their area forms): a filled target it keeps is
+// logged.
+constexpr std::uint32_t kTraitEnglish = 0x002;
+// The converter's dictionary and translated statuses reach the record loop.
+constexpr std::uint32_t kTraitStatus = 0x004;
+// A result that is neither a dictionary result nor a translation is logged as a "C" line.
+constexpr std::uint32_t kTraitCLine = 0x008;
+// A romanisation (pinyin or Cantonese): appended, it is dropped when it covers too little of
+// the name.
+constexpr std::uint32_t kTraitRomanisation = 0x010;
+// An address translation: appended, its bracketed notes are cut before and after.
+constexpr std::uint32_t kTraitAddress = 0x020;
+// English tidying writes digits as words in the spelling and dealer tables.
+constexpr std::uint32_t kTraitDigitWords = 0x040;
+// English tidying writes "%" and the degree sign as words.
+constexpr std::uint32_t kTraitUnitWords = 0x080;
+// The sea "南海" gets its fixed English name.
+constexpr std::uint32_t kTraitSouthChinaSea = 0x100;
+
+// One row of the mode table.
+struct ModeInfo {
+  const char* keyword;  // as a rule file writes it
+  std::int32_t code;
+  std::uint32_t traits;
+  // The mode run instead for a record whose area flag is 1 (the Cantonese-area form), or 0.
+  std::int32_t areaMode;
+  // The English mode an appended address step runs for a record whose selector is "2", or 0.
+  std::int32_t selectorTwoMode;
+
+  bool has(std::uint32_t trait) const { return (traits & trait) != 0; }
+};
+
+// The row of `modeCode`; for 0 and every code not in the table, a row without traits or
+// alternates. The returned row lives as long as the program.
+const ModeInfo& modeInfo(std::int32_t modeCode);
 
 // The mode code of a step keyword: the whole text must equal a keyword byte for byte.
 // Returns 0 for anything else.

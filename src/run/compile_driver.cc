@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "rules/rule_records.h"
 #include "run/job_list.h"
+#include "run/run_progress.h"
 #include "run/worker.h"
 #include "texts.h"
 
@@ -44,6 +45,7 @@ int runCompile(const std::string& dataFolder, const CompileSettings& settings) {
   // Each run converts exactly its own job list, also when an earlier run's workers never
   // reached theirs.
   sharedJobList().clear();
+  resetRunProgress();
 
   if (dataFolder.empty() || settings.fixedFolder.empty() || settings.variableFolder.empty()) {
     send(settings, kMessageError, texts::kFolderErrorText);
@@ -60,6 +62,7 @@ int runCompile(const std::string& dataFolder, const CompileSettings& settings) {
   RuleSet ruleSet;
   if (ruleSet.loadFromFolder(settings.fixedFolder) == -1) return -1;
   if (sharedJobList().build(dataFolder) == -1) return -1;
+  runProgress().foldersTotal = static_cast<long long>(sharedJobList().waitingCount());
 
   const int threads = workerCount(sharedJobList().size(), platform::processorCount());
   std::vector<std::unique_ptr<WorkerContext>> contexts;

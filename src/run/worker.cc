@@ -7,6 +7,7 @@
 #include "platform/platform.h"
 #include "report/change_report.h"
 #include "run/job_list.h"
+#include "run/run_progress.h"
 #include "text/gbk_text.h"
 #include "texts.h"
 
@@ -19,7 +20,6 @@ bool kindNeedsConverter(const std::string& kind) {
 
 void work(WorkerContext* context) {
   ConverterSlot slot;
-  context->ruleSet.converter = &slot;
   {
     std::lock_guard<std::mutex> lock(jobLock());
     // The library is wanted by every kind, if only to release the (null) engine at the end; only
@@ -29,7 +29,6 @@ void work(WorkerContext* context) {
       if (slot.api != nullptr) slot.handle = slot.api->load(context->dictionaryPath.c_str());
       if (slot.handle == nullptr) {
         context->converterFailed = true;
-        context->ruleSet.converter = nullptr;
         return;
       }
     }
@@ -51,12 +50,14 @@ void work(WorkerContext* context) {
     if (!taken || workFolder.empty()) break;
     if (!platform::pathExists(workFolder)) {
       context->folderErrors.push_back({index, workFolder + texts::kMissingFolderSuffix, false});
+      runProgress().foldersMissing.fetch_add(1, std::memory_order_relaxed);
+      runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
       continue;
     }
     const std::size_t firstError = context->folderErrors.size();
     for (TranslateRule& rule : context->ruleSet.rules) {
       bool tableFailed = false;
-      applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report, &tableFailed);
+      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report, &tableFailed);
       if (!tableFailed) continue;
       // The table as the run names it; two rules on one table make one message.
       std::string text = workFolder + "\\" + rule.tableName + texts::kWriteFailedSuffix;
@@ -66,13 +67,13 @@ void work(WorkerContext* context) {
       }
       if (!known) context->folderErrors.push_back({index, std::move(text), true});
     }
+    runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
   }
   report.close();
   if (report.failed()) context->reportError = report.path() + texts::kWriteFailedSuffix;
 
   if (slot.api != nullptr) slot.api->unload(&slot.handle);
   slot.handle = nullptr;
-  context->ruleSet.converter = nullptr;
 }
 
 }  // namespace
@@ -88,7 +89,6 @@ int runWorker(WorkerContext* context) {
   } catch (...) {
     // Nothing a worker meets may take the host down; the folders it had not reached yet are
     // left to the other workers.
-    context->ruleSet.converter = nullptr;
   }
   return 0;
 }

@@ -92,4 +92,13 @@ std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxByte
   return i;
 }
 
+void removeSpaces(std::string* text) {
+  std::string out;
+  out.reserve(text->size());
+  for (char c : *text) {
+    if (c != ' ') out += c;
+  }
+  text->swap(out);
+}
+
 }  // namespace tessaline

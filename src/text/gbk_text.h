@@ -34,6 +34,9 @@ bool equalsIgnoringAsciiCase(const std::string& a, const std::string& b);
 // characters included, unchanged.
 std::string asciiUpper(const std::string& text);
 
+// Removes every ASCII space; no byte of a two-byte character is ever 0x20.
+void removeSpaces(std::string* text);
+
 // The length of the longest prefix of `text` that is at most `maxBytes` long and does not end
 // inside a two-byte character.
 std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxBytes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/keywords.h"
 #include "rules/rule_records.h"
 #include "support/gbk.h"
 
@@ -61,7 +62,7 @@ TEST(SpecialCasesTest, StripAddressBrackets) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string value = c.value;
-    EXPECT_EQ(c.result, stripAddressBrackets(&value, c.keyword, c.writeMode));
+    EXPECT_EQ(c.result, stripAddressBrackets(&value, modeCodeOf(c.keyword), c.writeMode));
     EXPECT_EQ(c.expected, value);
   }
 }
@@ -108,7 +109,7 @@ TEST(SpecialCasesTest, SouthChinaSea) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string value = "old";
-    applySouthChinaSea(c.source, c.keyword, &value);
+    applySouthChinaSea(c.source, modeCodeOf(c.keyword), &value);
     EXPECT_EQ(c.expected, value);
   }
 }

@@ -13,6 +13,16 @@ using test::ConverterCall;
 using test::FakeConverter;
 using test::gbk;
 
+BoundValues bound(const std::string& source, const std::string& kind, const std::string& selector,
+                  int areaFlag) {
+  BoundValues values;
+  values.source = source;
+  values.kind = kind;
+  values.selector = selector;
+  values.areaFlag = areaFlag;
+  return values;
+}
+
 TranslateStep makeStep(int mode, int writeMode = kWriteModeNone, bool splRcd = false) {
   TranslateStep step;
   step.modeCode = mode;
@@ -61,8 +71,8 @@ TEST(DispatcherTest, AlternateModesReachTheConverter) {
     const ConverterSlot slot = fake.slot();
     std::string output = "untouched";
     bool produced = false;
-    convertByMode(makeStep(c.mode, c.writeMode), "x", "K1", c.selector, &output, slot, c.areaFlag,
-                  &produced);
+    convertByMode(makeStep(c.mode, c.writeMode), c.mode, bound("x", "K1", c.selector, c.areaFlag),
+                  slot, &output, &produced);
     EXPECT_TRUE(produced);
     const std::vector<ConverterCall> expected = {{c.called, "K1", "", "x"}};
     EXPECT_EQ(expected, fake.calls());
@@ -91,8 +101,8 @@ TEST(DispatcherTest, LocalTransforms) {
     FakeConverter fake;
     std::string output = "untouched";
     bool produced = false;
-    EXPECT_EQ(c.result, convertByMode(makeStep(c.mode), c.source, "K", "", &output, fake.slot(),
-                                      0, &produced));
+    EXPECT_EQ(c.result, convertByMode(makeStep(c.mode), c.mode, bound(c.source, "K", "", 0),
+                                      fake.slot(), &output, &produced));
     EXPECT_TRUE(produced);
     EXPECT_EQ(c.output, output) << test::utf8(output);
     EXPECT_TRUE(fake.calls().empty());
@@ -118,13 +128,14 @@ TEST(DispatcherTest, ModesWithoutOutputLeaveItUntouched) {
     FakeConverter fake;
     std::string output = "un touched";
     bool produced = true;
-    EXPECT_EQ(-1, convertByMode(makeStep(c.mode), "x", "K", "", &output, fake.slot(c.loaded), 0,
-                                &produced));
+    EXPECT_EQ(-1, convertByMode(makeStep(c.mode), c.mode, bound("x", "K", "", 0),
+                                fake.slot(c.loaded), &output, &produced));
     EXPECT_FALSE(produced);
     EXPECT_EQ("un touched", output);
     EXPECT_TRUE(fake.calls().empty());
     output = "un touched";
-    EXPECT_EQ(0, convertValue(makeStep(c.mode), "x", "K", "", &output, fake.slot(c.loaded), 0));
+    EXPECT_EQ(0, convertValue(makeStep(c.mode), c.mode, bound("x", "K", "", 0), fake.slot(c.loaded),
+                              &output));
     EXPECT_EQ("un touched", output);
   }
 }
@@ -134,9 +145,11 @@ TEST(DispatcherTest, FullSpellingAndSegmentation) {
   fake.answer(kModeFullSpell, "x", 8, "Bei Jing Shi");
   fake.answer(kModeSegment, "x", 5, "a b");
   std::string output;
-  EXPECT_EQ(8, convertByMode(makeStep(kModeFullSpell), "x", "K", "", &output, fake.slot(), 0));
+  EXPECT_EQ(8, convertByMode(makeStep(kModeFullSpell), kModeFullSpell, bound("x", "K", "", 0),
+                             fake.slot(), &output));
   EXPECT_EQ("BeiJingShi", output);
-  EXPECT_EQ(5, convertByMode(makeStep(kModeSegment), "x", "K", "", &output, fake.slot(), 0));
+  EXPECT_EQ(5, convertByMode(makeStep(kModeSegment), kModeSegment, bound("x", "K", "", 0),
+                             fake.slot(), &output));
   EXPECT_EQ("a b", output);
   const std::vector<ConverterCall> expected = {{kModeFullSpell, "K", "", "x"},
                                                {kModeSegment, "", "", "x"}};
@@ -167,18 +180,35 @@ TEST(DispatcherTest, ConvertValueStatuses) {
     FakeConverter fake;
     fake.answer(FakeConverter::kAnyMode, FakeConverter::kAny, c.converterStatus, "r");
     std::string output;
-    EXPECT_EQ(c.result, convertValue(makeStep(c.mode), "x", "", "", &output, fake.slot(), 0));
+    EXPECT_EQ(c.result,
+              convertValue(makeStep(c.mode), c.mode, bound("x", "", "", 0), fake.slot(), &output));
     EXPECT_EQ("r", output);
   }
   // The status is told apart by the step's own code: TR_ADDR run as TR_ENG still reports.
   FakeConverter fake;
   fake.answer(kModeEng, "x", 8, "r");
   std::string output;
-  EXPECT_EQ(8, convertValue(makeStep(kModeAddr, kWriteModeAppend), "x", "", "2", &output,
-                            fake.slot(), 0));
+  EXPECT_EQ(8, convertValue(makeStep(kModeAddr, kWriteModeAppend), kModeAddr,
+                            bound("x", "", "2", 0), fake.slot(), &output));
   std::string direct;
-  EXPECT_EQ(0, convertValue(makeStep(kModeDirect), "x", "", "", &direct, fake.slot(), 0));
+  EXPECT_EQ(0, convertValue(makeStep(kModeDirect), kModeDirect, bound("x", "", "", 0), fake.slot(),
+                            &direct));
   EXPECT_EQ("x", direct);
+}
+
+// A step that converts in passes names each pass's mode; the step's own code is not consulted.
+TEST(DispatcherTest, PassModeDecidesOverTheStepsCode) {
+  FakeConverter fake;
+  fake.answer(FakeConverter::kAnyMode, FakeConverter::kAny, 8, "r");
+  const TranslateStep step = makeStep(kModeComp, kWriteModeAppend);
+  std::string simplified;
+  EXPECT_EQ(0, convertValue(step, kModeSimp, bound("x", "K", "", 1), fake.slot(), &simplified));
+  std::string english;
+  // Run as an address pass, the step takes the address alternates and reports its status.
+  EXPECT_EQ(8, convertValue(step, kModeAddr, bound("x", "K", "2", 1), fake.slot(), &english));
+  const std::vector<ConverterCall> expected = {{kModeSimp, "K", "", "x"}, {kModeCE, "K", "", "x"}};
+  EXPECT_EQ(expected, fake.calls());
+  EXPECT_EQ(kModeComp, step.modeCode);
 }
 
 TEST(DispatcherTest, MultiValues) {
@@ -208,8 +238,8 @@ TEST(DispatcherTest, MultiValues) {
     SCOPED_TRACE(c.name);
     FakeConverter fake;
     std::string output = "untouched";
-    convertValue(makeStep(c.mode, kWriteModeAppend, true), c.source, "K", "", &output, fake.slot(),
-                 0);
+    convertValue(makeStep(c.mode, kWriteModeAppend, true), c.mode, bound(c.source, "K", "", 0),
+                 fake.slot(), &output);
     std::vector<std::string> received;
     for (const ConverterCall& call : fake.calls()) received.push_back(call.source);
     EXPECT_EQ(c.pieces, received);
@@ -239,8 +269,8 @@ TEST(DispatcherTest, MultiValueStatuses) {
     fake.answer(FakeConverter::kAnyMode, "A", c.statusA, "a");
     fake.answer(FakeConverter::kAnyMode, "B", c.statusB, "b");
     std::string output;
-    EXPECT_EQ(c.result, convertValue(makeStep(c.mode, kWriteModeNone, true), gbk("A｜B"), "", "",
-                                     &output, fake.slot(), 0));
+    EXPECT_EQ(c.result, convertValue(makeStep(c.mode, kWriteModeNone, true), c.mode,
+                                     bound(gbk("A｜B"), "", "", 0), fake.slot(), &output));
     EXPECT_EQ("a|b", output);
   }
 }
@@ -275,8 +305,8 @@ TEST(DispatcherTest, AddressBracketsInAppendMode) {
     SCOPED_TRACE(c.name);
     FakeConverter fake;
     std::string output;
-    convertValue(makeStep(c.mode, c.writeMode), c.source, "K", c.selector, &output, fake.slot(),
-                 c.areaFlag);
+    convertValue(makeStep(c.mode, c.writeMode), c.mode,
+                 bound(c.source, "K", c.selector, c.areaFlag), fake.slot(), &output);
     const std::vector<ConverterCall> expected = {{c.calledMode, "K", "", c.received}};
     EXPECT_EQ(expected, fake.calls());
   }
@@ -286,14 +316,13 @@ TEST(DispatcherTest, RatioTestCall) {
   FakeConverter fake;
   fake.answer(kModeRatioTest, FakeConverter::kAny, 3, "bei jing");
   std::string output;
-  EXPECT_EQ(3, convertForRatioTest(makeStep(kModePy, kWriteModeAppend), gbk("北京"), &output,
-                                   fake.slot()));
+  EXPECT_EQ(3, convertForRatioTest(gbk("北京"), fake.slot(), &output));
   EXPECT_EQ("bei jing", output);
   const std::vector<ConverterCall> expected = {{kModeRatioTest, "", "", gbk("北京")}};
   EXPECT_EQ(expected, fake.calls());
 
   std::string untouched = "u";
-  EXPECT_EQ(-1, convertForRatioTest(makeStep(kModePy), "x", &untouched, fake.slot(false)));
+  EXPECT_EQ(-1, convertForRatioTest("x", fake.slot(false), &untouched));
   EXPECT_EQ("u", untouched);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/keywords.h"
 #include "support/gbk.h"
 
 namespace tessaline {
@@ -21,7 +22,7 @@ void runCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::string value = c.value;
-    EXPECT_EQ(0, normalizeEnglish(c.table, c.keyword, &value));
+    EXPECT_EQ(0, normalizeEnglish(c.table, modeCodeOf(c.keyword), &value));
     EXPECT_EQ(c.expected, value) << test::utf8(value);
   }
 }

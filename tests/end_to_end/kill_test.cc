@@ -50,6 +50,18 @@ pid_t startHost(const std::string& host, std::vector<std::string> args) {
   return spawned == 0 ? pid : -1;
 }
 
+// Bytes in the program's Reports folder.
+long long reportBytes(const ProgramFolder& program) {
+  long long total = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(program.programPath() + "/Reports", error), end;
+       !error && it != end; it.increment(error)) {
+    const auto size = fs::file_size(it->path(), error);
+    if (!error) total += static_cast<long long>(size);
+  }
+  return total;
+}
+
 int waitFor(pid_t pid) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
@@ -79,32 +91,44 @@ TEST(KillTest, TablesAndReportsAgreeWheneverTheRunIsKilled) {
     fs::copy(program.root() + "/original", program.root() + "/work", fs::copy_options::recursive);
   };
 
-  // A whole run first: how long one takes, and that it converts everything.
+  // A whole run first: that it converts everything, and how much it reports.
   layOut();
-  const auto start = std::chrono::steady_clock::now();
   const pid_t whole = startHost(host, args);
   ASSERT_GT(whole, 0);
   const int status = waitFor(whole);
-  const auto runTime = std::chrono::steady_clock::now() - start;
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  const long long wholeReport = reportBytes(program);
+  ASSERT_GT(wholeReport, 0);
 
+  // A kill comes once the reports hold a random share of what a whole run reports, and a random
+  // moment of up to 2 ms later: the run is always caught in the middle, however fast the
+  // machine is, both just after a report write (before the table writes that follow it) and
+  // at any other point.
   const unsigned seed = std::random_device()();
   std::mt19937 random(seed);
   SCOPED_TRACE("seed " + std::to_string(seed));
-  const long long runMicros =
-      std::chrono::duration_cast<std::chrono::microseconds>(runTime).count();
-  std::uniform_int_distribution<long long> moment(0, runMicros);
+  std::uniform_int_distribution<long long> share(0, wholeReport - 1);
+  std::uniform_int_distribution<int> delay(0, 2000);
   int killedMidway = 0;
   for (int trial = 0; trial <= kTrials; ++trial) {
     SCOPED_TRACE("trial " + std::to_string(trial));
     // Trial 0 checks the whole run above; the others are killed.
     if (trial > 0) {
       layOut();
+      const long long threshold = share(random);
+      const int extra = delay(random);
       const pid_t pid = startHost(host, args);
       ASSERT_GT(pid, 0);
-      std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
-      kill(pid, SIGKILL);
-      waitFor(pid);
+      int ended = 0;
+      while (waitpid(pid, &ended, WNOHANG) == 0) {
+        if (reportBytes(program) > threshold) {
+          std::this_thread::sleep_for(std::chrono::microseconds(extra));
+          kill(pid, SIGKILL);
+          waitFor(pid);
+          break;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+      }
     }
     std::vector<std::string> reports;
     for (const std::string& name : program.reportNames()) reports.push_back(program.readReport(name));
@@ -125,9 +149,9 @@ TEST(KillTest, TablesAndReportsAgreeWheneverTheRunIsKilled) {
     if (trial == 0) EXPECT_EQ(kFolders * kRecords, converted);
     if (trial > 0 && converted > 0 && converted < kFolders * kRecords) ++killedMidway;
   }
-  // The moments are spread over a whole run, so most kills land inside one.
-  EXPECT_GT(killedMidway, 0);
-  std::printf("run %lld us; %d of %d kills landed mid-conversion\n", runMicros, killedMidway, kTrials);
+  // Kills after the last table was written, or before the first, would test nothing.
+  EXPECT_GT(killedMidway, kTrials / 2);
+  std::printf("%d of %d kills landed mid-conversion\n", killedMidway, kTrials);
 }
 
 }  // namespace

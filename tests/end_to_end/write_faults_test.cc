@@ -4,6 +4,7 @@
 // converted record has its change line, and the failure is told to the host.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,43 @@ const Case kCases[] = {
      false, true},
 };
 
+// The environment that preloads the fault into the hosts started while it lives.
+class FaultEnvironment {
+ public:
+  explicit FaultEnvironment(const Case& c) {
+    if (c.fault[0] == '\0') return;
+    setenv("LD_PRELOAD", TESSALINE_WRITE_FAULTS, 1);
+    // A sanitizer runtime wants to come first in a process; the fault library needs none.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    savedAsan_ = asan != nullptr ? asan : "";
+    hadAsan_ = asan != nullptr;
+    setenv("ASAN_OPTIONS", (savedAsan_ + ":verify_asan_link_order=0").c_str(), 1);
+    setenv("TESSALINE_FAULT", c.fault, 1);
+    setenv("TESSALINE_FAULT_FILE", c.file, 1);
+    setenv("TESSALINE_FAULT_AFTER", std::to_string(c.after).c_str(), 1);
+    set_ = true;
+  }
+  ~FaultEnvironment() {
+    if (!set_) return;
+    for (const char* name : {"LD_PRELOAD", "TESSALINE_FAULT", "TESSALINE_FAULT_FILE",
+                             "TESSALINE_FAULT_AFTER"}) {
+      unsetenv(name);
+    }
+    if (hadAsan_) {
+      setenv("ASAN_OPTIONS", savedAsan_.c_str(), 1);
+    } else {
+      unsetenv("ASAN_OPTIONS");
+    }
+  }
+  FaultEnvironment(const FaultEnvironment&) = delete;
+  FaultEnvironment& operator=(const FaultEnvironment&) = delete;
+
+ private:
+  bool set_ = false;
+  bool hadAsan_ = false;
+  std::string savedAsan_;
+};
+
 TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
@@ -68,14 +106,8 @@ TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
     ASSERT_TRUE(test::writeUpperCaseTable(program.root() + "/work/A001", kRecords));
     ASSERT_TRUE(test::writeUpperCaseTable(program.root() + "/work/A002", kRecords));
     if (c.reportsFolderIsAFile) program.writeFile("program/Reports", "not a folder");
-    if (c.fault[0] != '\0') {
-      program.setEnvironment({"LD_PRELOAD=" + test::writeFaultsLibrary(),
-                              // A sanitizer runtime wants to come first; the shim needs none.
-                              "ASAN_OPTIONS=verify_asan_link_order=0",
-                              std::string("TESSALINE_FAULT=") + c.fault,
-                              std::string("TESSALINE_FAULT_FILE=") + c.file,
-                              "TESSALINE_FAULT_AFTER=" + std::to_string(c.after)});
-    }
+    // The host inherits the fault through the environment; this process is not affected.
+    const FaultEnvironment environment(c);
 
     // One worker: two folders on any machine with two or more processors.
     const HostRun run = program.compile(fixed, variable, data);
@@ -89,7 +121,7 @@ TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(expected[i], errors[i]);
     if (c.reportMessage) {
       const std::string& text = errors.back();
-      const std::string start = ProgramFolder::systemPath(program.programPath()) + "\\Reports\\";
+      const std::string start = ProgramFolder::gbkPath(program.programPath()) + "\\Reports\\";
       const std::string end = "-1.csv" + gbk("写入失败\n");
       EXPECT_EQ(start, text.substr(0, start.size())) << text;
       ASSERT_GE(text.size(), end.size());

@@ -56,7 +56,7 @@ TEST(CantoneseReadingsTest, KnownWords) {
   const CantoneseReadings& readings = builtReadings();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.syllables, readings.romanize(utf8ToU32(c.text)));
+    EXPECT_EQ(c.syllables, readings.romanise(utf8ToU32(c.text)));
   }
 }
 
@@ -77,14 +77,14 @@ TEST(CantoneseReadingsTest, CharactersWithoutReadingsAreEmpty) {
   const CantoneseReadings& readings = builtReadings();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.syllables, readings.romanize(c.text));
+    EXPECT_EQ(c.syllables, readings.romanise(c.text));
   }
 }
 
 TEST(CantoneseReadingsTest, EveryHanCharacterOfCommonTextHasOneSyllable) {
   // Each character yields exactly one toneful syllable, also inside long names.
   const std::u32string text = utf8ToU32("香港特別行政區九龍城區東頭村道二十三號");
-  const Syllables got = builtReadings().romanize(text);
+  const Syllables got = builtReadings().romanise(text);
   ASSERT_EQ(text.size(), got.size());
   for (size_t i = 0; i < got.size(); ++i) {
     SCOPED_TRACE(i);
@@ -100,7 +100,7 @@ TEST(CantoneseReadingsTest, BadFoldersAndFilesDoNotLoad) {
   badMagic[0] = 'X';
   std::string badIndex = good;
   // The first character entry follows the header and the syllable text; pointing its syllable
-  // past the syllable table must be caught at load, not at romanize.
+  // past the syllable table must be caught at load, not at romanise.
   uint32_t syllableBytes;
   std::memcpy(&syllableBytes, good.data() + 12, 4);
   const uint32_t huge = 0xFFFFu;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "rules/rule_records.h"
@@ -33,6 +34,61 @@ TEST(KeywordsTest, EveryKeywordHasItsCodeAndBack) {
     step.modeCode = c.code;
     EXPECT_EQ(c.keyword, step.keywordName());
   }
+}
+
+// The mode table against the rules it replaces, which decide by the keyword's text: a typo in
+// a row shows up here as the keyword whose text says otherwise.
+TEST(KeywordsTest, ModeTraitsFollowTheKeywordText) {
+  auto contains = [](const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+  };
+  auto endsWith = [](const std::string& text, const std::string& suffix) {
+    return text.size() >= suffix.size() &&
+           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+  };
+  const char* const local[] = {"TR_GBK", "TR_ANSI", "TR_UPP", "TR_LOW", "TR_COPY"};
+  const std::string keywords[] = {
+      "TR_PY_N",  "TR_ENG_N",  "TR_CTN_N",   "TR_PY",       "TR_ENG",    "TR_CTN",
+      "TR_SPELL", "TR_SPELL_N", "TR_COMP",   "TR_SIMP",     "TR_C_E",    "TR_C_E_N",
+      "TR_C_SPL", "TR_C_SPL_N", "TR_GBK",    "TR_ANSI",     "TR_UPP",    "TR_LOW",
+      "TR_ADDR_N", "TR_ADDR",   "TR_C_ADDR_N", "TR_C_ADDR", "TR_PY_T",   "TR_PY_N_T",
+      "TR_CTN_T", "TR_CTN_N_T", "TR_COPY",   "TR_FULL_SPELL", "TR_SEG",
+  };
+  for (const std::string& keyword : keywords) {
+    SCOPED_TRACE(keyword);
+    const std::int32_t code = modeCodeOf(keyword);
+    const ModeInfo& mode = modeInfo(code);
+    EXPECT_EQ(code, mode.code);
+    bool isLocal = false;
+    for (const char* l : local) isLocal = isLocal || keyword == l;
+    const bool english = keyword == "TR_ENG" || keyword == "TR_ENG_N" || keyword == "TR_C_E" ||
+                         keyword == "TR_C_E_N";
+    const bool address = keyword == "TR_ADDR" || keyword == "TR_ADDR_N";
+    EXPECT_EQ(!isLocal, mode.has(kTraitConverter));
+    EXPECT_EQ(english, mode.has(kTraitEnglish));
+    EXPECT_EQ(english || contains(keyword, "ADDR"), mode.has(kTraitStatus));
+    EXPECT_EQ(english || address, mode.has(kTraitCLine));
+    EXPECT_EQ(contains(keyword, "TR_PY") || contains(keyword, "TR_CTN"),
+              mode.has(kTraitRomanisation));
+    EXPECT_EQ(contains(keyword, "TR_ADDR"), mode.has(kTraitAddress));
+    EXPECT_EQ(endsWith(keyword, "_ENG") || endsWith(keyword, "_ADDR"), mode.has(kTraitDigitWords));
+    EXPECT_EQ(contains(keyword, "_E"), mode.has(kTraitUnitWords));
+    EXPECT_EQ(contains(keyword, "TR_ENG_N"), mode.has(kTraitSouthChinaSea));
+    // The area form is the keyword with "C_" after "TR_" (ENG shortened to E, SPELL to SPL).
+    std::string areaKeyword;
+    if (mode.areaMode != 0) areaKeyword = keywordOf(mode.areaMode);
+    const std::map<std::string, std::string> areaForms = {
+        {"TR_ENG", "TR_C_E"},       {"TR_ENG_N", "TR_C_E_N"},   {"TR_SPELL", "TR_C_SPL"},
+        {"TR_SPELL_N", "TR_C_SPL_N"}, {"TR_ADDR", "TR_C_ADDR"}, {"TR_ADDR_N", "TR_C_ADDR_N"}};
+    const auto form = areaForms.find(keyword);
+    EXPECT_EQ(form == areaForms.end() ? "" : form->second, areaKeyword);
+    EXPECT_EQ(keyword == "TR_ADDR" ? kModeEng : keyword == "TR_ADDR_N" ? kModeEngN : 0,
+              mode.selectorTwoMode);
+  }
+  // The direct mode is named TR_NULL in the other direction, which says nothing: no trait.
+  EXPECT_EQ(0u, modeInfo(kModeDirect).traits);
+  EXPECT_EQ(0u, modeInfo(0).traits);
+  EXPECT_EQ(0u, modeInfo(kModeRatioTest).traits);
 }
 
 TEST(KeywordsTest, DirectModeHasACodeButNoName) {

@@ -1,4 +1,4 @@
-#include "apply/dbf_table.h"
+#include "apply/table_handle.h"
 
 #include "platform/platform.h"
 #include "text/gbk_text.h"
@@ -30,16 +30,10 @@ int wholeRecordCount(DBFHandle dbf) {
 
 bool TableHandle::open(const std::string& path, const char* mode) {
   close();
-  if (!table_.open(path, mode)) return false;
-  path_ = path;
-  return true;
+  return table_.open(path, mode);
 }
 
-int TableHandle::close() {
-  if (!isOpen()) return 0;
-  path_.clear();
-  return table_.close();
-}
+int TableHandle::close() { return table_.close(); }
 
 int TableHandle::recordCount() const {
   if (!isOpen()) return -1;

@@ -1,6 +1,6 @@
 // One open DBF table of a work folder, closed by its owner's destructor at the latest.
-#ifndef TESSALINE_APPLY_DBF_TABLE_H_
-#define TESSALINE_APPLY_DBF_TABLE_H_
+#ifndef TESSALINE_APPLY_TABLE_HANDLE_H_
+#define TESSALINE_APPLY_TABLE_HANDLE_H_
 
 #include <shapefil.h>
 
@@ -18,7 +18,7 @@ class TableHandle {
   TableHandle(const TableHandle&) = delete;
   TableHandle& operator=(const TableHandle&) = delete;
 
-  // Opens the table at the system path `path` (shapelib adds the extension, and a name that
+  // Opens the table at the GBK path `path` (shapelib adds the extension, and a name that
   // differs only in the case of ASCII letters is found too) in `mode`, "rb" or "rb+". Closes
   // a table opened before. Returns true on success.
   bool open(const std::string& path, const char* mode);
@@ -28,7 +28,6 @@ class TableHandle {
   int close();
 
   bool isOpen() const { return table_.handle() != nullptr; }
-  const std::string& path() const { return path_; }
 
   // The number of records the header claims, or -1 when no table is open.
   int recordCount() const;
@@ -66,9 +65,8 @@ class TableHandle {
   DBFHandle handle() const { return table_.handle(); }
 
   platform::DbfTable table_;
-  std::string path_;
 };
 
 }  // namespace tessaline
 
-#endif  // TESSALINE_APPLY_DBF_TABLE_H_
+#endif  // TESSALINE_APPLY_TABLE_HANDLE_H_

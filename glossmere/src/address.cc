@@ -1,0 +1,134 @@
+// Addresses in English order: house numbers and units read off the name, from the smallest unit
+// to the largest (Room 301, Building 2, No. 88 Zhongshan Road).
+#include "name_converter.h"
+#include "name_text.h"
+
+namespace glossmere {
+namespace {
+
+// Reads a house number at text[i]: ASCII digits (with letters or a dash glued to them, as in
+// "12A" or "3-5"), or Chinese numerals. Sets *digits and returns the end; returns i when no
+// number starts there.
+size_t readNumber(const std::u32string& text, size_t i, size_t end, std::u32string* digits) {
+  digits->clear();
+  size_t j = i;
+  if (j < end && isDigit(text[j])) {
+    while (j < end && (isAsciiAlnum(text[j]) || (text[j] == '-' && j + 1 < end && isDigit(text[j + 1])))) {
+      digits->push_back(text[j]);
+      ++j;
+    }
+    return j;
+  }
+  // Chinese numerals: positional digits (二〇八) or the 十/百 forms (二十三, 一百零五).
+  int value = 0;
+  int current = 0;
+  bool positional = true;
+  std::u32string seq;
+  while (j < end && chineseDigit(text[j]) >= 0) {
+    int d = chineseDigit(text[j]);
+    if (d == 10 || d == 100) {
+      positional = false;
+      value += (current == 0 ? 1 : current) * d;
+      current = 0;
+    } else {
+      current = current * (positional ? 10 : 1) + d;
+      if (!positional) current = d;
+      seq.push_back(static_cast<char32_t>('0' + d));
+    }
+    ++j;
+  }
+  if (j == i) return i;
+  if (positional) {
+    *digits = seq;
+  } else {
+    std::string s = std::to_string(value + current);
+    digits->assign(s.begin(), s.end());
+  }
+  return j;
+}
+
+struct AddressUnit {
+  const char32_t* unit;
+  const char* english;  // the number goes after it
+  bool houseNumber;     // "No. 88" stands before the street without a comma
+};
+
+constexpr AddressUnit kAddressUnits[] = {
+    {U"号楼", "Building ", false}, {U"号院", "Courtyard ", false}, {U"单元", "Unit ", false},
+    {U"号", "No. ", true},          {U"弄", "Lane ", false},        {U"巷", "Lane ", false},
+    {U"栋", "Building ", false},    {U"幢", "Building ", false},    {U"座", "Block ", false},
+    {U"室", "Room ", false},        {U"层", "Floor ", false},       {U"楼", "Floor ", false},
+};
+
+}  // namespace
+
+int NameConverter::address(const ModeFlags& f, TermClass filter, std::u32string* out) {
+  struct Component {
+    std::u32string text;
+    bool houseNumber;
+    bool name;
+  };
+  std::vector<Component> components;
+  int status = kStatusNothing;
+  const size_t n = text_.size();
+  size_t nameStart = 0;
+  std::u32string digits;
+  auto flushName = [&](size_t end) {
+    if (end <= nameStart) return;
+    std::u32string part;
+    // A whole address that is one established name is curated, as in the English modes.
+    bool whole = nameStart == 0 && end == n && components.empty();
+    int s = english(f, filter, nameStart, end, whole, &part);
+    if (s == kStatusCurated) {
+      status = kStatusCurated;
+      while (!part.empty() && part.back() == ' ') part.pop_back();
+      if (!part.empty()) components.push_back({part, false, true});
+      return;
+    }
+    if (s == kStatusTranslated || s == kStatusCurated) status = kStatusTranslated;
+    if (status == kStatusNothing) status = s;
+    while (!part.empty() && part.back() == ' ') part.pop_back();
+    if (!part.empty()) components.push_back({part, false, true});
+  };
+  size_t i = 0;
+  while (i < n) {
+    size_t j = readNumber(text_, i, n, &digits);
+    if (j == i) {
+      ++i;
+      continue;
+    }
+    const AddressUnit* unit = nullptr;
+    size_t unitLength = 0;
+    for (const AddressUnit& u : kAddressUnits) {
+      size_t len = std::char_traits<char32_t>::length(u.unit);
+      if (text_.compare(j, len, u.unit) == 0) {
+        unit = &u;
+        unitLength = len;
+        break;
+      }
+    }
+    if (unit == nullptr) {
+      i = j;
+      continue;
+    }
+    flushName(i);
+    std::u32string text = utf8ToU32(unit->english) + digits;
+    components.push_back({text, unit->houseNumber, false});
+    status = kStatusTranslated;
+    i = j + unitLength;
+    nameStart = i;
+  }
+  flushName(n);
+  // English addresses go from the smallest unit to the largest: Room 301, Building 2,
+  // No. 88 Zhongshan Road.
+  for (size_t k = components.size(); k-- > 0;) {
+    if (!out->empty()) {
+      const Component& before = components[k + 1];
+      *out += before.houseNumber && components[k].name ? U" " : U", ";
+    }
+    *out += components[k].text;
+  }
+  return status;
+}
+
+}  // namespace glossmere

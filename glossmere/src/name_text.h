@@ -1,0 +1,54 @@
+// Character facts and term-class questions shared by the parts of the name converter: digits,
+// Chinese numerals, the ends of runs of Chinese characters, and which classes of generic terms
+// chain on or name institutions. Internal to the converter.
+#ifndef GLOSSMERE_SRC_NAME_TEXT_H_
+#define GLOSSMERE_SRC_NAME_TEXT_H_
+
+#include <string>
+
+#include "glossary.h"
+#include "utf.h"
+
+namespace glossmere {
+
+inline bool isAsciiAlnum(char32_t c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+inline bool isDigit(char32_t c) { return c >= '0' && c <= '9'; }
+
+inline char32_t upper(char32_t c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; }
+
+// The value of a Chinese numeral character, -1 for others; 10 and 100 are the multipliers.
+inline int chineseDigit(char32_t c) {
+  switch (c) {
+    case U'零': case U'〇': return 0;
+    case U'一': return 1;
+    case U'二': case U'两': return 2;
+    case U'三': return 3;
+    case U'四': return 4;
+    case U'五': return 5;
+    case U'六': return 6;
+    case U'七': return 7;
+    case U'八': return 8;
+    case U'九': return 9;
+    case U'十': return 10;
+    case U'百': return 100;
+    default: return -1;
+  }
+}
+
+// The end of the run of Chinese characters that starts at text[i], at most `end`.
+inline size_t hanRunEnd(const std::u32string& text, size_t i, size_t end) {
+  while (i < end && isHan(text[i])) ++i;
+  return i;
+}
+
+inline bool poiLike(TermClass c) { return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport; }
+
+// Whether a record of the kind `filter` may be named by a description in common words: any
+// kind but the place kinds (an administrative unit, a street, an area, a water or a mountain
+// is named by a proper name, whose words are joined).
+inline bool describesPoi(TermClass filter) { return filter == TermClass::kOther || poiLike(filter); }
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_NAME_TEXT_H_

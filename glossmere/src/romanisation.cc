@@ -1,0 +1,250 @@
+// Romanisation: pinyin and jyutping syllables written as map names, words grouped by the
+// place-name rules, tokens that are not Chinese characters carried over or dropped by mode.
+#include <cstring>
+
+#include "name_converter.h"
+#include "name_text.h"
+#include "syllable.h"
+
+namespace glossmere {
+namespace {
+
+// Chinese punctuation in names, written as its ASCII counterpart in romanised output; 0 drops it.
+char32_t asciiPunctuation(char32_t c) {
+  switch (c) {
+    case U'（': case U'〔': return '(';
+    case U'）': case U'〕': return ')';
+    case U'、': case U'，': return ',';
+    case U'。': return '.';
+    case U'·': case U'•': case U'・': return ' ';
+    case U'‘': case U'’': return '\'';
+    case U'“': case U'”': return '"';
+    case U'—': case U'－': case U'～': return '-';
+    case U'《': case U'》': case U'〈': case U'〉': case U'【': case U'】':
+    case U'「': case U'」': case U'『': case U'』': return 0;
+    default: return c;
+  }
+}
+
+// Characters that read differently inside a place name's specific part: a name has no verb for
+// the adverb 都 (dou, "all") to stand before, so a 都 of its own there is the capital (魏都,
+// 三都水族自治县: du).
+struct NameReading {
+  char32_t character;
+  const char* pinyin;
+};
+constexpr NameReading kNameReadings[] = {{U'都', "du1"}};
+
+// Whole words whose map spelling the one-syllable-per-character readings cannot give: the
+// province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
+// longer names: 陕西省 Shaanxi Sheng, 陕西北路 Shaanxi Beilu). Tone-marked output keeps the
+// plain syllable (Shǎnxī).
+struct WordSpelling {
+  const char32_t* word;
+  size_t index;         // the character of the word whose syllable is respelt
+  const char* reading;  // its reading in the lexicon
+  const char* spelling;
+};
+constexpr WordSpelling kWordSpellings[] = {{U"陕西", 0, "shan3", "shaan3"}};
+
+// Common words written apart are cut at most this long: 公共厕所 is Gonggong Cesuo, even though
+// the lexicon lists the compound whole.
+constexpr uint32_t kMaxApartWordLength = 3;
+
+}  // namespace
+
+void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
+  for (const Part& p : parts) {
+    if (p.generic != nullptr || p.end - p.begin < 2) continue;
+    for (size_t k = p.begin; k < p.end; ++k) {
+      // Only a character that is a word of its own: inside a longer word, the word's reading holds.
+      bool alone = wordStarts_[k] != 0 && (k + 1 == wordStarts_.size() || wordStarts_[k + 1] != 0);
+      if (!alone) continue;
+      for (const NameReading& r : kNameReadings) {
+        if (text_[k] == r.character) pinyin_[k] = r.pinyin;
+      }
+    }
+  }
+}
+
+void NameConverter::appendSeparator(const ModeFlags& f, std::u32string* out) const {
+  if (f.joined || out->empty()) return;
+  char32_t last = out->back();
+  if (last != ' ' && last != '(' && last != '-' && last != '/') out->push_back(' ');
+}
+
+// Appends the syllables of text[begin..end) as one word (or, without grouping, as one word per
+// syllable); the word is capitalised when the mode asks for capitals.
+void NameConverter::appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping,
+                                std::u32string* out) const {
+  for (size_t k = begin; k < end; ++k) {
+    bool wordStart = k == begin || !f.grouped;
+    if (wordStart && k != begin) appendSeparator(f, out);
+    const char* s = jyutping ? jyutping_[k] : pinyin_[k];
+    if (s == nullptr || *s == '\0') {
+      out->push_back(source_[k]);  // no reading: the character itself
+      continue;
+    }
+    if (!jyutping && f.grouped && !f.tones) {
+      for (const WordSpelling& w : kWordSpellings) {
+        size_t len = std::char_traits<char32_t>::length(w.word);
+        if (k < begin + w.index || k - w.index + len > end) continue;
+        if (text_.compare(k - w.index, len, w.word) == 0 && std::strcmp(s, w.reading) == 0) s = w.spelling;
+      }
+    }
+    size_t len = std::strlen(s);
+    int tone = 0;
+    if (len > 0 && s[len - 1] >= '0' && s[len - 1] <= '9') {
+      tone = s[len - 1] - '0';
+      --len;
+    }
+    if (len == 0) continue;
+    // Inside a word, a pinyin syllable that begins with a, o or e is set off by an apostrophe
+    // (Xi'an, not Xian); spellings and jyutping leave it out.
+    if (!jyutping && !wordStart && !f.joined && (s[0] == 'a' || s[0] == 'o' || s[0] == 'e')) out->push_back('\'');
+    size_t first = out->size();
+    if (!jyutping && f.tones) {
+      std::string marked;
+      appendMarked(std::string(s, len) + static_cast<char>('0' + tone), &marked);
+      *out += utf8ToU32(marked);
+    } else {
+      for (size_t i = 0; i < len; ++i) {
+        char c = s[i];
+        if (!jyutping && c == 'v' && !f.joined) {
+          out->push_back(U'ü');
+        } else {
+          out->push_back(static_cast<char32_t>(c));
+        }
+      }
+      if (jyutping && f.tones && tone != 0) out->push_back(static_cast<char32_t>('0' + tone));
+    }
+    if (wordStart && f.capitals && first < out->size()) (*out)[first] = upper((*out)[first]);
+  }
+}
+
+// Appends one token that is not a Chinese character and advances *i past it. Returns 1 when
+// the token was a Latin word or number that was kept.
+int NameConverter::appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const {
+  char32_t c = text_[*i];
+  if (isAsciiAlnum(c)) {
+    size_t j = *i;
+    while (j < end && isAsciiAlnum(text_[j])) ++j;
+    if (!f.hanOnly) {
+      appendSeparator(f, out);
+      out->append(text_, *i, j - *i);
+    }
+    *i = j;
+    return f.hanOnly ? 0 : 1;
+  }
+  ++*i;
+  if (f.hanOnly || c == ' ' || c == '\t') return 0;
+  char32_t p = asciiPunctuation(c);
+  if (p == 0) return 0;
+  if (p == ' ') {
+    appendSeparator(f, out);
+    return 0;
+  }
+  if (p == ')' || p == ',' || p == '.' || p == ';' || p == ':' || p == '!' || p == '?') {
+    while (!out->empty() && out->back() == ' ') out->pop_back();
+    out->push_back(p);
+    return 0;
+  }
+  if (p == '(' || p == '[' || p == '{' || p == '"' || p >= 0x80) {
+    appendSeparator(f, out);
+    out->push_back(p);
+    return 0;
+  }
+  while (!out->empty() && out->back() == ' ') out->pop_back();
+  out->push_back(p);  // - / & ' and the like join their neighbours
+  return 0;
+}
+
+// Segments text[begin..end) into termStarts_ with words of at most kMaxApartWordLength.
+void NameConverter::segmentApart(size_t begin, size_t end) {
+  termSyllables_.clear();
+  termStarts_.clear();
+  segment(*data_->lexicon, text_.data() + begin, end - begin, &scratch_, &termSyllables_, &termStarts_,
+          kMaxApartWordLength);
+}
+
+// True when text[begin..end), four characters or more, is made of two or more common words of
+// the lexicon (none of them a name, none a single character), cut at kMaxApartWordLength.
+bool NameConverter::commonWordsOnly(size_t begin, size_t end) {
+  if (end - begin < 4 || !pinyinRead_) return false;
+  // The words of the name's own segmentation answer at once unless one is longer than the cut.
+  bool cut = false;
+  for (size_t k = begin, wordBegin = begin; k < end; wordBegin = k) {
+    do {
+      ++k;
+    } while (k < end && wordStarts_[k] == 0);
+    if (k - wordBegin < 2) return false;
+    if (k - wordBegin > kMaxApartWordLength) {
+      cut = true;
+      continue;
+    }
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(k - wordBegin));
+    if (e == nullptr || (e->flags & kEntryCommonWord) == 0) return false;
+  }
+  if (!cut) return true;
+  segmentApart(begin, end);
+  size_t wordBegin = begin;
+  for (size_t k = begin + 1; k <= end; ++k) {
+    if (k < end && termStarts_[k - begin] == 0) continue;
+    if (k - wordBegin < 2) return false;
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(k - wordBegin));
+    if (e == nullptr || (e->flags & kEntryCommonWord) == 0) return false;
+    wordBegin = k;
+  }
+  return wordBegin == end && termStarts_.size() == end - begin;
+}
+
+// Appends text[begin..end) one word per lexicon word, words cut at kMaxApartWordLength.
+void NameConverter::appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) {
+  segmentApart(begin, end);
+  size_t wordBegin = begin;
+  for (size_t k = begin + 1; k <= end; ++k) {
+    if (k == end || termStarts_[k - begin] != 0) {
+      appendSeparator(f, out);
+      appendRoman(wordBegin, k, f, jyutping, out);
+      wordBegin = k;
+    }
+  }
+}
+
+int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
+  const bool jyutping = f.script == OutputScript::kJyutping;
+  int status = kStatusNothing;
+  forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
+    status = kStatusRomanised;
+    if (!f.grouped) {
+      appendSeparator(f, out);
+      appendRoman(i, j, f, jyutping, out);
+    } else {
+      std::vector<Part>& parts = parts_;
+      splitParts(i, j, filter, true, &parts);
+      if (!jyutping) applyNameReadings(parts);
+      for (const Part& p : parts) {
+        if (p.generic != nullptr && !jyutping) {
+          // Generic terms read as the glossary writes them, whatever the segmentation chose.
+          for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
+        }
+        if (p.generic != nullptr && p.end - p.begin >= 4) {
+          // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
+          appendWords(p.begin, p.end, f, jyutping, out);
+          continue;
+        }
+        if (p.generic == nullptr && parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
+          // Without a generic, a name made of common words is a description, not a proper
+          // name, and its words stand apart (公用电话 Gongyong Dianhua).
+          appendWords(p.begin, p.end, f, jyutping, out);
+          continue;
+        }
+        appendSeparator(f, out);
+        appendRoman(p.begin, p.end, f, jyutping, out);
+      }
+    }
+  });
+  return status;
+}
+
+}  // namespace glossmere
