@@ -254,7 +254,7 @@ const FuzzRule kRules[] = {
 // read from the input (T.DBF, opened read-only), with as many records as shapelib counts in the
 // input. M keeps its header and everything but its two target fields and the input stays as it
 // was; records of the input past the end of its file read empty.
-void runWithInputAsSource(const Folder& folder, const std::string& input, const Layout& layout,
+void runWithInputAsSource(const Folder& folder, const std::string& input,
                           const std::string& first, const std::string& second,
                           ConverterSlot& converter, ChangeReport& report) {
   const std::string table = folder.work + "/T.DBF";
@@ -280,7 +280,7 @@ void runWithInputAsSource(const Folder& folder, const std::string& input, const 
   TranslateRule rule;
   rule.parseBody({fill("M,T,%1,T,%2,T,%2,T,%2", first, second), "TR_ENG,ENG,,TR_AW",
                   "TR_PY,NAME,SPL_RCD,TR_AW", "TR_ENG,NAME,SKIP_REA_TAR,TR_AW"});
-  applyRule(rule, folder.work, converter, texts::kKindBilingual, report);
+  applyRule(&rule, folder.work, converter, texts::kKindBilingual, &report);
   const std::string after = readAll(main);
   if (readAll(table) != input) fail("a read-only table changed");
   checkTable(before, after, layoutOf(before), {0, 1});
@@ -359,7 +359,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (getenv("APPLY_RULE_FUZZ_VERBOSE") != nullptr) {
       for (const std::string& line : lines) std::fprintf(stderr, "rule: %s\n", line.c_str());
     }
-    applyRule(rule, folder.work, converter, fuzzRule.kind, report);
+    applyRule(&rule, folder.work, converter, fuzzRule.kind, &report);
     // applyRule leaves each step's resolved target in the rule. A rule with a step whose
     // target is missing does not fit, and nothing may change then.
     std::vector<std::size_t> targets;
@@ -376,6 +376,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fuzzRule.otherSource && readAll(other) != input) fail("a read-only table changed");
   }
   unlink(other.c_str());
-  runWithInputAsSource(folder, input, layout, first, second, converter, report);
+  runWithInputAsSource(folder, input, first, second, converter, report);
   return 0;
 }

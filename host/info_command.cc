@@ -18,7 +18,7 @@ int infoCommand(const Arguments& args) {
     char keyBuffer[64];
     std::strcpy(keyBuffer, key);
     char value[1024] = "";
-    if (plugin.getInfo(keyBuffer, value) != 16) {
+    if (plugin.getInfo(keyBuffer, value) != TESSALINE_INFO_VALUE) {
       std::printf("%-9s (no value)\n", key);
       continue;
     }

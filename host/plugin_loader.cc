@@ -33,10 +33,10 @@ bool Plugin::load() {
 
 bool Plugin::progress(RunCounters* counters) const {
   if (getInfo == nullptr) return false;
-  char key[16] = "PROGRESS";
+  char key[16] = TESSALINE_INFO_PROGRESS_KEY;
   // The information contract asks for room for the longest value; the counters need far less.
   char value[256] = "";
-  if (getInfo(key, value) != 16) return false;
+  if (getInfo(key, value) != TESSALINE_INFO_VALUE) return false;
   long long numbers[6] = {0, 0, 0, 0, 0, 0};
   const int got = std::sscanf(value, "%lld %lld %lld %lld %lld %lld", &numbers[0], &numbers[1],
                               &numbers[2], &numbers[3], &numbers[4], &numbers[5]);

@@ -83,7 +83,7 @@ int loadRules(const std::string& fixedFolder, RuleSet* rules, std::string* probl
 }
 
 bool isRunnable(const TranslateRule& rule) {
-  return (rule.ruleFlags & RULE_HAS_STEPS) != 0 && (rule.ruleFlags & RULE_HAS_TABLE) != 0 &&
+  return (rule.ruleFlags & kRuleHasSteps) != 0 && (rule.ruleFlags & kRuleHasTable) != 0 &&
          !rule.steps.empty();
 }
 

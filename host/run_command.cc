@@ -17,8 +17,8 @@ namespace tessaline {
 namespace host {
 namespace {
 
-constexpr int kMessageHeader = 0x40000;
-constexpr int kMessageError = 0x80000;
+constexpr int kMessageHeader = TESSALINE_MESSAGE_HEADER;
+constexpr int kMessageError = TESSALINE_MESSAGE_ERROR;
 
 // What the message callback needs: where the progress line is, and whether the plug-in
 // explained a failure itself.
@@ -166,7 +166,7 @@ int runCommand(const Arguments& args) {
   plugin.destroy();
   std::fflush(stdout);
 
-  outcome.succeeded = result == 1;
+  outcome.succeeded = result == TESSALINE_COMPILE_RAN;
   outcome.reports = writtenReports(reportsFolder, before, snapshotReports(reportsFolder));
   if (!preview.empty()) {
     moveReports(preview, &outcome.reports);

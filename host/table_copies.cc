@@ -111,6 +111,14 @@ int preparePreview(const std::string& previewFolder, const RuleSet& rules, const
 int makeBackup(const std::string& backupFolder, const RuleSet& rules, const JobListFile& jobs,
                int* tables, std::string* problem) {
   *tables = 0;
+  // A second backup into the same folder would replace the tables saved before the first run
+  // with what that run wrote, and the way back would be lost.
+  std::vector<platform::DirectoryEntry> present;
+  if (platform::listFolder(backupFolder, &present) > 0) {
+    *problem = "the backup folder " + shownPath(backupFolder) +
+               " is not empty; each run needs a backup folder of its own";
+    return -1;
+  }
   if (!platform::createDirectories(backupFolder)) {
     *problem = "cannot create the backup folder " + shownPath(backupFolder);
     return -1;

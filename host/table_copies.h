@@ -28,7 +28,7 @@ int preparePreview(const std::string& previewFolder, const RuleSet& rules, const
 // Copies every table that the rules write, in every work folder of `jobs`, to
 // backupFolder\<place>\<file>, and writes backupFolder\restore.sh, which copies them back.
 // Sets *tables to the number of tables saved. Returns 0, or -1 with *problem set (the run must
-// then not start).
+// then not start); a backup folder that exists and is not empty is refused.
 int makeBackup(const std::string& backupFolder, const RuleSet& rules, const JobListFile& jobs,
                int* tables, std::string* problem);
 

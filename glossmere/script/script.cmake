@@ -29,7 +29,12 @@ set_target_properties(glossmere_build_script PROPERTIES RUNTIME_OUTPUT_DIRECTORY
 
 # The configurations the converter uses, with the place-name corrections.
 set(GLOSSMERE_SCRIPT_CONFIGS t2s s2t)
-set(_script_overrides ${GLOSSMERE_DATA_DIR}/opencc_overrides.tsv)
+# The corrections table may appear after the first configure: the glob is checked at every build.
+file(GLOB _script_overrides CONFIGURE_DEPENDS ${GLOSSMERE_DATA_DIR}/opencc_overrides.tsv)
+set(_script_overrides_option "")
+if(_script_overrides)
+  set(_script_overrides_option --overrides ${_script_overrides})
+endif()
 file(GLOB _script_dicts CONFIGURE_DEPENDS ${GLOSSMERE_OPENCC_DIR}/*.ocd2)
 set(_script_deps glossmere_build_script ${_script_dicts} ${_script_overrides})
 foreach(_config ${GLOSSMERE_SCRIPT_CONFIGS})
@@ -40,7 +45,7 @@ add_custom_command(
   OUTPUT ${GLOSSMERE_DICT_DIR}/script.bin
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOSSMERE_DICT_DIR} ${_script_export}
   COMMAND glossmere_build_script --opencc-dir ${GLOSSMERE_OPENCC_DIR} --opencc-dict ${GLOSSMERE_OPENCC_DICT}
-          --export ${_script_export} --overrides ${_script_overrides} --out ${GLOSSMERE_DICT_DIR}/script.bin
+          --export ${_script_export} ${_script_overrides_option} --out ${GLOSSMERE_DICT_DIR}/script.bin
           ${GLOSSMERE_SCRIPT_CONFIGS}
   DEPENDS ${_script_deps}
   COMMENT "Building the glossmere simplified/traditional tables"

@@ -7,11 +7,11 @@
 
 namespace tessaline {
 
-std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
-                        ConverterSlot& converter, const std::string& conversionKind,
-                        ChangeReport& report) {
-  if ((rule.ruleFlags & RULE_HAS_STEPS) == 0 || (rule.ruleFlags & RULE_HAS_TABLE) == 0 ||
-      rule.steps.empty()) {
+std::uint32_t applyRule(TranslateRule* rule, const std::string& workFolder,
+                        const ConverterSlot& converter, const std::string& conversionKind,
+                        ChangeReport* report) {
+  if ((rule->ruleFlags & kRuleHasSteps) == 0 || (rule->ruleFlags & kRuleHasTable) == 0 ||
+      rule->steps.empty()) {
     return 0;
   }
   const std::size_t separator = platform::lastSeparator(workFolder);
@@ -19,8 +19,8 @@ std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
       separator == std::string::npos ? workFolder : workFolder.substr(separator + 1);
 
   BoundTables tables;
-  if (bindTables(&rule, workFolder, &tables) == 1) {
-    runRecordLoop(rule, &tables, unitName, converter, conversionKind, &report);
+  if (bindTables(rule, workFolder, &tables) == 1) {
+    runRecordLoop(*rule, &tables, unitName, converter, conversionKind, report);
     // Counted once per table rather than per record, so that workers do not contend for the
     // counters in the record loop.
     applyTally().tablesConverted.fetch_add(1, std::memory_order_relaxed);
@@ -30,7 +30,7 @@ std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
     applyTally().tablesFailed.fetch_add(1, std::memory_order_relaxed);
   }
   tables.close();
-  return rule.ruleFlags;
+  return rule->ruleFlags;
 }
 
 }  // namespace tessaline

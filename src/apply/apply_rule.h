@@ -11,14 +11,14 @@
 
 namespace tessaline {
 
-// Binds `rule`'s tables and fields in `workFolder` and converts every record of its table by
-// every step, according to `conversionKind`, logging changes to `report`. Writes the resolved
-// field indexes into the rule's steps (the worker's own copy). Silent on every failure: a
+// Binds the tables and fields of *rule in `workFolder` and converts every record of its table
+// by every step, according to `conversionKind`, logging changes to *report. Writes the
+// resolved field indexes into the rule's steps (the worker's own copy). Silent on every failure: a
 // folder that does not fit is left untouched. Returns 0 when the rule cannot run (no steps or
 // no table), otherwise ruleFlags. Runs on a worker thread.
-std::uint32_t applyRule(TranslateRule& rule, const std::string& workFolder,
-                        ConverterSlot& converter, const std::string& conversionKind,
-                        ChangeReport& report);
+std::uint32_t applyRule(TranslateRule* rule, const std::string& workFolder,
+                        const ConverterSlot& converter, const std::string& conversionKind,
+                        ChangeReport* report);
 
 }  // namespace tessaline
 

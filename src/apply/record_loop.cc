@@ -32,15 +32,15 @@ void removeTrailingSpaces(std::string* text) {
 }
 
 // Collects the change lines of one rule application and hands them to the report in large
-// pieces: the report writes each piece with one system call, where a call per line made the
-// writes a visible part of a run. Every line reaches the report, in order, by the time the
+// pieces, each written with one system call: a call per line would make the writes a visible
+// part of a run. Every line reaches the report, in order, by the time the
 // buffer is destroyed, so a worker that goes on to its next table or ends has logged everything.
 class LineBuffer {
  public:
   explicit LineBuffer(ChangeReport* report) : report_(report) {}
   ~LineBuffer() {
     // Only running out of memory while the report converts the line ends can throw here, and
-    // a destructor must not let it out; those lines are lost as they would have been before.
+    // a destructor must not let it out; those lines are lost.
     try {
       flush();
     } catch (...) {
@@ -178,7 +178,8 @@ void RecordContext::runNameStep(const TranslateStep& step) {
     normalize(step, &tidied);
     if (tidied != targetValue) write(step, tidied);
 
-    const int status = convertValue(step, step.modeCode, withoutSelector_, converter_, &targetValue);
+    const int status =
+        convertValue(step, step.modeCode, withoutSelector_, converter_, &targetValue);
     if (status == kStatusDictionary) {
       normalize(step, &targetValue);
       stripAddressBrackets(&targetValue, step.modeCode, step.writeMode);

@@ -59,15 +59,15 @@ struct BindingSpec {
 // the selector's: naming the selector's table opens that file a second time, read-only, which
 // reads the same values, so sharing it would change nothing a rule can see.
 const BindingSpec kBindings[] = {
-    {&TranslateRule::sourceTable, &TranslateRule::sourceField, RULE_HAS_SOURCE_FIELD,
-     RULE_SOURCE_OTHER_TABLE, &BoundTables::source, &BoundTables::ownSource, true, {0, 0}, 0},
-    {&TranslateRule::kindTable, &TranslateRule::kindField, RULE_HAS_KIND_FIELD,
-     RULE_KIND_OTHER_TABLE, &BoundTables::kind, &BoundTables::ownKind, false, {0, 0}, 1},
-    {&TranslateRule::selectorTable, &TranslateRule::selectorField, RULE_HAS_SELECTOR_FIELD,
-     RULE_SELECTOR_OTHER_TABLE, &BoundTables::selector, &BoundTables::ownSelector, false, {0, 1},
+    {&TranslateRule::sourceTable, &TranslateRule::sourceField, kRuleHasSourceField,
+     kRuleSourceOtherTable, &BoundTables::source, &BoundTables::ownSource, true, {0, 0}, 0},
+    {&TranslateRule::kindTable, &TranslateRule::kindField, kRuleHasKindField,
+     kRuleKindOtherTable, &BoundTables::kind, &BoundTables::ownKind, false, {0, 0}, 1},
+    {&TranslateRule::selectorTable, &TranslateRule::selectorField, kRuleHasSelectorField,
+     kRuleSelectorOtherTable, &BoundTables::selector, &BoundTables::ownSelector, false, {0, 1},
      2},
-    {&TranslateRule::areaTable, &TranslateRule::areaField, RULE_HAS_AREA_FIELD,
-     RULE_AREA_OTHER_TABLE, &BoundTables::area, &BoundTables::ownArea, false, {0, 1}, 2},
+    {&TranslateRule::areaTable, &TranslateRule::areaField, kRuleHasAreaField,
+     kRuleAreaOtherTable, &BoundTables::area, &BoundTables::ownArea, false, {0, 1}, 2},
 };
 
 }  // namespace

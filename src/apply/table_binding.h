@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "apply/dbf_table.h"
+#include "apply/table_handle.h"
 #include "rules/rule_records.h"
 
 namespace tessaline {

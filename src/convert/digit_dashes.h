@@ -7,7 +7,8 @@
 namespace tessaline {
 
 // Removes a single space between an ASCII digit and a "-", on either side of the dash.
-// Returns 1 when nothing was removed, 0 otherwise.
+// Returns 1 when nothing was removed, 0 otherwise; no caller acts on it (English tidying
+// ignores it), so the inverted sense misleads nobody.
 int tightenDigitDashes(std::string* value);
 
 // True when every byte of `text` is an ASCII digit; true for the empty text.

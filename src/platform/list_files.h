@@ -9,7 +9,8 @@ namespace tessaline {
 namespace platform {
 
 // Appends to *paths the path of every file in `folder` whose name ends in "." + `extension`
-// (ASCII letter case ignored), in the order the file system lists them: the absolute form of
+// (ASCII letter case ignored), in the order the file system lists them (unsorted: every caller
+// accepts exactly one match, so the order never picks a file): the absolute form of
 // `folder`, "\" and the name. Folders, "." and ".." are skipped. Returns 0 when the search ran,
 // even if it appended nothing (every match was a folder); -1 when nothing matched at all or
 // the folder cannot be searched, leaving *paths unchanged.

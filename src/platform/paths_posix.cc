@@ -1,5 +1,5 @@
-// Path syntax on POSIX: the system's "\" separators become "/", and the system's GBK becomes
-// the filesystem's UTF-8.
+// Path syntax on POSIX: a GBK path's "\" separators become "/" and its GBK the filesystem's
+// UTF-8 in the native path.
 #include <unistd.h>
 
 #include <cerrno>

@@ -25,11 +25,11 @@ std::string gbkToUtf8(const std::string& gbk);
 // anything passed unchanged, true otherwise.
 std::string utf8ToGbk(const std::string& utf8, bool* exact = nullptr);
 
-// The OS form of a system path: every "\" that is a separator (not the second byte of a
+// The native path of a GBK path: every "\" that is a separator (not the second byte of a
 // two-byte GBK character) becomes "/", then the text is converted to the filesystem encoding.
 std::string toNativePath(const std::string& path);
 
-// The system form (GBK) of a name or path that the OS returned.
+// The GBK form of a native name or path that the OS returned.
 std::string fromNativePath(const std::string& native);
 
 // Position of the last path separator in `path`, or std::string::npos. A separator is a "\"
@@ -190,7 +190,7 @@ std::string sharedLibraryFileName(const std::string& baseName);
 
 // ---- DBF tables -----------------------------------------------------------------------------
 
-// The shapelib file hooks that open system paths: separators and encoding converted, and when
+// The shapelib file hooks that open GBK paths: separators and encoding converted, and when
 // the exact file does not exist, the file of that folder whose name differs only in the case
 // of ASCII letters is opened instead.
 const SAHooks* dbfHooks();

@@ -46,7 +46,7 @@ extern "C" TESSALINE_EXPORT int TESSALINE_CALL QZRGetInfo(char* key, char* value
   try {
     return tessaline::getModuleInfo(key, value);
   } catch (...) {
-    return 0;
+    return TESSALINE_INFO_NO_KEY;
   }
 }
 
@@ -81,9 +81,9 @@ extern "C" TESSALINE_EXPORT int TESSALINE_CALL QZRCompile(void* /*unused*/, cons
     settings.programFolder = tessaline::programFolder();
     settings.converterLibraryPath = tessaline::converterLibraryPath();
     const int result = tessaline::runCompile(dataFolder != nullptr ? dataFolder : "", settings);
-    return result == -1 ? 2 : 1;
+    return result == -1 ? TESSALINE_COMPILE_FAILED : TESSALINE_COMPILE_RAN;
   } catch (...) {
-    return 2;
+    return TESSALINE_COMPILE_FAILED;
   }
 }
 

@@ -14,31 +14,42 @@ namespace platform {
 class TextReader;
 }
 
-// Bits of TranslateRule::ruleFlags.
-constexpr std::uint32_t RULE_HAS_STEPS = 0x001;
-constexpr std::uint32_t RULE_HAS_TABLE = 0x002;
-constexpr std::uint32_t RULE_HAS_SOURCE_FIELD = 0x004;
-constexpr std::uint32_t RULE_SOURCE_OTHER_TABLE = 0x008;
-constexpr std::uint32_t RULE_HAS_KIND_FIELD = 0x010;
-constexpr std::uint32_t RULE_KIND_OTHER_TABLE = 0x020;
-constexpr std::uint32_t RULE_HAS_SELECTOR_FIELD = 0x040;
-constexpr std::uint32_t RULE_SELECTOR_OTHER_TABLE = 0x080;
-constexpr std::uint32_t RULE_HAS_AREA_FIELD = 0x200;
-constexpr std::uint32_t RULE_AREA_OTHER_TABLE = 0x400;
+// Bits of TranslateRule::ruleFlags. 0x100 is never set: applyRule returns the flags as they
+// are, so every bit keeps its place.
+constexpr std::uint32_t kRuleHasSteps = 0x001;
+constexpr std::uint32_t kRuleHasTable = 0x002;
+constexpr std::uint32_t kRuleHasSourceField = 0x004;
+constexpr std::uint32_t kRuleSourceOtherTable = 0x008;
+constexpr std::uint32_t kRuleHasKindField = 0x010;
+constexpr std::uint32_t kRuleKindOtherTable = 0x020;
+constexpr std::uint32_t kRuleHasSelectorField = 0x040;
+constexpr std::uint32_t kRuleSelectorOtherTable = 0x080;
+constexpr std::uint32_t kRuleHasAreaField = 0x200;
+constexpr std::uint32_t kRuleAreaOtherTable = 0x400;
 
 // Step write modes (step column 3).
 constexpr int kWriteModeNone = -1;
 constexpr int kWriteModeOverwrite = 0;  // "TR_AW"
 constexpr int kWriteModeAppend = 1;     // "TR_APN"
 
-// The root of the rule records.
-class RuleNode {
- public:
-  virtual ~RuleNode() = default;
+// The comma-separated columns of a rule header or step line, as the rule reader takes them:
+// every "," ends a column (empty ones too), nothing is trimmed, a single "," at the end adds no
+// empty column and an empty line has none. Returns the number of columns.
+int splitRuleLine(const std::string& line, std::vector<std::string>* columns);
+
+// Where the lines of one element were in its file, for tools that point at a line. Line numbers
+// count from 1.
+struct ElementLines {
+  // On the call of readFrom, the number of lines of the file read before it; on return, after it.
+  int linesRead = 0;
+  int openLine = 0;               // the open-tag line; 0 when the file ended before one
+  int closeLine = 0;              // the close-tag line; 0 when the file ended first
+  std::vector<int> bodyLines;     // the body lines in order: the header, then the steps
+  std::vector<int> skippedLines;  // the lines before the open tag, which nothing reads
 };
 
 // A block of lines framed by an open-tag line and a close-tag line in a line-oriented text file.
-class TaggedElement : public RuleNode {
+class TaggedElement {
  public:
   // A plain element has the tag name "XML".
   TaggedElement();
@@ -51,7 +62,8 @@ class TaggedElement : public RuleNode {
   // lines as the body up to the next line that contains closeTag (that line is dropped
   // whole), and calls parseBody with the body. Returns 1 when an element was read, 0 when the
   // file ended first (a body collected so far is dropped). The file stays open.
-  int readFrom(platform::TextReader& file);
+  // When `lines` is not null it receives where the lines read were (see ElementLines).
+  int readFrom(platform::TextReader& file, ElementLines* lines = nullptr);
 
   // Interprets the body lines of an element; does nothing here.
   virtual void parseBody(const std::vector<std::string>& body);
@@ -62,7 +74,7 @@ class TaggedElement : public RuleNode {
 };
 
 // One conversion step: a TR_ keyword's mode code, the target field, options and write mode.
-class TranslateStep : public RuleNode {
+class TranslateStep {
  public:
   // Fills the step from its columns: field text (column 1), keyword (column 0), options
   // (column 2) and write mode (column 3). targetFieldIndex is not touched.
@@ -113,24 +125,28 @@ class TranslateRule : public TaggedElement {
   std::vector<TranslateStep> steps;
 };
 
-struct ConverterSlot;
+// Where the lines of a rule file were, as loadFromFolder read it.
+struct RuleFileLines {
+  std::string path;                    // the rule file
+  std::vector<ElementLines> elements;  // one per rule, in rule order
+  // The lines after the last rule: skipped ones, and an element the end of the file cut off
+  // (its openLine is 0 when there was none).
+  ElementLines rest;
+};
 
 // The configuration of one run: its conversion kind and its rules, in file order.
 class RuleSet {
  public:
-  virtual ~RuleSet() = default;
-
   // Finds the single "xml" file of `fixedFolder`, takes the conversion kind from its name (the
   // part of the full path between its last "-" and its last ".") and reads every complete
   // element of the file into `rules`. Returns 1 when exactly one rule file was found and
   // opened; -1 when there is none, more than one, or it cannot be opened, leaving
   // conversionKind and rules untouched. A run without its rules must not report success.
-  int loadFromFolder(const std::string& fixedFolder);
+  // When `lines` is not null it receives the file's path and where each rule's lines were.
+  int loadFromFolder(const std::string& fixedFolder, RuleFileLines* lines = nullptr);
 
   std::string conversionKind;
   std::vector<TranslateRule> rules;
-  // The worker's converter, set in each worker's own copy; null in the loaded set.
-  ConverterSlot* converter = nullptr;
 };
 
 }  // namespace tessaline

@@ -23,7 +23,7 @@ std::string conversionKindOf(const std::string& path) {
 
 }  // namespace
 
-int RuleSet::loadFromFolder(const std::string& fixedFolder) {
+int RuleSet::loadFromFolder(const std::string& fixedFolder, RuleFileLines* lines) {
   std::vector<std::string> paths;
   // Only the number of files found matters: a search that found nothing has appended nothing.
   platform::listFiles(fixedFolder, "xml", &paths);
@@ -35,10 +35,20 @@ int RuleSet::loadFromFolder(const std::string& fixedFolder) {
   // without rules report success.
   if (!file.open(path)) return -1;
   conversionKind = conversionKindOf(path);
+  if (lines != nullptr) lines->path = path;
+  int linesRead = 0;
   for (;;) {
     TranslateRule rule;
-    if (rule.readFrom(file) == 0) break;
+    ElementLines where;
+    where.linesRead = linesRead;
+    const int read = rule.readFrom(file, lines != nullptr ? &where : nullptr);
+    linesRead = where.linesRead;
+    if (read == 0) {
+      if (lines != nullptr) lines->rest = where;
+      break;
+    }
     rules.push_back(rule);
+    if (lines != nullptr) lines->elements.push_back(where);
   }
   return 1;
 }

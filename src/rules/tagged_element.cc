@@ -14,26 +14,35 @@ void TaggedElement::setTag(const std::string& name) {
   closeTag = "</" + name + ">";
 }
 
-int TaggedElement::readFrom(platform::TextReader& file) {
+int TaggedElement::readFrom(platform::TextReader& file, ElementLines* lines) {
   std::vector<std::string> body;
   bool inside = false;
   std::string line;
+  int lineNumber = lines != nullptr ? lines->linesRead : 0;
   while (file.readLine(&line)) {
+    ++lineNumber;
+    if (lines != nullptr) lines->linesRead = lineNumber;
     if (!inside) {
       const std::size_t at = findText(line, openTag);
-      if (at == std::string::npos) continue;
+      if (at == std::string::npos) {
+        if (lines != nullptr) lines->skippedLines.push_back(lineNumber);
+        continue;
+      }
       // The rest of the open-tag line is kept aside, never searched for the close tag: a
       // header written after the tag is not a body line.
       headText = line.substr(at + openTag.size());
       inside = true;
+      if (lines != nullptr) lines->openLine = lineNumber;
       continue;
     }
     // A close-tag line ends the element and is dropped whole, text around the tag included.
     if (containsText(line, closeTag)) {
+      if (lines != nullptr) lines->closeLine = lineNumber;
       parseBody(body);
       return 1;
     }
     body.push_back(line);
+    if (lines != nullptr) lines->bodyLines.push_back(lineNumber);
   }
   return 0;
 }

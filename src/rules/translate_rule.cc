@@ -28,6 +28,10 @@ void resolvePair(const std::string& tableName, std::string* table, std::uint32_t
 
 }  // namespace
 
+int splitRuleLine(const std::string& line, std::vector<std::string>* columns) {
+  return splitText(line, columns, ",", true);
+}
+
 TranslateRule::TranslateRule() { setTag("Translate"); }
 
 void TranslateRule::parseBody(const std::vector<std::string>& body) {
@@ -35,10 +39,10 @@ void TranslateRule::parseBody(const std::vector<std::string>& body) {
   // the rule engine skips.
   if (body.size() < 2) return;
   std::vector<std::string> columns;
-  splitText(body[0], &columns, ",", true);
+  splitRuleLine(body[0], &columns);
   parseHeader(columns);
   for (std::size_t i = 1; i < body.size(); ++i) {
-    splitText(body[i], &columns, ",", true);
+    splitRuleLine(body[i], &columns);
     columns.resize(kStepColumns);
     TranslateStep step;
     step.parseLine(columns[1], columns[0], columns[2], columns[3]);
@@ -61,17 +65,17 @@ int TranslateRule::parseHeader(const std::vector<std::string>& columns) {
 std::uint32_t TranslateRule::computeFlags() {
   std::uint32_t flags = 0;
   // The field bits come first: they decide which empty table columns are filled in below.
-  if (!sourceField.empty()) flags |= RULE_HAS_SOURCE_FIELD;
-  if (!kindField.empty()) flags |= RULE_HAS_KIND_FIELD;
-  if (!selectorField.empty()) flags |= RULE_HAS_SELECTOR_FIELD;
-  if (!areaField.empty()) flags |= RULE_HAS_AREA_FIELD;
-  resolvePair(tableName, &sourceTable, RULE_HAS_SOURCE_FIELD, RULE_SOURCE_OTHER_TABLE, &flags);
-  resolvePair(tableName, &kindTable, RULE_HAS_KIND_FIELD, RULE_KIND_OTHER_TABLE, &flags);
-  resolvePair(tableName, &selectorTable, RULE_HAS_SELECTOR_FIELD, RULE_SELECTOR_OTHER_TABLE,
+  if (!sourceField.empty()) flags |= kRuleHasSourceField;
+  if (!kindField.empty()) flags |= kRuleHasKindField;
+  if (!selectorField.empty()) flags |= kRuleHasSelectorField;
+  if (!areaField.empty()) flags |= kRuleHasAreaField;
+  resolvePair(tableName, &sourceTable, kRuleHasSourceField, kRuleSourceOtherTable, &flags);
+  resolvePair(tableName, &kindTable, kRuleHasKindField, kRuleKindOtherTable, &flags);
+  resolvePair(tableName, &selectorTable, kRuleHasSelectorField, kRuleSelectorOtherTable,
               &flags);
-  resolvePair(tableName, &areaTable, RULE_HAS_AREA_FIELD, RULE_AREA_OTHER_TABLE, &flags);
-  if (!tableName.empty()) flags |= RULE_HAS_TABLE;
-  if (!steps.empty()) flags |= RULE_HAS_STEPS;
+  resolvePair(tableName, &areaTable, kRuleHasAreaField, kRuleAreaOtherTable, &flags);
+  if (!tableName.empty()) flags |= kRuleHasTable;
+  if (!steps.empty()) flags |= kRuleHasSteps;
   ruleFlags = flags;
   return ruleFlags;
 }

@@ -61,9 +61,7 @@ int runCompile(const std::string& dataFolder, const CompileSettings& settings) {
   RuleSet ruleSet;
   if (ruleSet.loadFromFolder(settings.fixedFolder) == -1) return -1;
   if (sharedJobList().build(dataFolder) == -1) return -1;
-  long long waiting = 0;
-  for (const JobEntry& entry : sharedJobList().entries()) waiting += entry.taken == 0 ? 1 : 0;
-  runProgress().foldersTotal = waiting;
+  runProgress().foldersTotal = static_cast<long long>(sharedJobList().waitingCount());
 
   const int threads = workerCount(sharedJobList().size(), platform::processorCount());
   std::vector<std::unique_ptr<WorkerContext>> contexts;

@@ -5,14 +5,16 @@
 #include <functional>
 #include <string>
 
+#include "tessaline_plugin.h"
+
 namespace tessaline {
 
 // A run's progress message ("正在处理中...").
-constexpr int kMessageProgress = 0x20000;
+constexpr int kMessageProgress = TESSALINE_MESSAGE_PROGRESS;
 // The column titles of the change reports, sent each time the host hands over its values.
-constexpr int kMessageHeader = 0x40000;
+constexpr int kMessageHeader = TESSALINE_MESSAGE_HEADER;
 // A failure the host should show the user.
-constexpr int kMessageError = 0x80000;
+constexpr int kMessageError = TESSALINE_MESSAGE_ERROR;
 
 // Delivers one message (code, GBK text) to the host. Called only on the host's thread; the text
 // lives for the duration of the call. An empty function drops every message.

@@ -75,4 +75,10 @@ bool takeNextJob(std::string* workFolder, std::size_t* index) {
   return sharedJobList().takeNextJob(workFolder, index);
 }
 
+std::size_t JobList::waitingCount() const {
+  std::size_t waiting = 0;
+  for (const JobEntry& entry : entries_) waiting += entry.taken == 0 ? 1 : 0;
+  return waiting;
+}
+
 }  // namespace tessaline

@@ -46,7 +46,8 @@ class JobList {
 
   // Number of entries, taken or not.
   std::size_t size() const { return entries_.size(); }
-  const std::vector<JobEntry>& entries() const { return entries_; }
+  // Number of entries no worker has taken yet (repeats of earlier entries are born taken).
+  std::size_t waitingCount() const;
 
  private:
   std::vector<JobEntry> entries_;

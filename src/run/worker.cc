@@ -19,7 +19,6 @@ bool kindNeedsConverter(const std::string& kind) {
 
 void work(WorkerContext* context) {
   ConverterSlot slot;
-  context->ruleSet.converter = &slot;
   {
     std::lock_guard<std::mutex> lock(jobLock());
     // The library is wanted by every kind, if only to release the (null) engine at the end; only
@@ -29,7 +28,6 @@ void work(WorkerContext* context) {
       if (slot.api != nullptr) slot.handle = slot.api->load(context->dictionaryPath.c_str());
       if (slot.handle == nullptr) {
         context->converterFailed = true;
-        context->ruleSet.converter = nullptr;
         return;
       }
     }
@@ -55,7 +53,7 @@ void work(WorkerContext* context) {
       continue;
     }
     for (TranslateRule& rule : context->ruleSet.rules) {
-      applyRule(rule, workFolder, slot, context->ruleSet.conversionKind, report);
+      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report);
     }
     runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
   }
@@ -63,7 +61,6 @@ void work(WorkerContext* context) {
 
   if (slot.api != nullptr) slot.api->unload(&slot.handle);
   slot.handle = nullptr;
-  context->ruleSet.converter = nullptr;
 }
 
 }  // namespace
@@ -79,7 +76,6 @@ int runWorker(WorkerContext* context) {
   } catch (...) {
     // Nothing a worker meets may take the host down; the folders it had not reached yet are
     // left to the other workers.
-    context->ruleSet.converter = nullptr;
   }
   return 0;
 }

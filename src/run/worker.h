@@ -17,7 +17,7 @@ namespace tessaline {
 struct WorkerContext {
   // 1 for the first worker of a run, then 2, 3 ... in creation order; names the report.
   int threadNumber = 0;
-  // The worker's own copy of the run's rules; the worker points its `converter` at its slot.
+  // The worker's own copy of the run's rules; applying them writes each step's field index.
   RuleSet ruleSet;
   // Handed to the converter library when the conversion kind needs the converter.
   std::string dictionaryPath;

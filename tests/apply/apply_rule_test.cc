@@ -28,7 +28,7 @@ class ApplyRuleTest : public ::testing::Test {
  protected:
   std::uint32_t apply(TranslateRule* rule, const std::string& kind, bool loaded = true) {
     ConverterSlot slot = fake_.slot(loaded);
-    return applyRule(*rule, work_, slot, gbk(kind), bench_.report());
+    return applyRule(rule, work_, slot, gbk(kind), &bench_.report());
   }
   std::string table(const std::string& file = "POI.DBF") const {
     return bench_.file("A001", file);
@@ -106,7 +106,7 @@ TEST_F(ApplyRuleTest, MultiValuesWithBackslashAndBarSecondBytes) {
 
 TEST_F(ApplyRuleTest, RecordPastTheEndOfATruncatedFileReadsEmpty) {
   const std::string data = std::string(__FILE__).substr(0, std::string(__FILE__).rfind('/')) +
-                           "/../data/data_truncated_midrecord.dbf";
+                           "/../data/dbf/crafted_data_truncated_midrecord.dbf";
   const std::string bytes = test::readFile(data);
   ASSERT_FALSE(bytes.empty()) << data;
   bench_.dir().write("A001/TRUNC.DBF", bytes);

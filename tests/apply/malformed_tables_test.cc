@@ -329,7 +329,7 @@ TEST(MalformedTablesTest, TablesAreConvertedAsShapelibReadsThemOrLeftAsTheyWere)
 
       TranslateRule rule = rawRule(c.header, stepFor(kind, c.target));
       ConverterSlot slot = fake.slot(kind.loaded);
-      applyRule(rule, work, slot, gbk(kind.utf8Name), bench.report());
+      applyRule(&rule, work, slot, gbk(kind.utf8Name), &bench.report());
       const std::string after = test::readFile(path);
       const std::string report = bench.reportText();
       if (c.otherTable != nullptr) {
@@ -399,7 +399,7 @@ TEST(MalformedTablesTest, ValuesAreCutOnlyAtACharacterBoundary) {
     fake.answer(kModeEng, "src", 0, c.answer);
     TranslateRule rule = rawRule("T,,NAME", "TR_ENG,ENG,,TR_AW");
     ConverterSlot slot = fake.slot();
-    applyRule(rule, work, slot, gbk("双语转换"), bench.report());
+    applyRule(&rule, work, slot, gbk("双语转换"), &bench.report());
     EXPECT_EQ(c.stored, test::rawDbfValue(path, 0, "ENG"));
   }
 }
@@ -435,7 +435,7 @@ TEST(MalformedTablesTest, ShortTablesAreConvertedAsFarAsTheirRecordsRead) {
     const std::string path = bench.dir().write("A001/T.DBF", original);
     TranslateRule rule = rawRule("T,,NAME,,,,,,AREA", "TR_UPP,NAME");
     ConverterSlot slot = fake.slot(false);
-    applyRule(rule, work, slot, gbk("全半角转换"), bench.report());
+    applyRule(&rule, work, slot, gbk("全半角转换"), &bench.report());
 
     std::vector<std::string> expected = c.names;
     expected.resize(static_cast<std::size_t>(c.records));

@@ -84,7 +84,7 @@ void runCase(const Case& c) {
     return m;
   }();
   ConverterSlot slot = fake.slot(c.loaded);
-  EXPECT_EQ(rule.ruleFlags, applyRule(rule, work, slot, gbk(c.kind), bench.report()));
+  EXPECT_EQ(rule.ruleFlags, applyRule(&rule, work, slot, gbk(c.kind), &bench.report()));
 
   const std::vector<DbfRecord> records = test::readDbf(table);
   ASSERT_EQ(1u, records.size());

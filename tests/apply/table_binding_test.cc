@@ -46,7 +46,7 @@ Outcome applyTo(const std::vector<Table>& tables, const std::vector<std::string>
   test::FakeConverter fake;
   ConverterSlot slot = fake.slot(false);
   Outcome outcome;
-  outcome.result = applyRule(rule, work, slot, kWidth, bench.report());
+  outcome.result = applyRule(&rule, work, slot, kWidth, &bench.report());
   outcome.py = test::readDbfColumn(bench.file("A001", ruleTable), "PY");
   outcome.report = bench.reportText();
   return outcome;
@@ -136,7 +136,7 @@ TEST(TableBindingTest, MissingMainTableIsSilent) {
   TranslateRule rule = test::makeRule({"ROAD,,NAME", "TR_UPP,PY"});
   test::FakeConverter fake;
   ConverterSlot slot = fake.slot(false);
-  EXPECT_EQ(rule.ruleFlags, applyRule(rule, work, slot, kWidth, bench.report()));
+  EXPECT_EQ(rule.ruleFlags, applyRule(&rule, work, slot, kWidth, &bench.report()));
   EXPECT_EQ("", bench.reportText());
 }
 
@@ -178,7 +178,7 @@ TEST(TableBindingTest, TargetFieldsAreResolvedAfreshInEveryFolder) {
     std::vector<DbfRecord> records = {DbfRecord(folder.second.size(), "v")};
     records[0][0] = "abc";
     ASSERT_TRUE(test::writeDbf(bench.file(folder.first, "POI.DBF"), folder.second, records));
-    applyRule(rule, work, slot, kWidth, bench.report());
+    applyRule(&rule, work, slot, kWidth, &bench.report());
   }
   EXPECT_EQ(-1, rule.steps[0].targetFieldIndex);
   EXPECT_EQ((DbfRecord{"abc", "ABC"}), test::readDbf(bench.file("A001", "POI.DBF"))[0]);
@@ -202,7 +202,7 @@ TEST(TableBindingTest, UnitNameIsTheLastPartOfTheWorkFolder) {
   const std::string shallow = bench.dir().makeDir("淺水");
   const Case cases[] = {
       {"folder with a backslash second byte", "淺水", gbk(shallow), gbk("淺水")},
-      {"system separators", "A001", gbk(bench.dir().path()) + "\\A001", "A001"},
+      {"backslash separators", "A001", gbk(bench.dir().path()) + "\\A001", "A001"},
       {"trailing separator", "A002", gbk(bench.dir().path()) + "\\A002\\", ""},
       {"no separator", "A003", "A003", "A003"},
   };
@@ -216,7 +216,7 @@ TEST(TableBindingTest, UnitNameIsTheLastPartOfTheWorkFolder) {
     char previous[4096];
     ASSERT_NE(nullptr, getcwd(previous, sizeof previous));
     ASSERT_EQ(0, chdir(bench.dir().path().c_str()));
-    applyRule(rule, c.workFolder, slot, kWidth, bench.report());
+    applyRule(&rule, c.workFolder, slot, kWidth, &bench.report());
     ASSERT_EQ(0, chdir(previous));
     EXPECT_EQ("ABC", test::readDbfColumn(bench.file(c.folder, "POI.DBF"), "PY")[0]);
     expected += test::reportLine("-1", c.unit, "POI", "PY", 0, widthLine, "ABC", "abc");

@@ -1,7 +1,6 @@
 // Whole runs through the built plug-in: a recording host loads libtessaline.so from a program
 // folder made for the test, with the scripted converter beside it, and every message, result,
 // report file and converter call is checked as the host and the converter see them.
-#include <shapefil.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dbf_fixture.h"
 #include "support/gbk.h"
 #include "support/os.h"
 #include "support/program_folder.h"
@@ -37,15 +37,9 @@ const std::string kWidthRules = "规则-全半角转换.xml";
 
 // Writes <nativeFolder>/POI.DBF with one record per name in NAME and an empty PY_NAME.
 void writePoiTable(const std::string& nativeFolder, const std::vector<std::string>& names) {
-  DBFHandle table = DBFCreate((nativeFolder + "/POI.DBF").c_str());
-  ASSERT_NE(nullptr, table);
-  ASSERT_EQ(0, DBFAddField(table, "NAME", FTString, 40, 0));
-  ASSERT_EQ(1, DBFAddField(table, "PY_NAME", FTString, 80, 0));
-  for (int i = 0; i < static_cast<int>(names.size()); ++i) {
-    ASSERT_TRUE(DBFWriteStringAttribute(table, i, 0, names[i].c_str()));
-    ASSERT_TRUE(DBFWriteStringAttribute(table, i, 1, ""));
-  }
-  DBFClose(table);
+  std::vector<test::DbfRecord> records;
+  for (const std::string& name : names) records.push_back({name, ""});
+  ASSERT_TRUE(test::writeDbf(nativeFolder + "/POI.DBF", {{"NAME", 40}, {"PY_NAME", 80}}, records));
 }
 
 // The converter calls of calls.log, without the load and unload lines.
@@ -139,7 +133,7 @@ TEST_F(CompileRunTest, DictionaryPathErrors) {
       {"missing ini", true, ""},
       {"empty ini", false, ""},
       {"empty first line, folder on the second", false,
-       "\n" + ProgramFolder::systemPath(program_.dictionaryFolder()) + "\n"},
+       "\n" + ProgramFolder::gbkPath(program_.dictionaryFolder()) + "\n"},
       {"first line of CR LF only", false, "\r\nD:\\dicts\r\n"},
   };
   for (const Case& c : cases) {
@@ -159,7 +153,7 @@ TEST_F(CompileRunTest, DictionaryPathErrors) {
 }
 
 TEST_F(CompileRunTest, IniWithWindowsLineEndsGivesThePathWithoutCarriageReturn) {
-  const std::string dicts = ProgramFolder::systemPath(program_.dictionaryFolder());
+  const std::string dicts = ProgramFolder::gbkPath(program_.dictionaryFolder());
   program_.writeIni(dicts + "\r\nsecond line\r\n");
   const std::string fixed = program_.makeFixedFolder(kBilingualRules, kPinyinRule);
   HostRun run = program_.compile(fixed, variable_, jobs({}));
@@ -187,12 +181,12 @@ TEST_F(CompileRunTest, RuleFileAndJobListFailuresAreSilent) {
   const Case cases[] = {
       {"no rule file", program_.makeFolder("no-rules"), goodData},
       {"fixed folder does not exist", goodFixed + "-missing", goodData},
-      {"two rule files", ProgramFolder::systemPath(program_.root() + "/two-rules"), goodData},
-      {"rule file cannot be opened", ProgramFolder::systemPath(program_.root() + "/unreadable-rules"),
+      {"two rule files", ProgramFolder::gbkPath(program_.root() + "/two-rules"), goodData},
+      {"rule file cannot be opened", ProgramFolder::gbkPath(program_.root() + "/unreadable-rules"),
        goodData},
       {"no job list", goodFixed, program_.makeFolder("no-list")},
       {"data folder does not exist", goodFixed, goodData + "-missing"},
-      {"two job lists", goodFixed, ProgramFolder::systemPath(program_.root() + "/two-lists")},
+      {"two job lists", goodFixed, ProgramFolder::gbkPath(program_.root() + "/two-lists")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -211,7 +205,7 @@ TEST_F(CompileRunTest, JobListWithOnlyItsBaseLineLeavesOneEmptyReport) {
   EXPECT_EQ((std::vector<int>{kHostHeader, kHostProgress}), run.codes()) << run.output;
   ASSERT_EQ((std::vector<int>{1}), reportThreads(program_));
   EXPECT_EQ("", program_.readReport(program_.reportNames()[0]));
-  EXPECT_EQ((std::vector<std::string>{"load\t" + ProgramFolder::systemPath(program_.dictionaryFolder()),
+  EXPECT_EQ((std::vector<std::string>{"load\t" + ProgramFolder::gbkPath(program_.dictionaryFolder()),
                                       "unload\t1"}),
             program_.callLog());
 }
@@ -262,7 +256,7 @@ TEST_F(CompileRunTest, WorkFoldersAreConvertedInJobListOrder) {
   EXPECT_EQ(1, run.compileResult());
   const std::vector<std::string> log = program_.callLog();
   ASSERT_FALSE(log.empty());
-  EXPECT_EQ("load\t" + ProgramFolder::systemPath(program_.dictionaryFolder()), log.front());
+  EXPECT_EQ("load\t" + ProgramFolder::gbkPath(program_.dictionaryFolder()), log.front());
   EXPECT_EQ("unload\t1", log.back());
   EXPECT_EQ((std::vector<std::string>{call("40601", "NC1"), call("40601", "NC2"),
                                       call("40601", "NA1"), call("40601", "NA2"),
@@ -411,7 +405,7 @@ TEST_F(CompileRunTest, PathsWithBackslashSecondBytesReachTheDisk) {
   ASSERT_EQ("\x9C\x5C", gbk("淺"));
   ASSERT_EQ("\x81\x5C", gbk("乗"));
   program_.writeFile("fixed淺/规则-双语转换.xml", kPinyinRule);
-  const std::string fixed = ProgramFolder::systemPath(program_.root() + "/fixed淺");
+  const std::string fixed = ProgramFolder::gbkPath(program_.root() + "/fixed淺");
   program_.makeWorkFolder("淺水");
   writePoiTable(program_.root() + "/work/淺水", {gbk("淺水湾")});
   // The job list names the folder with a "\" separator too, as a Windows host writes it.
@@ -433,8 +427,8 @@ TEST_F(CompileRunTest, EachRunConvertsItsOwnJobList) {
   program_.writeFile("data1/jobs.txt", program_.workBase() + "\nA\n");
   program_.writeFile("data2/jobs.txt", program_.workBase() + "\nB\n");
   HostRun run = program_.run({"handle", fixed, variable_,
-                              "compile", ProgramFolder::systemPath(program_.root() + "/data1"),
-                              "compile", ProgramFolder::systemPath(program_.root() + "/data2")});
+                              "compile", ProgramFolder::gbkPath(program_.root() + "/data1"),
+                              "compile", ProgramFolder::gbkPath(program_.root() + "/data2")});
   EXPECT_EQ((std::vector<int>{1, 1}), run.compileResults);
   EXPECT_EQ((std::vector<std::string>{call("40601", "NA"), call("40601", "NB")}),
             callsOnly(program_.callLog()));

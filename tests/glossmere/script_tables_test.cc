@@ -2,7 +2,10 @@
 // chain's rules, the override pass, the byte layout on disk and the checks of a bad file.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,17 @@
 #include "script/script_writer.h"
 #include "support/temp_dir.h"
 #include "utf.h"
+
+// Every allocation of the test program is counted, so that a test can see a conversion make none.
+std::atomic<long> g_allocations{0};
+
+void* operator new(size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace glossmere {
 namespace script {
@@ -73,6 +87,10 @@ TEST(ScriptConversionTest, ChainRules) {
       {"each stage converts the output of the one before",
        {kPhrases, kChars, dict("T", {{"AB", "ok"}, {"4", "four"}})}, ConfigSource{"x", {0}, {{0, 1}, {2}}, -1},
        "abd", "okfour"},
+      {"keys that start beyond the Basic Multilingual Plane",
+       {dict("P", {{"\xF0\xA0\xAE\xB7\xE9\x87\x8E", "A"}, {"\xEF\xBF\xBF", "C"}}),  // 𠮷野, U+FFFF
+        dict("C", {{"\xF0\xA0\xAE\xB7", "B"}})},
+       plain, "\xF0\xA0\xAE\xB7\xE9\x87\x8E\xF0\xA0\xAE\xB7\xEF\xBF\xBF", "ABC"},
       {"a segmentation group takes its first dictionary that has a key",
        {dict("S", {{"a", "a"}}), kPhrases, kChars}, ConfigSource{"x", {0, 1}, {{1, 2}}, -1}, "abc", "123"},
   };
@@ -139,6 +157,36 @@ TEST(ScriptConversionTest, ConversionAppendsToTheOutput) {
   t->convert(1, in.data(), in.size(), true, &out);
   EXPECT_EQ(U">AB", out);
   EXPECT_EQ(-1, t->findConfig("t2s"));
+}
+
+// A worker converts millions of short names: once its output buffer and its thread's scratch
+// space have grown, a conversion allocates nothing, on either path and with the override pass.
+TEST(ScriptConversionTest, AllocatesNothingOnceWarm) {
+  DictSource copy = kPhrases;
+  copy.name = "P2";
+  const DictSource overrides = dict("O", {{"bc", "!"}});
+  auto t = ScriptTables::fromImage(
+      imageOf({kPhrases, kChars, copy, overrides}, {{"fused", {0}, {{0, 1}}, 3}, {"staged", {2}, {{0, 1}, {1}}, 3}}),
+      nullptr);
+  ASSERT_NE(nullptr, t);
+  const std::u32string texts[] = {U"abcdxabd", U"xy", U"abcabcabcabcabcabcabcabcabcabcabc", U""};
+  std::u32string out;
+  for (int config = 0; config < 2; ++config) {
+    SCOPED_TRACE(config);
+    for (const std::u32string& text : texts) {
+      t->convert(config, text.data(), text.size(), true, &out);
+      t->convert(config, text.data(), text.size(), false, &out);
+    }
+    out.reserve(256);
+    const long before = g_allocations.load();
+    for (int n = 0; n < 100; ++n) {
+      for (const std::u32string& text : texts) {
+        out.clear();
+        t->convert(config, text.data(), text.size(), n % 2 == 0, &out);
+      }
+    }
+    EXPECT_EQ(before, g_allocations.load());
+  }
 }
 
 TEST(ScriptWriterTest, RejectsWhatTheFormatCannotHold) {

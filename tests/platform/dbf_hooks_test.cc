@@ -1,4 +1,4 @@
-// DBF tables opened through the system's paths: GBK folders, table names in any letter case,
+// DBF tables opened through GBK paths: GBK folders, table names in any letter case,
 // the hooks' write, remove and error behaviour.
 #include <unistd.h>
 
@@ -12,7 +12,7 @@ namespace tessaline {
 namespace platform {
 namespace {
 
-// 地图淺: the work folder, in UTF-8 on disk and GBK in the system.
+// 地图淺: the work folder, in UTF-8 on disk and GBK in the plug-in.
 const char kFolderUtf8[] = "\xE5\x9C\xB0\xE5\x9B\xBE\xE6\xB7\xBA";
 const char kFolderGbk[] = "\xB5\xD8\xCD\xBC\x9C\x5C";
 
@@ -27,7 +27,7 @@ void createTable(const std::string& nativePath, const char* firstName) {
   DBFClose(dbf);
 }
 
-// The first record's NAME in the table at system path `path`, or "<null>" when it does not
+// The first record's NAME in the table at GBK path `path`, or "<null>" when it does not
 // open.
 std::string firstName(const std::string& path) {
   DBFHandle dbf = openDbf(path, "rb");
@@ -48,7 +48,7 @@ class DbfHooksTest : public ::testing::Test {
   }
 
   test::TempDir tmp_;
-  std::string folder_;  // the system's path of the work folder
+  std::string folder_;  // the GBK path of the work folder
 };
 
 TEST_F(DbfHooksTest, OpensTableWhateverTheCaseOfItsName) {

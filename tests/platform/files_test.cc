@@ -17,7 +17,7 @@ namespace {
 const char kFolderUtf8[] = "\xE5\x9C\xB0\xE5\x9B\xBE\xE6\xB7\xBA";
 const char kFolderGbk[] = "\xB5\xD8\xCD\xBC\x9C\x5C";
 
-// The TempDir path is ASCII, so its GBK form is itself; "\" joins the system's parts.
+// The TempDir path is ASCII, so its GBK form is itself; "\" joins the parts of a GBK path.
 std::string gbkPath(const test::TempDir& tmp, const std::string& gbkRelative) {
   return tmp.path() + "\\" + gbkRelative;
 }

@@ -18,8 +18,8 @@ namespace {
 using Paths = std::vector<std::string>;
 using test::gbk;
 
-// The system's (GBK) form of a native test path.
-std::string sys(const std::string& native) { return platform::utf8ToGbk(native); }
+// The GBK form of a native test path.
+std::string gbkPath(const std::string& native) { return platform::utf8ToGbk(native); }
 
 Paths sorted(Paths paths) {
   std::sort(paths.begin(), paths.end());
@@ -33,10 +33,10 @@ TEST(ListFilesTest, AppendsFilesOfTheExtensionOnly) {
   }
   dir.makeDir("sub.xml");
   Paths paths = {"kept"};
-  ASSERT_EQ(0, platform::listFiles(sys(dir.path()), "xml", &paths));
+  ASSERT_EQ(0, platform::listFiles(gbkPath(dir.path()), "xml", &paths));
   ASSERT_FALSE(paths.empty());
   EXPECT_EQ("kept", paths[0]);
-  const std::string folder = sys(dir.path());
+  const std::string folder = gbkPath(dir.path());
   EXPECT_EQ(sorted({folder + "\\.xml", folder + "\\B.XML", folder + "\\a.xml"}),
             sorted(Paths(paths.begin() + 1, paths.end())));
 }
@@ -46,7 +46,7 @@ TEST(ListFilesTest, MatchesThatAreAllFoldersStillCountAsASearch) {
   dir.makeDir("old.txt");
   dir.write("jobs.dat", "x");
   Paths paths = {"kept"};
-  EXPECT_EQ(0, platform::listFiles(sys(dir.path()), "txt", &paths));
+  EXPECT_EQ(0, platform::listFiles(gbkPath(dir.path()), "txt", &paths));
   EXPECT_EQ(Paths{"kept"}, paths);
 }
 
@@ -64,7 +64,7 @@ TEST(ListFilesTest, NothingMatchedIsAFailure) {
     dir.write("empty/rules.txt", "x");
     dir.write("file.xml", "x");
     Paths paths = {"kept"};
-    EXPECT_EQ(-1, platform::listFiles(sys(dir.file(c.relativeFolder)), "xml", &paths));
+    EXPECT_EQ(-1, platform::listFiles(gbkPath(dir.file(c.relativeFolder)), "xml", &paths));
     EXPECT_EQ(Paths{"kept"}, paths);
   }
 }
@@ -73,7 +73,7 @@ TEST(ListFilesTest, FolderWithBackslashSecondBytes) {
   test::TempDir dir;
   // 淺 is 9C 5C and 乗 is 81 5C in GBK: neither second byte separates anything.
   dir.write("淺乗/名称.xml", "x");
-  const std::string folder = sys(dir.file("淺乗"));
+  const std::string folder = gbkPath(dir.file("淺乗"));
   ASSERT_NE(std::string::npos, folder.find("\x9C\x5C\x81\x5C"));
   Paths paths;
   ASSERT_EQ(0, platform::listFiles(folder, "xml", &paths));
@@ -83,7 +83,7 @@ TEST(ListFilesTest, FolderWithBackslashSecondBytes) {
 TEST(ListFilesTest, FolderIsUsedAsGiven) {
   test::TempDir dir;
   dir.write("a.xml", "x");
-  const std::string folder = sys(dir.path()) + "\\";
+  const std::string folder = gbkPath(dir.path()) + "\\";
   Paths paths;
   ASSERT_EQ(0, platform::listFiles(folder, "xml", &paths));
   EXPECT_EQ(Paths{folder + "\\a.xml"}, paths);
@@ -116,7 +116,7 @@ TEST(ListFilesTest, RelativeFolderGivesAbsolutePaths) {
   ASSERT_NE(nullptr, getcwd(buffer, sizeof buffer));
   Paths paths;
   ASSERT_EQ(0, platform::listFiles("sub", "xml", &paths));
-  EXPECT_EQ(Paths{sys(buffer) + "\\sub\\a.xml"}, paths);
+  EXPECT_EQ(Paths{gbkPath(buffer) + "\\sub\\a.xml"}, paths);
 }
 
 }  // namespace

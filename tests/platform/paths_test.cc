@@ -1,4 +1,4 @@
-// System paths at the OS boundary: separators found character by character, GBK to UTF-8, the
+// GBK paths at the OS boundary: separators found character by character, GBK to UTF-8, the
 // absolute form of relative paths and the canonical form of existing ones.
 #include <unistd.h>
 

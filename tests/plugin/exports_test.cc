@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tessaline_plugin.h"
+#include "support/dbf_fixture.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
 
@@ -43,6 +44,9 @@ TEST(ExportsTest, ModuleInformation) {
       {"mixed case key", "Version", 0, "Version", "UNTOUCHED"},
       {"key with a suffix", "VERSIONS", 0, "VERSIONS", "UNTOUCHED"},
       {"unknown key", "NAME", 0, "NAME", "UNTOUCHED"},
+      // Our extension: the run counters, all zero before the first run.
+      {"PROGRESS before a run", "PROGRESS", 16, "PROGRESS", "0 0 0 0 0 0"},
+      {"progress in lower case", "progress", 0, "progress", "UNTOUCHED"},
   };
   std::vector<std::string> commands;
   for (const Case& c : cases) {
@@ -62,6 +66,25 @@ TEST(ExportsTest, ModuleInformation) {
   }
   EXPECT_EQ(108u, run.infos[5].value.size());
   EXPECT_TRUE(run.messages.empty());
+}
+
+TEST(ExportsTest, ProgressAnswersTheCountersOfTheLastRun) {
+  ProgramFolder program;
+  const std::string fixed = program.makeFixedFolder(
+      "规则-全半角转换.xml",
+      "<Translate>\nPOI,,NAME\nTR_UPP,NAME,,TR_AW\n</Translate>\n"
+      "<Translate>\nROAD,,NAME\nTR_UPP,NAME,,TR_AW\n</Translate>\n");
+  const std::string data = program.makeDataFolder(program.workBase() + "\nA001\nA002\nA001\n");
+  program.makeWorkFolder("A001");
+  ASSERT_TRUE(test::writeDbf(program.root() + "/work/A001/POI.DBF", {{"NAME", 20}},
+                             {{"a"}, {"b"}, {"c"}}));
+  HostRun run = program.run({"handle", fixed, program.makeFolder("variable"), "compile", data,
+                             "info", "PROGRESS"});
+  ASSERT_EQ(1u, run.infos.size()) << run.output;
+  EXPECT_EQ(16, run.infos[0].result);
+  // Done and total: A001 (named twice, counted once) and the missing A002; 3 records of POI;
+  // 1 missing folder; POI converted; ROAD, missing from A001, failed.
+  EXPECT_EQ("2 2 3 1 1 1", run.infos[0].value);
 }
 
 TEST(ExportsTest, GetHandleSendsTheHeaderEveryTimeAndReturnsOneCell) {

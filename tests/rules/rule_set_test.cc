@@ -17,8 +17,8 @@ namespace {
 
 using test::gbk;
 
-// The system's (GBK) form of a native test path.
-std::string sys(const std::string& native) { return platform::utf8ToGbk(native); }
+// The GBK form of a native test path.
+std::string gbkPath(const std::string& native) { return platform::utf8ToGbk(native); }
 
 const char kExampleFile[] =
     "<?xml version=\"1.0\" encoding=\"GBK\"?>\n"
@@ -41,9 +41,8 @@ TEST(RuleSetTest, LoadsTheExampleFile) {
   test::TempDir dir;
   dir.write("规则-双语转换.xml", kExampleFile);
   RuleSet set;
-  ASSERT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  ASSERT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ(gbk("双语转换"), set.conversionKind);
-  EXPECT_EQ(nullptr, set.converter);
   ASSERT_EQ(2u, set.rules.size());
 
   const TranslateRule& poi = set.rules[0];
@@ -71,6 +70,47 @@ TEST(RuleSetTest, LoadsTheExampleFile) {
   EXPECT_EQ(-1, road.steps[0].writeMode);
 }
 
+// The lines of each element as a tool that points at lines sees them: the same rules, and where
+// their open tag, body, close tag and the skipped lines were.
+TEST(RuleSetTest, RecordsWhereEachElementsLinesWere) {
+  test::TempDir dir;
+  dir.write("r-x.xml",
+            "<?xml?>\n"                  // 1 skipped
+            "<Translate>\n"              // 2 open
+            "POI,,NAME\n"                // 3 body
+            "TR_PY,PY_NAME\n"            // 4 body
+            "</Translate>\n"             // 5 close
+            "\n"                         // 6 skipped
+            "<Translate> note\n"         // 7 open
+            "ROAD,,NAME\n"               // 8 body
+            "<Translate>\n"              // 9 body: an open tag inside an element
+            "</Translate> <Translate>\n" // 10 close, the open tag after it lost
+            "TR_UPP,NAME\n"              // 11 skipped
+            "<Translate>\n"              // 12 open, never closed
+            "LINK,,NAME\n");             // 13 body of the dropped element
+  RuleSet traced;
+  RuleFileLines lines;
+  ASSERT_EQ(1, traced.loadFromFolder(gbkPath(dir.path()), &lines));
+  RuleSet plain;
+  ASSERT_EQ(1, plain.loadFromFolder(gbkPath(dir.path())));
+  ASSERT_EQ(plain.rules.size(), traced.rules.size());
+  EXPECT_EQ(gbkPath(dir.path()) + "\\r-x.xml", lines.path);
+  ASSERT_EQ(2u, lines.elements.size());
+  EXPECT_EQ(std::vector<int>{1}, lines.elements[0].skippedLines);
+  EXPECT_EQ(2, lines.elements[0].openLine);
+  EXPECT_EQ((std::vector<int>{3, 4}), lines.elements[0].bodyLines);
+  EXPECT_EQ(5, lines.elements[0].closeLine);
+  EXPECT_EQ(std::vector<int>{6}, lines.elements[1].skippedLines);
+  EXPECT_EQ(7, lines.elements[1].openLine);
+  EXPECT_EQ((std::vector<int>{8, 9}), lines.elements[1].bodyLines);
+  EXPECT_EQ(10, lines.elements[1].closeLine);
+  EXPECT_EQ(std::vector<int>{11}, lines.rest.skippedLines);
+  EXPECT_EQ(12, lines.rest.openLine);
+  EXPECT_EQ(std::vector<int>{13}, lines.rest.bodyLines);
+  EXPECT_EQ(0, lines.rest.closeLine);
+  EXPECT_EQ(13, lines.rest.linesRead);
+}
+
 TEST(RuleSetTest, ConversionKindComesFromTheWholePath) {
   struct Case { const char* name; std::string subfolder; std::string file; std::string kind; };
   const Case cases[] = {
@@ -88,7 +128,7 @@ TEST(RuleSetTest, ConversionKindComesFromTheWholePath) {
     const std::string folder = c.subfolder.empty() ? dir.path() : dir.file(c.subfolder);
     dir.write(c.subfolder.empty() ? c.file : c.subfolder + "/" + c.file, kOneRule);
     RuleSet set;
-    ASSERT_EQ(1, set.loadFromFolder(sys(folder)));
+    ASSERT_EQ(1, set.loadFromFolder(gbkPath(folder)));
     EXPECT_EQ(c.kind, set.conversionKind) << test::utf8(set.conversionKind);
     ASSERT_EQ(1u, set.rules.size());
     ASSERT_EQ(1u, set.rules[0].steps.size());
@@ -124,8 +164,8 @@ TEST(RuleSetTest, NoDashAnywhereGivesThePathWithoutExtension) {
     std::fclose(f);
   }
   RuleSet set;
-  ASSERT_EQ(1, set.loadFromFolder(sys(dir.path())));
-  EXPECT_EQ(sys(dir.path()) + "\\rules", set.conversionKind);
+  ASSERT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
+  EXPECT_EQ(gbkPath(dir.path()) + "\\rules", set.conversionKind);
 }
 
 TEST(RuleSetTest, SubfolderWithTheExtensionDoesNotCount) {
@@ -133,7 +173,7 @@ TEST(RuleSetTest, SubfolderWithTheExtensionDoesNotCount) {
   dir.makeDir("x.xml");
   dir.write("rules-k.xml", kOneRule);
   RuleSet set;
-  EXPECT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("k", set.conversionKind);
   EXPECT_EQ(1u, set.rules.size());
 }
@@ -142,7 +182,7 @@ TEST(RuleSetTest, FileWithoutElementsLoadsNoRules) {
   test::TempDir dir;
   dir.write("rules-k.xml", "<?xml version=\"1.0\"?>\n<Rules>\nPOI,,NAME\n</Rules>\n");
   RuleSet set;
-  EXPECT_EQ(1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("k", set.conversionKind);
   EXPECT_TRUE(set.rules.empty());
 }
@@ -173,7 +213,7 @@ TEST(RuleSetTest, NoSingleReadableRuleFileLeavesTheSetUntouched) {
     set.conversionKind = "before";
     set.rules.emplace_back();
     set.rules[0].tableName = "KEEP";
-    EXPECT_EQ(-1, set.loadFromFolder(sys(c.relativeFolder.empty() ? dir.path() : dir.file(c.relativeFolder))));
+    EXPECT_EQ(-1, set.loadFromFolder(gbkPath(c.relativeFolder.empty() ? dir.path() : dir.file(c.relativeFolder))));
     EXPECT_EQ("before", set.conversionKind);
     ASSERT_EQ(1u, set.rules.size());
     EXPECT_EQ("KEEP", set.rules[0].tableName);
@@ -186,7 +226,7 @@ TEST(RuleSetTest, UnreadableRuleFileEndsTheRun) {
   const std::string path = dir.write("rules-x.xml", kOneRule);
   ASSERT_EQ(0, chmod(path.c_str(), 0));
   RuleSet set;
-  EXPECT_EQ(-1, set.loadFromFolder(sys(dir.path())));
+  EXPECT_EQ(-1, set.loadFromFolder(gbkPath(dir.path())));
   EXPECT_EQ("", set.conversionKind);
   EXPECT_TRUE(set.rules.empty());
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "convert/converter.h"
 #include "rules/rule_records.h"
 #include "support/gbk.h"
 
@@ -189,8 +188,6 @@ TEST(TranslateRuleTest, ComputeFlagsStoresAndReturns) {
 TEST(TranslateRuleTest, CopiesShareNothing) {
   RuleSet original;
   original.conversionKind = "kind";
-  ConverterSlot slot;
-  original.converter = &slot;
   TranslateRule rule;
   rule.headText = " note";
   rule.parseBody({"POI,,NAME", "TR_COMP,NAME"});
@@ -201,7 +198,6 @@ TEST(TranslateRuleTest, CopiesShareNothing) {
   copy.rules[0].steps[0].targetFieldIndex = 4;
   copy.rules[0].tableName = "ROAD";
 
-  EXPECT_EQ(&slot, copy.converter);
   EXPECT_EQ("kind", copy.conversionKind);
   EXPECT_EQ(" note", copy.rules[0].headText);
   EXPECT_EQ("<Translate>", copy.rules[0].openTag);

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/platform.h"
+#include "run/run_progress.h"
+#include "support/dbf_fixture.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
 #include "support/temp_dir.h"
@@ -93,6 +98,48 @@ TEST(RunCompileTest, UsesTheGivenProgramFolderAndSendsMissingFoldersAfterTheWork
   const std::string log = test::readFile(dicts + "/calls.log");
   EXPECT_EQ(0u, log.find("load\t" + dicts + "\n")) << log;
   EXPECT_NE(std::string::npos, log.find("unload\t1\n")) << log;
+}
+
+// The progress counters, read from another thread while the workers update them, only grow,
+// and end with every folder done.
+TEST(RunCompileTest, ProgressGrowsWhileTheWorkersRun) {
+  TempDir root;
+  const std::string program = root.makeDir("program");
+  root.write("program/GlossmereDicts.ini", root.makeDir("dicts") + "\n");
+  root.write("fixed/规则-全半角转换.xml", "<Translate>\nPOI,,NAME\nTR_UPP,NAME,,TR_AW\n</Translate>\n");
+  std::string jobs = root.path() + "/work/\n";
+  const int folders = 40;
+  for (int i = 0; i < folders; ++i) {
+    const std::string unit = "U" + std::to_string(i);
+    jobs += unit + "\n";
+    root.makeDir("work/" + unit);
+    std::vector<test::DbfRecord> records(200, test::DbfRecord{"name"});
+    ASSERT_TRUE(test::writeDbf(root.file("work/" + unit + "/POI.DBF"), {{"NAME", 20}}, records));
+  }
+  root.write("data/jobs.txt", jobs);
+  CompileSettings settings;
+  settings.fixedFolder = root.file("fixed");
+  settings.variableFolder = "variable";
+  settings.programFolder = program;
+  settings.converterLibraryPath = test::scriptedConverterLibrary();
+
+  std::atomic<bool> ended{false};
+  std::thread run([&] {
+    runCompile(root.file("data"), settings);
+    ended = true;
+  });
+  long long lastDone = 0, lastRecords = 0;
+  bool grew = true;
+  while (!ended) {
+    long long done = 0, total = 0, records = 0;
+    std::sscanf(progressAnswer().c_str(), "%lld %lld %lld", &done, &total, &records);
+    grew = grew && done >= lastDone && records >= lastRecords && done <= folders;
+    lastDone = done;
+    lastRecords = records;
+  }
+  run.join();
+  EXPECT_TRUE(grew);
+  EXPECT_EQ("40 40 8000 0 40 0", progressAnswer());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ class RuleBench {
   RuleBench();
 
   const TempDir& dir() const { return dir_; }
-  // Creates the work folder `name` (UTF-8) and returns its system path (GBK).
+  // Creates the work folder `name` (UTF-8) and returns its GBK path.
   std::string makeWorkFolder(const std::string& name = "A001");
   // Native path of `file` (UTF-8) in work folder `folder` (UTF-8).
   std::string file(const std::string& folder, const std::string& file) const;

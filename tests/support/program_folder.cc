@@ -101,10 +101,10 @@ ProgramFolder::ProgramFolder(bool withConverter) {
   if (withConverter) {
     copyExecutable(TESSALINE_SCRIPTED_CONVERTER, programPath() + "/" + converterLibraryFileName());
   }
-  writeIni(systemPath(dictionaryFolder()) + "\n");
+  writeIni(gbkPath(dictionaryFolder()) + "\n");
 }
 
-std::string ProgramFolder::systemPath(const std::string& nativePath) { return gbk(nativePath); }
+std::string ProgramFolder::gbkPath(const std::string& nativePath) { return gbk(nativePath); }
 
 void ProgramFolder::writeIni(const std::string& bytes) const {
   root_.write("program/GlossmereDicts.ini", bytes);
@@ -126,31 +126,31 @@ std::vector<std::string> ProgramFolder::callLog() const {
 }
 
 std::string ProgramFolder::makeFolder(const std::string& relative) const {
-  return systemPath(root_.makeDir(relative));
+  return gbkPath(root_.makeDir(relative));
 }
 
 std::string ProgramFolder::writeFile(const std::string& relative, const std::string& bytes) const {
-  return systemPath(root_.write(relative, bytes));
+  return gbkPath(root_.write(relative, bytes));
 }
 
 std::string ProgramFolder::makeFixedFolder(const std::string& ruleFileName,
                                            const std::string& rules) const {
   root_.write("fixed/" + ruleFileName, rules);
-  return systemPath(root_.file("fixed"));
+  return gbkPath(root_.file("fixed"));
 }
 
 std::string ProgramFolder::makeDataFolder(const std::string& jobList) const {
   root_.write("data/jobs.txt", jobList);
-  return systemPath(root_.file("data"));
+  return gbkPath(root_.file("data"));
 }
 
 std::string ProgramFolder::workBase() const {
   root_.makeDir("work");
-  return systemPath(root_.file("work")) + "/";
+  return gbkPath(root_.file("work")) + "/";
 }
 
 std::string ProgramFolder::makeWorkFolder(const std::string& name) const {
-  return systemPath(root_.makeDir("work/" + name));
+  return gbkPath(root_.makeDir("work/" + name));
 }
 
 namespace {

@@ -9,7 +9,7 @@
 //   HostRun run = program.compile(fixed, program.makeFolder("variable"), data);
 //   EXPECT_EQ(1, run.compileResult());
 //
-// Paths that the plug-in sees ("system paths") are GBK; paths that the test's own file
+// Paths that the plug-in sees ("GBK paths") are GBK; paths that the test's own file
 // operations use ("native paths") are UTF-8. Names given to the helpers are UTF-8.
 #ifndef TESSALINE_TESTS_SUPPORT_PROGRAM_FOLDER_H_
 #define TESSALINE_TESTS_SUPPORT_PROGRAM_FOLDER_H_
@@ -18,14 +18,15 @@
 #include <vector>
 
 #include "support/temp_dir.h"
+#include "tessaline_plugin.h"
 
 namespace tessaline {
 namespace test {
 
 // Message codes as the host receives them.
-constexpr int kHostProgress = 0x20000;
-constexpr int kHostHeader = 0x40000;
-constexpr int kHostError = 0x80000;
+constexpr int kHostProgress = TESSALINE_MESSAGE_PROGRESS;
+constexpr int kHostHeader = TESSALINE_MESSAGE_HEADER;
+constexpr int kHostError = TESSALINE_MESSAGE_ERROR;
 
 // One callback the plug-in made.
 struct HostMessage {
@@ -81,8 +82,8 @@ class ProgramFolder {
   std::string programPath() const { return root() + "/program"; }
   std::string dictionaryFolder() const { return root() + "/dicts"; }
 
-  // The system (GBK) form of a native path.
-  static std::string systemPath(const std::string& nativePath);
+  // The GBK form of a native path.
+  static std::string gbkPath(const std::string& nativePath);
 
   // Replaces GlossmereDicts.ini with `bytes`, or removes it.
   void writeIni(const std::string& bytes) const;
@@ -94,21 +95,21 @@ class ProgramFolder {
   // The lines of the converter's calls.log (without their "\n"), oldest first.
   std::vector<std::string> callLog() const;
 
-  // Creates the folder <root>/<relative> and its parents; returns its system path.
+  // Creates the folder <root>/<relative> and its parents; returns its GBK path.
   std::string makeFolder(const std::string& relative) const;
-  // Writes `bytes` to <root>/<relative>, creating folders; returns its system path.
+  // Writes `bytes` to <root>/<relative>, creating folders; returns its GBK path.
   std::string writeFile(const std::string& relative, const std::string& bytes) const;
 
   // Creates <root>/fixed holding one rule file `ruleFileName` with `rules` (GBK bytes);
-  // returns the folder's system path.
+  // returns the folder's GBK path.
   std::string makeFixedFolder(const std::string& ruleFileName, const std::string& rules) const;
   // Creates <root>/data holding the job list jobs.txt with `jobList` (GBK bytes); returns the
-  // folder's system path.
+  // folder's GBK path.
   std::string makeDataFolder(const std::string& jobList) const;
-  // The system path of <root>/work/, with its trailing separator: the base path line of a job
+  // The GBK path of <root>/work/, with its trailing separator: the base path line of a job
   // list whose entries are made with makeWorkFolder.
   std::string workBase() const;
-  // Creates <root>/work/<name>; returns its system path.
+  // Creates <root>/work/<name>; returns its GBK path.
   std::string makeWorkFolder(const std::string& name) const;
 
   // Runs recording-host in the program folder with `commands` as its arguments (GBK bytes

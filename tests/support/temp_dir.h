@@ -7,7 +7,7 @@
 namespace tessaline {
 namespace test {
 
-// Paths here are native (UTF-8, "/"): the test's own view of the disk, not the system's.
+// Paths here are native (UTF-8, "/"): the test's own view of the disk, not the GBK paths the plug-in sees.
 class TempDir {
  public:
   TempDir();

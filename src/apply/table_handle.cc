@@ -1,4 +1,4 @@
-#include "apply/dbf_table.h"
+#include "apply/table_handle.h"
 
 #include "platform/platform.h"
 #include "text/gbk_text.h"
@@ -8,14 +8,11 @@ namespace tessaline {
 bool TableHandle::open(const std::string& path, const char* mode) {
   close();
   handle_ = platform::openDbf(path, mode);
-  if (handle_ == nullptr) return false;
-  path_ = path;
-  return true;
+  return handle_ != nullptr;
 }
 
 void TableHandle::close() {
   if (handle_ == nullptr) return;
-  path_.clear();
   DBFClose(handle_);
   handle_ = nullptr;
 }

@@ -1,6 +1,6 @@
 // One open DBF table of a work folder, closed by its owner's destructor at the latest.
-#ifndef TESSALINE_APPLY_DBF_TABLE_H_
-#define TESSALINE_APPLY_DBF_TABLE_H_
+#ifndef TESSALINE_APPLY_TABLE_HANDLE_H_
+#define TESSALINE_APPLY_TABLE_HANDLE_H_
 
 #include <shapefil.h>
 
@@ -16,7 +16,7 @@ class TableHandle {
   TableHandle(const TableHandle&) = delete;
   TableHandle& operator=(const TableHandle&) = delete;
 
-  // Opens the table at the system path `path` (shapelib adds the extension, and a name that
+  // Opens the table at the GBK path `path` (shapelib adds the extension, and a name that
   // differs only in the case of ASCII letters is found too) in `mode`, "rb" or "rb+". Closes
   // a table opened before. Returns true on success.
   bool open(const std::string& path, const char* mode);
@@ -25,7 +25,6 @@ class TableHandle {
   void close();
 
   bool isOpen() const { return handle_ != nullptr; }
-  const std::string& path() const { return path_; }
 
   // The number of records, or -1 when no table is open.
   int recordCount() const;
@@ -52,9 +51,8 @@ class TableHandle {
 
  private:
   DBFHandle handle_ = nullptr;
-  std::string path_;
 };
 
 }  // namespace tessaline
 
-#endif  // TESSALINE_APPLY_DBF_TABLE_H_
+#endif  // TESSALINE_APPLY_TABLE_HANDLE_H_
