@@ -89,7 +89,9 @@ TEST(DictionaryPathTest, SeparatorsBecomeSlashesButNotInsideCharacters) {
     SCOPED_TRACE(c.name);
     std::string folder = "unchanged";
     ASSERT_EQ(c.result, dictionaryFolderFromGbk(c.path.c_str(), &folder));
-    if (c.result == 0) EXPECT_EQ(c.folder, folder);
+    if (c.result == 0) {
+      EXPECT_EQ(c.folder, folder);
+    }
   }
 }
 
