@@ -42,6 +42,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   for (size_t k = begin; k < end; ++k) onlyHan = onlyHan && isHan(text_[k]);
   if (onlyHan && begin < end) {
     const std::string* known = g.establishedEnglish(text_.substr(begin, end - begin));
+    if (known == nullptr && !scriptSource_.empty()) known = g.establishedEnglish(scriptSource_.substr(begin, end - begin));
     if (known != nullptr) {
       appendSeparator(f, out);
       *out += utf8ToU32(*known);
@@ -51,7 +52,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     std::vector<Part>& parts = parts_;
-    splitParts(i, j, filter, false, &parts);
+    splitParts(i, j, filter, &parts);
     if (!jyutping) applyNameReadings(parts);
     for (size_t idx = 0; idx < parts.size(); ++idx) {
       const Part& p = parts[idx];

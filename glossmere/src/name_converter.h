@@ -46,12 +46,15 @@ class NameConverter {
   };
 
   void prepare(const char* source);
+  void normaliseScript();
   void readPinyin();
   void readJyutping();
-  // Splits text[begin..end) into the specific part and the generic terms after it. With
-  // `unitOnly`, a compound administrative term yields only the unit it ends with, and the rest
-  // of it joins the specific part with the term's readings.
-  void splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly, std::vector<Part>* parts);
+  // Splits text[begin..end) into the specific part and the generic terms after it (ethnic
+  // names before an autonomous unit are terms of class kEthnic).
+  void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
+  bool takesEthnicNames(const GenericTerm& unit) const;
+  bool insideName(size_t start, size_t end) const;
+  bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void applyNameReadings(const std::vector<Part>& parts);
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
@@ -90,7 +93,8 @@ class NameConverter {
   std::shared_ptr<const SharedData> data_;
   std::string result_;
   std::u32string source_;  // decoded source
-  std::u32string text_;    // source with full-width ASCII made half-width
+  std::u32string text_;    // source with full-width ASCII made half-width, traditional made simplified
+  std::u32string scriptSource_;  // text_ before it was made simplified; empty when it was not
   std::vector<uint16_t> syllableIds_;
   std::vector<uint8_t> wordStarts_;
   std::vector<uint16_t> termSyllables_;

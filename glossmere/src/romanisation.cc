@@ -211,6 +211,38 @@ void NameConverter::appendWords(size_t begin, size_t end, const ModeFlags& f, bo
   }
 }
 
+// Writes a compound administrative term in the words of the national rules and returns true,
+// or returns false for a term that is one word: the ethnic names, the wing of a banner and the
+// special of a special region stand apart from the unit they qualify (侗族自治县 Dongzu
+// Zizhixian, 满族乡 Manzu Xiang, 右翼前旗 Youyi Qianqi, 特别行政区 Tebie Xingzhengqu).
+bool NameConverter::appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out) {
+  const GenericTerm& t = *p.generic;
+  if (t.termClass != TermClass::kAdmin || t.term.size() < 3) return false;
+  const Glossary& g = data_->glossary;
+  size_t unit = 0;  // the length of the longest unit the term ends with
+  for (size_t len = t.term.size() - 1; len >= 1 && unit == 0; --len) {
+    // The unit itself names no people and no wing: 苗族侗族自治县 ends in 自治县, not 侗族自治县.
+    const std::u32string_view tail(t.term.data() + t.term.size() - len, len);
+    if (tail.find(U'族') != std::u32string_view::npos || tail.find(U'翼') != std::u32string_view::npos) continue;
+    const GenericTerm* u = g.genericEqualTo(t.term.data(), t.term.size() - len, t.term.size());
+    if (u != nullptr && u->termClass == TermClass::kAdmin) unit = len;
+  }
+  if (unit == 0) return false;
+  const size_t middle = t.term.size() - unit;
+  const char32_t last = t.term[middle - 1];
+  if (t.term.compare(middle, 2, U"自治") != 0 && last != U'族' && last != U'翼') return false;
+  size_t wordBegin = p.begin;
+  for (size_t k = p.begin; k < p.end; ++k) {
+    const size_t at = k - p.begin;
+    const bool ends = k + 1 == p.end || at + 1 == middle || (at + 1 < middle && (t.term[at] == U'族' || t.term[at] == U'翼'));
+    if (!ends) continue;
+    appendSeparator(f, out);
+    appendRoman(wordBegin, k + 1, f, jyutping, out);
+    wordBegin = k + 1;
+  }
+  return true;
+}
+
 int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
   const bool jyutping = f.script == OutputScript::kJyutping;
   int status = kStatusNothing;
@@ -221,14 +253,15 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       appendRoman(i, j, f, jyutping, out);
     } else {
       std::vector<Part>& parts = parts_;
-      splitParts(i, j, filter, true, &parts);
+      splitParts(i, j, filter, &parts);
       if (!jyutping) applyNameReadings(parts);
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
         }
-        if (p.generic != nullptr && p.end - p.begin >= 4) {
+        if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
+        if (p.generic != nullptr && p.generic->termClass != TermClass::kEthnic && p.end - p.begin >= 4) {
           // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
           appendWords(p.begin, p.end, f, jyutping, out);
           continue;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+#include "utf.h"
+
 namespace glossmere {
 namespace {
 
@@ -13,6 +15,35 @@ std::mutex& dataLock() {
 
 std::shared_ptr<const SharedData> g_data;  // guarded by dataLock()
 int g_users = 0;                           // guarded by dataLock()
+
+// Converts every Chinese character of GBK alone, one a line, and keeps those that change.
+void findTraditionalChars(SharedData* data) {
+  data->traditionalChar.assign(0x10000, false);
+  std::u32string chars;
+  std::string lines;
+  std::string gbk;
+  for (char32_t c = 0x3400; c < 0xA000; ++c) {
+    gbk.clear();
+    if (!isHan(c) || !data->gbk->encodeChar(c, &gbk)) continue;
+    chars.push_back(c);
+    appendUtf8(c, &lines);
+    lines.push_back('\n');
+  }
+  std::string converted;
+  if (!data->script.convertPlain("t2s", lines, &converted)) return;
+  std::u32string out = utf8ToU32(converted);
+  size_t line = 0, k = 0;
+  while (k < out.size() && line < chars.size()) {
+    size_t e = out.find(U'\n', k);
+    if (e == std::u32string::npos) e = out.size();
+    if (e == k + 1 && out[k] != chars[line]) {
+      data->traditionalChar[chars[line]] = true;
+      data->simplifiedChar[chars[line]] = out[k];
+    }
+    k = e + 1;
+    ++line;
+  }
+}
 
 }  // namespace
 
@@ -26,6 +57,7 @@ std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   data->glossary.load(folder);
   // Without OpenCC the romanisation still works; the script modes then return the input.
   data->script.load();
+  findTraditionalChars(data.get());
   data->cantonese = CantoneseReadings::load(folder);
   return data;
 }

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "chinese_script.h"
 #include "gbk_codec.h"
@@ -21,6 +23,16 @@ struct SharedData {
   Glossary glossary;
   ChineseScript script;
   std::unique_ptr<const CantoneseReadings> cantonese;  // null when cantonese.bin is missing or damaged
+  // The characters of GBK that the traditional-to-simplified conversion changes when they stand
+  // alone, and their simplified form: a name holding none of them is read as it is.
+  std::vector<bool> traditionalChar;  // indexed by code point below 0x10000
+  std::unordered_map<char32_t, char32_t> simplifiedChar;
+  bool hasTraditional(const std::u32string& text) const {
+    for (char32_t c : text) {
+      if (c < traditionalChar.size() && traditionalChar[c]) return true;
+    }
+    return false;
+  }
 };
 
 // Returns the process's data, reading it from `folder` (UTF-8) when no handle holds it yet, and

@@ -26,11 +26,10 @@ bool mayPrecede(TermClass c, TermClass after) {
 
 }  // namespace
 
-void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly,
-                               std::vector<Part>* parts) {
+void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
   parts->clear();
   const Glossary& g = data_->glossary;
-  constexpr int kMaxTail = 4;
+  constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
   int tailCount = 0;
   size_t e = end;
@@ -47,6 +46,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
       maxLength = term->term.size() - 1;
       continue;
     }
+    if (term->term.size() >= 2 && start > begin && insideName(start, e)) {
+      // The segmentation reads the term's first character as the end of a name: 辛集市 is Xinji
+      // Shi (not Xin Jishi, "market"), 万柏林区 is Wanbailin Qu (not a forestry district).
+      maxLength = term->term.size() - 1;
+      continue;
+    }
     if (start > begin && splitsFixedReading(start, e, *term)) {
       // A word of the name reads the term's characters otherwise: they are not that term
       // (洪洞 hong2 tong2 is Hongtong, not Hong Dong "cave"). A shorter term may still fit.
@@ -55,19 +60,6 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
       continue;
     }
     maxLength = static_cast<size_t>(-1);
-    if (unitOnly && term->termClass == TermClass::kAdmin) {
-      // In pinyin the unit itself is the generic: 侗族自治县 is the Dong people's autonomous
-      // county, and 侗族 goes with the name (Sanjiangdongzu Zizhixian).
-      for (size_t len = 2; len < term->term.size(); ++len) {
-        const GenericTerm* unit = g.genericEqualTo(text_.data(), e - len, e);
-        if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
-          // The characters left to the name keep the reading the glossary gives them (仡佬 ge).
-          for (size_t k = start; k < e - len; ++k) pinyin_[k] = term->pinyin[k - start].c_str();
-          term = unit;
-          break;
-        }
-      }
-    }
     if (term->term.size() >= e - begin) {
       // A name that is nothing but a term is that term (公园 is a park); a specific part that
       // happens to be a term stays the specific (公园路 is Gongyuan Road).
@@ -84,6 +76,19 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
     e -= term->term.size();
     if (!chainsOn(term->termClass)) break;
   }
+  // The ethnic names before an autonomous unit or an ethnic township are words of their own
+  // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).
+  if (tailCount > 0 && takesEthnicNames(*tail[tailCount - 1].generic)) {
+    while (tailCount < kMaxTail) {
+      const GenericTerm* ethnic = g.ethnicNameEndingAt(text_.data(), begin, e);
+      if (ethnic == nullptr || ethnic->term.size() >= e - begin) break;
+      // A people's name inside a word of the name is the name's (内蒙古自治区: 内蒙古 is the region).
+      const size_t at = e - ethnic->term.size();
+      if (pinyinRead_ && wordStarts_[at] == 0 && ethnic->term.back() != U'族') break;
+      tail[tailCount++] = {e - ethnic->term.size(), e, ethnic};
+      e -= ethnic->term.size();
+    }
+  }
   // A direction word with no street before it belongs to the name: 陕西, 河南 and 山东 are
   // names, not the west, south and east of something.
   if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection) {
@@ -92,6 +97,30 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
   parts->push_back({begin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
+}
+
+// True when the segmentation joins text[start] to the characters before it in one proper name or
+// fixed reading of the lexicon (a word that is no common word) that ends before `end`: the
+// word cuts the term [start, end) in two. (A word that covers the whole term, such as the
+// lexicon's 内蒙古自治区, says nothing about it.)
+bool NameConverter::insideName(size_t start, size_t end) const {
+  if (!pinyinRead_ || start == 0 || start >= wordStarts_.size() || wordStarts_[start] != 0) return false;
+  size_t wordBegin = start;
+  while (wordBegin > 0 && wordStarts_[wordBegin] == 0) --wordBegin;
+  size_t wordEnd = start + 1;
+  while (wordEnd < wordStarts_.size() && wordStarts_[wordEnd] == 0) ++wordEnd;
+  if (wordEnd >= end) return false;
+  const LexiconEntry* word =
+      data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(wordEnd - wordBegin));
+  return word != nullptr && (word->flags & kEntryCommonWord) == 0;
+}
+
+// True for the units an ethnic name may stand before: the autonomous units (自治县, 自治州, 自治区,
+// 自治旗 and the listed compounds that end in them) and the township and town of an ethnic group.
+bool NameConverter::takesEthnicNames(const GenericTerm& unit) const {
+  if (unit.termClass != TermClass::kAdmin) return false;
+  const std::u32string& t = unit.term;
+  return t.compare(0, 2, U"自治") == 0 || t.find(U"族") != std::u32string::npos || t == U"乡" || t == U"镇";
 }
 
 // True when the word of the segmentation that covers text[start] also covers characters before
