@@ -69,7 +69,7 @@ const GenericTerm* Glossary::genericEndingAt(const char32_t* text, size_t begin,
     auto it = termIndex_.find(std::u32string_view(text + end - len, len));
     if (it == termIndex_.end()) continue;
     const GenericTerm& t = terms_[it->second];
-    if (kindAllows(classFilter, t.termClass)) return &t;
+    if (kindAllows(classFilter, t)) return &t;
   }
   return nullptr;
 }
@@ -115,14 +115,26 @@ void Glossary::collectEthnicNames() {
       if (!known && !e.term.empty()) ethnic_.push_back(std::move(e));
     }
   }
+  // The forms without 族 go after the others, so that a name listed both ways keeps its own row.
+  const size_t withZu = ethnic_.size();
+  for (size_t i = 0; i < withZu; ++i) {
+    const GenericTerm& e = ethnic_[i];
+    if (e.term.back() != U'族' || e.term.size() < 3) continue;
+    GenericTerm bare = e;
+    bare.term.pop_back();
+    bare.pinyin.pop_back();
+    ethnic_.push_back(std::move(bare));
+  }
   ethnicIndex_.reserve(ethnic_.size());
   for (size_t i = 0; i < ethnic_.size(); ++i) ethnicIndex_.emplace(std::u32string_view(ethnic_[i].term), i);
 }
 
-const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end) const {
+const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu) const {
   for (size_t len = std::min<size_t>(end - begin, 6); len >= 2; --len) {
     auto it = ethnicIndex_.find(std::u32string_view(text + end - len, len));
-    if (it != ethnicIndex_.end()) return &ethnic_[it->second];
+    if (it == ethnicIndex_.end()) continue;
+    const GenericTerm& e = ethnic_[it->second];
+    if (e.term.back() == U'族' || withoutZu) return &e;
   }
   return nullptr;
 }

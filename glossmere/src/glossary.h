@@ -46,7 +46,9 @@ class Glossary {
   // The ethnic name with its 族 (壮族, 土家族; 维吾尔 without) that ends at text[end) and starts
   // at `begin` or after it, the longest there is, as a term of class kEthnic; null when none does.
   // The names, their readings and English come from the ethnic units of generic_terms.tsv.
-  const GenericTerm* ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end) const;
+  // With `withoutZu`, also the names as written before 民族乡 and 自治 units without their 族
+  // (鄂温克民族乡), at least two characters long.
+  const GenericTerm* ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu = false) const;
 
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(const std::u32string& name) const;

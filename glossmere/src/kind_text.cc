@@ -1,5 +1,6 @@
 #include "kind_text.h"
 
+#include "name_text.h"
 #include "utf.h"
 
 namespace glossmere {
@@ -46,9 +47,14 @@ TermClass kindClass(const std::u32string& kind) {
   return TermClass::kOther;
 }
 
-bool kindAllows(TermClass kind, TermClass term) {
+bool kindAllows(TermClass kind, const GenericTerm& t) {
+  const TermClass term = t.termClass;
   switch (kind) {
     case TermClass::kAdmin:
+      // Nor does a division end in a one-character building word (华亭 is a county, not a
+      // pavilion); the bodies of a division (村委会, 人民政府) are split off as without a kind.
+      if (t.term.size() == 1 && poiLike(term)) return false;
+      return term != TermClass::kWater && term != TermClass::kMountain;
     case TermClass::kRoad:
     case TermClass::kArea:
       return term != TermClass::kWater && term != TermClass::kMountain;

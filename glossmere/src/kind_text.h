@@ -16,11 +16,12 @@ namespace glossmere {
 // buildings, 23xxxx transport, any other code from 100000 to 299999 a POI).
 TermClass kindClass(const std::u32string& kind);
 
-// Whether a name of kind `kind` may end in a generic term of class `term`. A kind only adds
-// knowledge: a place kind (admin, road, area) says that a water or mountain term at its end is
-// part of its name (七里河区's 七里河 is a district, not a river), water and mountain say the same
-// of each other; every other term is split off as without a kind.
-bool kindAllows(TermClass kind, TermClass term);
+// Whether a name of kind `kind` may end in the generic term `term`. A kind only adds knowledge:
+// a place kind (admin, road, area) says that a water or mountain term at its end is part of its
+// name (七里河区's 七里河 is a district, not a river), water and mountain say the same of each
+// other, and admin that a one-character building or POI word is part of the name; every other
+// term is split off as without a kind.
+bool kindAllows(TermClass kind, const GenericTerm& term);
 
 }  // namespace glossmere
 

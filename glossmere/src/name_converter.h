@@ -43,6 +43,7 @@ class NameConverter {
     size_t begin;
     size_t end;
     const GenericTerm* generic;  // null for the specific part
+    bool prefix = false;         // a place name (or its unit) that the name begins with
   };
 
   void prepare(const char* source);
@@ -53,7 +54,10 @@ class NameConverter {
   // names before an autonomous unit are terms of class kEthnic).
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
   bool takesEthnicNames(const GenericTerm& unit) const;
-  bool insideName(size_t start, size_t end) const;
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, std::vector<Part>* parts) const;
+  bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
+  void appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts, size_t from,
+                          int* status, std::u32string* out);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void applyNameReadings(const std::vector<Part>& parts);

@@ -316,7 +316,7 @@ TEST(CuratedTablesTest, HowGenericTermsAreSplitOff) {
   const Case cases[] = {
       {"南京东路步行街", "Nanjing Donglu Buxingjie", "Nanjing East Road Pedestrian Street"},
       {"香港大学", "Xianggang Daxue", "Xianggang University"},
-      {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing City People's Hospital"},
+      {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing People's Hospital"},
       {"经一路", "Jingyi Lu", "Jingyi Road"},
       {"三江侗族自治县", "Sanjiang Dongzu Zizhixian", "Sanjiang Dong Autonomous County"},
       {"务川仡佬族苗族自治县", "Wuchuan Gelaozu Miaozu Zizhixian", "Wuchuan Gelao and Miao Autonomous County"},
