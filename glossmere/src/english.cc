@@ -5,9 +5,21 @@
 
 namespace glossmere {
 
-// The English of text[begin..end) when it is one established name or a row of them (中国银行北京
-// Bank of China Beijing): each piece the longest established name that starts there.
-bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out) const {
+// The established English of text[begin, begin + length), as it is read or as it is written (the
+// traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
+// GBK); null when there is none.
+const std::string* NameConverter::establishedAt(size_t begin, size_t length) const {
+  const std::string* known = data_->glossary.establishedEnglish(text_.substr(begin, length));
+  if (known == nullptr && !scriptSource_.empty()) known = data_->glossary.establishedEnglish(scriptSource_.substr(begin, length));
+  return known;
+}
+
+// The English of text[begin..end) when it is one established name or a row of them, the last
+// possibly a name without one (中国银行北京 Bank of China Beijing, 招商银行深圳 China Merchants Bank
+// Shenzhen): each piece the longest established name that starts there. A form that names a
+// natural feature (西湖 West Lake) is the feature's, not its district's or institution's.
+bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman,
+                                        bool jyutping) {
   const Glossary& g = data_->glossary;
   std::u32string english;
   size_t i = begin;
@@ -15,19 +27,105 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string
     const std::string* best = nullptr;
     size_t bestLength = 0;
     for (size_t len = end - i; len >= 2; --len) {
-      best = g.establishedEnglish(text_.substr(i, len));
+      best = establishedAt(i, len);
       if (best != nullptr) {
         bestLength = len;
         break;
       }
     }
-    if (best == nullptr) return false;
+    if (best != nullptr && g.namesFeature(*best)) return false;
+    if (best == nullptr) {
+      // The rest after at least one established piece: a place name of its own, romanised.
+      if (english.empty() || end - i < 2) return false;
+      english.push_back(' ');
+      appendRoman(i, end, roman, jyutping, &english);
+      break;
+    }
     if (!english.empty()) english.push_back(' ');
     english += utf8ToU32(*best);
     i += bestLength;
   }
   *out = english;
   return !english.empty();
+}
+
+// The English of text[begin..end) when it is one established name that is not a natural
+// feature's: 赤鱲角 Chek Lap Kok before any generic (赤鱲角南路 Chek Lap Kok South Road).
+bool NameConverter::establishedSpecific(size_t begin, size_t end, std::u32string* out) const {
+  if (end - begin < 2) return false;
+  const std::string* known = establishedAt(begin, end - begin);
+  if (known == nullptr || data_->glossary.namesFeature(*known)) return false;
+  *out = utf8ToU32(*known);
+  return true;
+}
+
+// "No. 201" for a specific that is a number (二零一医院 No. 201 Hospital, 第二实验小学 No. 2
+// Experimental Primary School): institutions numbered by their city or their army are named so.
+bool NameConverter::numberedSpecific(size_t begin, size_t end, std::u32string* out) const {
+  size_t k = begin;
+  if (k < end && text_[k] == U'第') ++k;
+  if (k == end) return false;
+  for (size_t i = k; i < end; ++i) {
+    if (chineseDigit(text_[i]) < 0) return false;
+  }
+  std::u32string digits;
+  if (readChineseNumber(text_, k, end, &digits) != end) return false;
+  *out = U"No. " + digits;
+  return true;
+}
+
+// The English of a ring road named by its direction and number: 南三环 South 3rd Ring Road,
+// with the direction of a section after it (南三环西路 South 3rd Ring Road West). Returns the
+// number of parts written from parts[idx], 0 when the part is no such ring road.
+size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  const Part& p = parts[idx];
+  const GenericTerm* direction = g.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  if (direction == nullptr || direction->termClass != TermClass::kDirection) return 0;
+  std::u32string ring;
+  size_t used = 1;
+  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
+      text_[parts[idx + 1].end - 1] == U'环') {
+    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
+    used = 2;
+  } else if (p.end - p.begin >= 3 && text_[p.end - 1] == U'环') {
+    const GenericTerm* numbered = g.genericEqualTo(text_.data(), p.begin + 1, p.end);  // 南 + 三环
+    if (numbered == nullptr || numbered->termClass != TermClass::kOrdinal) return 0;
+    ring = utf8ToU32(numbered->english);
+  } else {
+    return 0;
+  }
+  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+  *out += utf8ToU32(direction->english) + U" " + ring;
+  // A section named by its direction follows as that direction alone (西路 West).
+  if (idx + used < parts.size()) {
+    const GenericTerm& section = *parts[idx + used].generic;
+    const GenericTerm* first = g.genericEqualTo(section.term.data(), 0, 1);
+    if (section.termClass == TermClass::kRoad && section.term.size() == 2 && first != nullptr &&
+        first->termClass == TermClass::kDirection) {
+      *out += U" " + utf8ToU32(first->english);
+      ++used;
+    }
+  }
+  return used;
+}
+
+// "Shenzhen Bay" for a specific that ends in a water or mountain term after a place name of its
+// own, before a generic of another kind (深圳湾公园 Shenzhen Bay Park, 白云山公园 Baiyun Mountain
+// Park); a one-character name keeps the feature (西湖公园 Xihu Park, 黄河路 Huanghe Road).
+bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                   std::u32string* out) {
+  if (end - begin < 3) return false;
+  const GenericTerm* feature = data_->glossary.genericEqualTo(text_.data(), end - 1, end);
+  if (feature == nullptr || (feature->termClass != TermClass::kWater && feature->termClass != TermClass::kMountain)) {
+    return false;
+  }
+  const LexiconEntry* place = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(end - 1 - begin));
+  if (place == nullptr || (place->flags & kEntryWord) == 0 || (place->flags & kEntryCommonWord) != 0) return false;
+  out->clear();
+  appendRoman(begin, end - 1, roman, jyutping, out);
+  *out += U" " + utf8ToU32(feature->english);
+  return true;
 }
 
 int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName,
@@ -144,8 +242,25 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr) {
+      const size_t ring = appendRingRoad(parts, idx, out);
+      if (ring > 0) {
+        status = kStatusTranslated;
+        idx += ring - 1;
+        continue;
+      }
+    }
     std::u32string known;
-    bool isKnown = next != nullptr && poiLike(nextClass) && establishedSequence(p.begin, p.end, &known);
+    bool isKnown = false;
+    if (next != nullptr && poiLike(nextClass)) {
+      isKnown = numberedSpecific(p.begin, p.end, &known) || establishedSequence(p.begin, p.end, &known, roman, jyutping) ||
+                featureOfPlace(p.begin, p.end, roman, jyutping, &known);
+    } else if (next != nullptr) {
+      // (An established form is a Mandarin one: the Cantonese specific of 0x5E stays Cantonese.)
+      isKnown = (!jyutping && establishedSpecific(p.begin, p.end, &known)) ||
+                (nextClass != TermClass::kWater && nextClass != TermClass::kMountain &&
+                 featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+    }
     appendSeparator(f, out);
     if (isKnown) {
       *out += known;

@@ -46,6 +46,14 @@ void Glossary::load(const std::string& dictFolder) {
     maxTermLength_ = std::max(maxTermLength_, terms_[i].term.size());
   }
   collectEthnicNames();
+  for (const GenericTerm& t : terms_) {
+    if (t.termClass != TermClass::kWater && t.termClass != TermClass::kMountain) continue;
+    std::istringstream words(t.english);
+    std::string w;
+    while (words >> w) {
+      if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') featureWords_.insert(w);
+    }
+  }
   if (readTsv(dictFolder + "/established_names.tsv", &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) established_.emplace(utf8ToU32(r[0]), r[1]);
@@ -142,6 +150,15 @@ const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t beg
 const GenericTerm* Glossary::genericEqualTo(const char32_t* text, size_t begin, size_t end) const {
   auto it = termIndex_.find(std::u32string_view(text + begin, end - begin));
   return it == termIndex_.end() ? nullptr : &terms_[it->second];
+}
+
+bool Glossary::namesFeature(const std::string& english) const {
+  std::istringstream words(english);
+  std::string w;
+  while (words >> w) {
+    if (featureWords_.count(w) != 0) return true;
+  }
+  return false;
 }
 
 const std::string* Glossary::establishedEnglish(const std::u32string& name) const {

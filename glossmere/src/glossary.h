@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace glossmere {
@@ -50,6 +51,11 @@ class Glossary {
   // (鄂温克民族乡), at least two characters long.
   const GenericTerm* ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu = false) const;
 
+  // True when an English name contains the English of a water or mountain term (West Lake,
+  // Mount Tai): it names the natural feature, so a district or an institution named after the
+  // feature is not called so.
+  bool namesFeature(const std::string& english) const;
+
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(const std::u32string& name) const;
 
@@ -65,6 +71,7 @@ class Glossary {
   std::vector<GenericTerm> ethnic_;
   std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
   std::unordered_map<std::u32string, std::string> established_;
+  std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
 };
 

@@ -68,7 +68,12 @@ class NameConverter {
   void segmentApart(size_t begin, size_t end);
   bool commonWordsOnly(size_t begin, size_t end);
   void appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
-  bool establishedSequence(size_t begin, size_t end, std::u32string* out) const;
+  bool establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman, bool jyutping);
+  bool establishedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  const std::string* establishedAt(size_t begin, size_t length) const;
+  bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);

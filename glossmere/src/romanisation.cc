@@ -33,7 +33,10 @@ struct NameReading {
   char32_t character;
   const char* pinyin;
 };
-constexpr NameReading kNameReadings[] = {{U'都', "du1"}};
+// In the same way 涌 of its own is the stream of southern names (涌口 Chongkou, 沙涌 Shachong; the
+// verb yong lives in words such as 涌泉), 厦 of its own stands for 下 (厦滘 Xiajiao; the building
+// sha lives in 大厦), and 圩 of its own is the market town (新圩 Xinxu; the dyke wei lives in 圩田).
+constexpr NameReading kNameReadings[] = {{U'都', "du1"}, {U'涌', "chong1"}, {U'厦', "xia4"}, {U'圩', "xu1"}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside

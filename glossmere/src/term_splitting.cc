@@ -81,6 +81,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
+    if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {
+      break;  // 双桥路: a one-character term inside the chain leaves no name of its own
+    }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
     if (!chainsOn(term->termClass)) break;

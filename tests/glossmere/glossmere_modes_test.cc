@@ -231,8 +231,9 @@ TEST_F(ModesTest, CharactersWithoutRomanisationStayAsTheyAre) {
 }
 
 TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
-  DictCopy dicts("路\tlu4\tRoad\troad\n山\tshan1\tMountain\tmountain\n",
-                 "# name\tenglish\n峨眉山\tMount Emei\n黄河\tYellow River\n",
+  DictCopy dicts("路\tlu4\tRoad\troad\n南路\tnan2 lu4\tSouth Road\troad\n山\tshan1\tMountain\tmountain\n"
+                 "河\the2\tRiver\twater\n",
+                 "# name\tenglish\n峨眉山\tMount Emei\n黄河\tYellow River\n赤鱲角\tChek Lap Kok\n",
                  "t2s\t乾安縣\t乾安县\n");
   void* h = GMRLoadGlossmere(gbk(dicts.path()).c_str());
   ASSERT_NE(nullptr, h);
@@ -249,10 +250,13 @@ TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
   r = convertName(h, "黄河", 0x4065E);
   EXPECT_EQ("Yellow River", r.text);
   EXPECT_EQ(8, r.status);
-  // Part of a longer name, an established name is no longer the whole name.
+  // Part of a longer name, the established name of a natural feature is the feature's, not the
+  // street's; the established name of a place stays with its generic.
   r = convertName(h, "黄河路", 0x4065A);
   EXPECT_EQ("Huanghe Road", r.text);
   EXPECT_EQ(0x200000, r.status);
+  EXPECT_EQ("Chek Lap Kok South Road", convertName(h, "赤鱲角南路", 0x4065A).text);
+  EXPECT_EQ("Chek Lap Kok South Road", convertName(h, "赤鱲角南路", 0x4075A).text);
   EXPECT_EQ("乾安县", convertName(h, "乾安縣", 0x10000000).text);
   EXPECT_EQ("吉林乾安县", convertName(h, "吉林乾安縣", 0x10000000).text);
   GMUnloadGlossmere(&h);
@@ -285,7 +289,7 @@ TEST(CuratedTablesTest, ChainsOfTermsAndEstablishedParts) {
       {"经一路", "Jingyi Lu", "Jingyi Road"},
       {"市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
       {"中国石化北京加油站", "Zhongguoshihuabeijing Jiayouzhan", "Sinopec Beijing Gas Station"},
-      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Zhongguoshihuaxiangshan Gas Station"},
+      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Sinopec Xiangshan Gas Station"},
       {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Village Villagers' Committee"},
       {"恒山", "Heng Shan", "Hengshan Mountain"},
   };
