@@ -61,13 +61,19 @@ bool NameConverter::establishedSpecific(size_t begin, size_t end, std::u32string
 
 // "No. 201" for a specific that is a number (二零一医院 No. 201 Hospital, 第二实验小学 No. 2
 // Experimental Primary School): institutions numbered by their city or their army are named so.
+// Two numerals without 第 and without a zero are a date that names the place (二七纪念馆 Erqi
+// Memorial Hall, 八一路 Bayi Road), and stay a name.
 bool NameConverter::numberedSpecific(size_t begin, size_t end, std::u32string* out) const {
   size_t k = begin;
-  if (k < end && text_[k] == U'第') ++k;
+  const bool ordinal = k < end && text_[k] == U'第';
+  if (ordinal) ++k;
   if (k == end) return false;
+  bool zero = false;
   for (size_t i = k; i < end; ++i) {
     if (chineseDigit(text_[i]) < 0) return false;
+    zero = zero || chineseDigit(text_[i]) == 0;
   }
+  if (!ordinal && !zero && end - k < 3) return false;
   std::u32string digits;
   if (readChineseNumber(text_, k, end, &digits) != end) return false;
   *out = U"No. " + digits;

@@ -59,6 +59,11 @@ void Glossary::load(const std::string& dictFolder) {
       if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) established_.emplace(utf8ToU32(r[0]), r[1]);
     }
   }
+  if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
+    for (const auto& r : rows) {
+      if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) transliterations_.emplace(utf8ToU32(r[0]), r[1]);
+    }
+  }
   if (readTsv(dictFolder + "/opencc_overrides.tsv", &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() >= 3 && !r[1].empty()) overrides_[r[0]].push_back({utf8ToU32(r[1]), utf8ToU32(r[2])});
@@ -150,6 +155,12 @@ const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t beg
 const GenericTerm* Glossary::genericEqualTo(const char32_t* text, size_t begin, size_t end) const {
   auto it = termIndex_.find(std::u32string_view(text + begin, end - begin));
   return it == termIndex_.end() ? nullptr : &terms_[it->second];
+}
+
+const std::string* Glossary::transliteration(const char32_t* text, size_t length) const {
+  if (transliterations_.empty()) return nullptr;
+  auto it = transliterations_.find(std::u32string(text, length));
+  return it == transliterations_.end() ? nullptr : &it->second;
 }
 
 bool Glossary::namesFeature(const std::string& english) const {

@@ -56,6 +56,9 @@ class Glossary {
   // feature is not called so.
   bool namesFeature(const std::string& english) const;
 
+  // The official transliteration of a minority-language name (呼和浩特 Hohhot), or null.
+  const std::string* transliteration(const char32_t* text, size_t length) const;
+
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(const std::u32string& name) const;
 
@@ -71,7 +74,8 @@ class Glossary {
   std::vector<GenericTerm> ethnic_;
   std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
   std::unordered_map<std::u32string, std::string> established_;
-  std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::unordered_set<std::string> featureWords_;
+  std::unordered_map<std::u32string, std::string> transliterations_;  // the words of water and mountain terms' English
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
 };
 

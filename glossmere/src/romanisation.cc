@@ -80,6 +80,19 @@ void NameConverter::appendSeparator(const ModeFlags& f, std::u32string* out) con
 // syllable); the word is capitalised when the mode asks for capitals.
 void NameConverter::appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping,
                                 std::u32string* out) const {
+  if (!jyutping && f.grouped && !f.tones && !f.joined && end - begin >= 2) {
+    // A minority-language name is written in its official transliteration (呼和浩特 Hohhot).
+    const std::string* official = data_->glossary.transliteration(text_.data() + begin, end - begin);
+    if (official != nullptr) {
+      appendSeparator(f, out);
+      std::u32string form = utf8ToU32(*official);
+      if (!f.capitals) {
+        for (char32_t& c : form) c = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+      }
+      *out += form;
+      return;
+    }
+  }
   for (size_t k = begin; k < end; ++k) {
     bool wordStart = k == begin || !f.grouped;
     if (wordStart && k != begin) appendSeparator(f, out);
