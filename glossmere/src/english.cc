@@ -116,8 +116,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   return used;
 }
 
-// "Shenzhen Bay" for a specific that ends in a water or mountain term after a place name of its
-// own, before a generic of another kind (深圳湾公园 Shenzhen Bay Park, 白云山公园 Baiyun Mountain
+// "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
+// before an institution, a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake
 // Park); a one-character name keeps the feature (西湖公园 Xihu Park, 黄河路 Huanghe Road).
 bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
                                    std::u32string* out) {
@@ -126,8 +126,16 @@ bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& ro
   if (feature == nullptr || (feature->termClass != TermClass::kWater && feature->termClass != TermClass::kMountain)) {
     return false;
   }
-  const LexiconEntry* place = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(end - 1 - begin));
-  if (place == nullptr || (place->flags & kEntryWord) == 0 || (place->flags & kEntryCommonWord) != 0) return false;
+  // The place is a division (深圳 of 深圳市, 玄武 of 玄武区), and the feature with it a name of the
+  // lexicon: 孙家湾村委会 is the committee of the village 孙家湾, not of a bay.
+  auto properWord = [&](const std::u32string& w) {
+    const LexiconEntry* e = data_->lexicon->find(w.data(), static_cast<uint32_t>(w.size()));
+    return e != nullptr && (e->flags & kEntryWord) != 0 && (e->flags & kEntryCommonWord) == 0;
+  };
+  const std::u32string place = text_.substr(begin, end - 1 - begin);
+  bool division = false;
+  for (const char32_t* unit : {U"市", U"县", U"区"}) division = division || properWord(place + unit);
+  if (!division || !properWord(text_.substr(begin, end - begin))) return false;
   out->clear();
   appendRoman(begin, end - 1, roman, jyutping, out);
   *out += U" " + utf8ToU32(feature->english);
@@ -155,6 +163,13 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
+    // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
+    if (const std::string* known = (i > begin || j < end) ? establishedAt(i, j - i) : nullptr) {
+      appendSeparator(f, out);
+      *out += utf8ToU32(*known);
+      status = kStatusTranslated;
+      return;
+    }
     std::vector<Part>& parts = parts_;
     splitParts(i, j, filter, &parts);
     if (!jyutping) applyNameReadings(parts);
@@ -264,8 +279,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     } else if (next != nullptr) {
       // (An established form is a Mandarin one: the Cantonese specific of 0x5E stays Cantonese.)
       isKnown = (!jyutping && establishedSpecific(p.begin, p.end, &known)) ||
-                (nextClass != TermClass::kWater && nextClass != TermClass::kMountain &&
-                 featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+                (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     }
     appendSeparator(f, out);
     if (isKnown) {

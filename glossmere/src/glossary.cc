@@ -167,7 +167,9 @@ bool Glossary::namesFeature(const std::string& english) const {
   std::istringstream words(english);
   std::string w;
   while (words >> w) {
-    if (featureWords_.count(w) != 0) return true;
+    // "Mount" stands before the name in established forms only (Mount Hua); the glossary's own
+    // word is Mountain.
+    if (featureWords_.count(w) != 0 || w == "Mount") return true;
   }
   return false;
 }

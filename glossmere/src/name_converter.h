@@ -54,7 +54,8 @@ class NameConverter {
   // names before an autonomous unit are terms of class kEthnic).
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
   bool takesEthnicNames(const GenericTerm& unit) const;
-  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, std::vector<Part>* parts) const;
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
+  bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   void appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts, size_t from,
                           int* status, std::u32string* out);

@@ -108,7 +108,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection) {
     e = tail[--tailCount].end;
   }
-  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, parts);
+  const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
+  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
@@ -117,7 +118,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // Splits off the place names that text[begin..end), a specific part, begins with, each with its
 // unit (杭州市西湖 is 杭州 市 | 西湖; 浙江省杭州市西湖 is 浙江 省 | 杭州 市 | 西湖), pushing them to
 // *parts as prefix parts. Returns where the rest of the specific begins.
-size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, std::vector<Part>* parts) const {
+size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution,
+                                    std::vector<Part>* parts) const {
   if (!pinyinRead_) return begin;
   const Glossary& g = data_->glossary;
   size_t from = begin;
@@ -127,8 +129,17 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   for (size_t k = from + 2; k + after < end; ++k) {
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
-      if (unit == nullptr || unit->termClass != TermClass::kAdmin || villageLevel(unit->term) ||
-          !prefixName(from, k, k + len)) {
+      if (unit == nullptr) continue;
+      if (institution && len >= 2 && poiLike(unit->termClass) && institutionName(from, k, k + len)) {
+        // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
+        // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
+        parts->push_back({from, k, nullptr, true});
+        parts->push_back({k, k + len, unit, true});
+        from = k + len;
+        k = from + 1;
+        break;
+      }
+      if (unit->termClass != TermClass::kAdmin || villageLevel(unit->term) || !prefixName(from, k, k + len)) {
         continue;
       }
       // An autonomous prefecture before its county: its peoples are words of their own too.
@@ -150,6 +161,20 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
     }
   }
   return from;
+}
+
+// True when the institution term text[termBegin..termEnd) inside a name that starts at `begin`
+// ends an institution's name: a word of the segmentation ends with it, and either one begins with
+// it or the word that covers its start ends with it too (the lexicon's 北京分行), and the name up
+// to it is not an established name as a whole (中国工商银行 is one name, not 中国工商 and a bank).
+bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termEnd) const {
+  if (termEnd < wordStarts_.size() && wordStarts_[termEnd] == 0) return false;
+  if (wordStarts_[termBegin] == 0) {
+    for (size_t k = termBegin + 1; k < termEnd; ++k) {
+      if (wordStarts_[k] != 0) return false;
+    }
+  }
+  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
 }
 
 // True when text[begin..unitBegin) is a place name and text[unitBegin..unitEnd) its unit: the

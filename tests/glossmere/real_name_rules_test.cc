@@ -118,6 +118,11 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
 TEST_F(RealNameRulesTest, InstitutionsNumbersAndRingRoads) {
   const Case cases[] = {
       {"招商银行深圳分行", kEnglish, "", "China Merchants Bank Shenzhen Branch"},
+      // An institution and the institution it belongs to, each translated.
+      {"中国工商银行北京分行朝阳支行", kEnglish, "", "Industrial and Commercial Bank of China Beijing Branch Chaoyang Sub-branch"},
+      {"开滦集团范各庄煤矿", kEnglish, "", "Kailuan Group Fangezhuang Coal Mine"},
+      {"开滦集团范各庄煤矿", kPinyin, "", "Kailuan Jituan Fangezhuang Meikuang"},
+      {"县综合医院", kEnglish, "", "County General Hospital"},
       {"二零一医院", kEnglish, "", "No. 201 Hospital"},
       {"第二实验小学", kEnglish, "", "No. 2 Experimental Primary School"},
       {"二七纪念馆", kEnglish, "", "Erqi Memorial Hall"},
@@ -139,6 +144,8 @@ TEST_F(RealNameRulesTest, EstablishedNamesBeforeAGeneric) {
       {"黄河路", kEnglish, "", "Huanghe Road"},
       {"西湖区人民政府", kEnglish, "", "Xihu District People's Government"},
       {"玄武湖公园", kEnglish, "", "Xuanwu Lake Park"},
+      {"孙家湾村委会", kEnglish, "", "Sunjiawan Villagers' Committee"},  // a village, not a bay
+      {"华山镇", kEnglish, "", "Huashan Town"},
       // The Cantonese specific of 0x5E stays Cantonese.
       {"中山路", 0x4065E, "", "Zungsaan Road"},
   };
