@@ -8,15 +8,7 @@ namespace tessaline {
 namespace test {
 namespace {
 
-class ModesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
-    ASSERT_NE(nullptr, handle_);
-  }
-  void TearDown() override { GMUnloadGlossmere(&handle_); }
-  void* handle_ = nullptr;
-};
+using ModesTest = LoadedConverterTest;
 
 TEST_F(ModesTest, ZhongshanRoadInEveryMode) {
   struct Case {

@@ -12,14 +12,8 @@ namespace {
 constexpr int kPinyin = 0x40601;
 constexpr int kEnglish = 0x4065A;
 
-class RealNameRulesTest : public ::testing::Test {
+class RealNameRulesTest : public LoadedConverterTest {
  protected:
-  void SetUp() override {
-    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
-    ASSERT_NE(nullptr, handle_);
-  }
-  void TearDown() override { GMUnloadGlossmere(&handle_); }
-
   struct Case {
     const char* source;
     int mode;
@@ -32,7 +26,6 @@ class RealNameRulesTest : public ::testing::Test {
       EXPECT_EQ(c->want, convertName(handle_, c->source, c->mode, c->kind).text);
     }
   }
-  void* handle_ = nullptr;
 };
 
 TEST_F(RealNameRulesTest, KindTextsOnlyAddKnowledge) {
