@@ -620,6 +620,13 @@ int main(int argc, char** argv) {
     gbk.push_back(iconvText(d.name, "UTF-8", "GBK"));
     chars += gbk.back().size() / 2;
   }
+  // The same names in traditional script: they are read through the simplified conversion.
+  size_t tradChars = 0;
+  std::vector<std::string> tradGbk;
+  for (const Division& d : areas) {
+    tradGbk.push_back(iconvText(convert(d.name, kTraditional), "UTF-8", "GBK"));
+    tradChars += tradGbk.back().size() / 2;
+  }
   NameConverter timed(data);
   for (int mode : {kPinyin, kEnglish}) {
     auto start = std::chrono::steady_clock::now();
@@ -632,6 +639,17 @@ int main(int argc, char** argv) {
     std::printf("%-62s %7.2f million Chinese characters per second, one thread\n",
                 mode == kPinyin ? "speed, pinyin of county-level names" : "speed, English of county-level names",
                 done / secs / 1e6);
+  }
+  {
+    auto start = std::chrono::steady_clock::now();
+    size_t done = 0;
+    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 1.0) {
+      for (const std::string& n : tradGbk) timed.translate(n.c_str(), kPinyin, "");
+      done += tradChars;
+    }
+    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%-62s %7.2f million Chinese characters per second, one thread\n",
+                "speed, pinyin of the same in traditional script", done / secs / 1e6);
   }
   if (failures != stderr) std::fclose(failures);
   return 0;

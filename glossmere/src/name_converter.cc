@@ -30,8 +30,12 @@ void NameConverter::prepare(const char* source) {
 void NameConverter::normaliseScript() {
   scriptSource_.clear();
   if (!data_->hasTraditional(text_)) return;
+  // Character by character where every character has one simplified form; OpenCC's phrases
+  // where a character's form depends on its neighbours (後 and 乾 are also simplified characters)
+  // or a place-name correction may apply.
   std::u32string simplified;
-  if (!data_->script.convert("t2s", text_, data_->glossary, &simplified) || simplified.size() != text_.size()) {
+  if (!data_->needsPhrases(text_) || !data_->script.convert("t2s", text_, data_->glossary, &simplified) ||
+      simplified.size() != text_.size()) {
     simplified = text_;
     for (char32_t& c : simplified) {
       auto it = data_->simplifiedChar.find(c);

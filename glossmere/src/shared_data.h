@@ -27,9 +27,16 @@ struct SharedData {
   // alone, and their simplified form: a name holding none of them is read as it is.
   std::vector<bool> traditionalChar;  // indexed by code point below 0x10000
   std::unordered_map<char32_t, char32_t> simplifiedChar;
-  bool hasTraditional(const std::u32string& text) const {
+  // The characters whose simplified form depends on the phrase: those of the simplified set that
+  // the conversion changes alone (後, 乾), and those of the place-name corrections.
+  std::vector<bool> phraseChar;
+  bool hasTraditional(const std::u32string& text) const { return any(traditionalChar, text); }
+  bool needsPhrases(const std::u32string& text) const { return any(phraseChar, text); }
+
+ private:
+  static bool any(const std::vector<bool>& set, const std::u32string& text) {
     for (char32_t c : text) {
-      if (c < traditionalChar.size() && traditionalChar[c]) return true;
+      if (c < set.size() && set[c]) return true;
     }
     return false;
   }
