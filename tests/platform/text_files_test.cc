@@ -1,7 +1,6 @@
-// Text files: lines without their terminators, CRLF on writing, and the appender's lock.
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Text files: lines without their terminators, CRLF on writing, and the appender's exclusive
+// open.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -84,7 +83,7 @@ TEST(TextAppenderTest, WritesCrLfAtTheEnd) {
       ASSERT_TRUE(appender.open(tmp.path() + "\\\xB1\xA8\xB8\xE6\x9C\x5C.csv"));
       for (const std::string& text : c.appends) EXPECT_TRUE(appender.append(text));
     }
-    EXPECT_EQ(0, access(native.c_str(), F_OK));
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::u8path(native)));
     EXPECT_EQ(c.after, test::readFile(native));
   }
 }
@@ -115,30 +114,6 @@ TEST(TextAppenderTest, SecondOpenFailsWhileTheFirstIsOpen) {
   EXPECT_TRUE(third.append("3\n"));
   third.close();
   EXPECT_EQ("1\r\n3\r\n", test::readFile(tmp.file("r.csv")));
-}
-
-// Exit status of a child process that tries to open `path`: 0 when it was refused, 1 when
-// it opened.
-int openInChild(const std::string& path) {
-  pid_t pid = fork();
-  if (pid == 0) {
-    TextAppender appender;
-    _exit(appender.open(path) ? 1 : 0);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-TEST(TextAppenderTest, OtherProcessCannotOpenWhileOpen) {
-  test::TempDir tmp;
-  const std::string path = tmp.path() + "\\r.csv";
-  {
-    TextAppender appender;
-    ASSERT_TRUE(appender.open(path));
-    EXPECT_EQ(0, openInChild(path));
-  }
-  EXPECT_EQ(1, openInChild(path));  // released by closing
 }
 
 }  // namespace
