@@ -80,24 +80,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!lines[i].empty()) expected.push_back(lines[0] + lines[i]);
   }
   if (list.size() != expected.size()) fuzz::fail(kTarget, "wrong number of entries");
-  std::set<std::string> waitingTexts;
-  std::vector<std::size_t> waiting;
-  for (std::size_t i = 0; i < expected.size(); ++i) {
-    const JobEntry& entry = list.entries()[i];
-    if (entry.workFolder != expected[i]) fuzz::fail(kTarget, "an entry is not base + line");
-    if (entry.taken == 0) {
-      if (!waitingTexts.insert(entry.workFolder).second) {
-        fuzz::fail(kTarget, "one folder is handed out twice");
-      }
-      waiting.push_back(i);
+
+  // What the queue hands out: entries in list order, each as base + line, no text twice.
+  const std::size_t waiting = list.waitingCount();
+  std::vector<bool> handedOut(expected.size(), false);
+  std::set<std::string> handedTexts;
+  std::string workFolder;
+  std::size_t index = 0;
+  std::size_t count = 0;
+  bool first = true;
+  std::size_t previous = 0;
+  while (list.takeNextJob(&workFolder, &index)) {
+    if (index >= expected.size() || (!first && index <= previous)) {
+      fuzz::fail(kTarget, "the queue does not hand out entries in list order");
     }
+    if (workFolder != expected[index]) fuzz::fail(kTarget, "an entry is not base + line");
+    if (!handedTexts.insert(workFolder).second) fuzz::fail(kTarget, "one folder is handed out twice");
+    handedOut[index] = true;
+    previous = index;
+    first = false;
+    ++count;
   }
-  // The first entry of each text waits, unless something exists at its path: then an earlier
-  // entry may name the same folder written otherwise. (Only ASCII paths are looked up here, as
-  // the file system sees GBK paths converted, with "/" for "\".)
+  if (count != waiting) fuzz::fail(kTarget, "the queue handed out other than the waiting entries");
+
+  // The first entry of each text is handed out, unless something exists at its path: then an
+  // earlier entry may name the same folder written otherwise. (Only ASCII paths are looked up
+  // here, as the file system sees GBK paths converted, with "/" for "\".)
   std::set<std::string> seen;
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    if (!seen.insert(expected[i]).second || list.entries()[i].taken == 0) continue;
+    if (!seen.insert(expected[i]).second || handedOut[i]) continue;
     bool ascii = expected[i].find('\0') == std::string::npos;
     for (char c : expected[i]) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
     std::string native = expected[i];
@@ -108,18 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
-  std::string workFolder;
-  std::size_t index = 0;
-  for (std::size_t i : waiting) {
-    if (!list.takeNextJob(&workFolder, &index) || index != i || workFolder != expected[i]) {
-      fuzz::fail(kTarget, "the queue does not hand out the waiting entries in order");
-    }
-  }
-  if (list.takeNextJob(&workFolder, &index)) fuzz::fail(kTarget, "the queue handed out more");
-
   if (list.build(folder.path) != 0) fuzz::fail(kTarget, "the job list was not read again");
   if (list.size() != 2 * expected.size()) fuzz::fail(kTarget, "wrong number of entries again");
-  if (list.takeNextJob(&workFolder, &index)) {
+  if (list.waitingCount() != 0 || list.takeNextJob(&workFolder, &index)) {
     fuzz::fail(kTarget, "a folder read a second time was handed out");
   }
   return 0;

@@ -65,23 +65,23 @@ void checkRule(const std::string& input, const TranslateRule& rule) {
     if (step.targetFieldIndex != -1) fuzz::fail(kTarget, "a step is bound before any table");
   }
   const std::uint32_t flags = rule.ruleFlags;
-  checkFlag(flags, RULE_HAS_STEPS, !rule.steps.empty());
+  checkFlag(flags, kRuleHasSteps, !rule.steps.empty());
   if (rule.steps.empty()) {
     // A body without steps leaves the whole rule empty.
     if (flags != 0 || !rule.tableName.empty()) fuzz::fail(kTarget, "a rule without steps is not empty");
     return;
   }
-  checkFlag(flags, RULE_HAS_TABLE, !rule.tableName.empty());
+  checkFlag(flags, kRuleHasTable, !rule.tableName.empty());
   const struct {
     const std::string& table;
     const std::string& field;
     std::uint32_t fieldBit;
     std::uint32_t otherBit;
   } pairs[] = {
-      {rule.sourceTable, rule.sourceField, RULE_HAS_SOURCE_FIELD, RULE_SOURCE_OTHER_TABLE},
-      {rule.kindTable, rule.kindField, RULE_HAS_KIND_FIELD, RULE_KIND_OTHER_TABLE},
-      {rule.selectorTable, rule.selectorField, RULE_HAS_SELECTOR_FIELD, RULE_SELECTOR_OTHER_TABLE},
-      {rule.areaTable, rule.areaField, RULE_HAS_AREA_FIELD, RULE_AREA_OTHER_TABLE},
+      {rule.sourceTable, rule.sourceField, kRuleHasSourceField, kRuleSourceOtherTable},
+      {rule.kindTable, rule.kindField, kRuleHasKindField, kRuleKindOtherTable},
+      {rule.selectorTable, rule.selectorField, kRuleHasSelectorField, kRuleSelectorOtherTable},
+      {rule.areaTable, rule.areaField, kRuleHasAreaField, kRuleAreaOtherTable},
   };
   for (const auto& pair : pairs) {
     checkFlag(flags, pair.fieldBit, !pair.field.empty());

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "script/data_file.h"
+#include "data_file.h"
 
 namespace glossmere {
 namespace script {

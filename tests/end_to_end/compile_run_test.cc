@@ -444,7 +444,7 @@ TEST_F(CompileRunTest, LatestHandleCallDecidesTheNextRun) {
   EXPECT_EQ("0x1002", run.messages[2].userData);
 }
 
-TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsContinued) {
+TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsKeptAndTheRunGetsItsOwn) {
   const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
   const std::string data = jobs({});
   // A report of worker 1 for every second of the next minute: the run's worker meets one of them.
@@ -459,9 +459,16 @@ TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsContinued) {
   }
   HostRun run = program_.compile(fixed, variable_, data);
   EXPECT_EQ(1, run.compileResult());
-  const std::vector<std::string> after = program_.reportNames();
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), after);
-  for (const std::string& name : after) EXPECT_EQ("kept\r\n", program_.readReport(name)) << name;
+  std::vector<std::string> added;
+  for (const std::string& name : program_.reportNames()) {
+    if (names.count(name) == 0) added.push_back(name);
+  }
+  // The taken name with "-2" before its extension.
+  ASSERT_EQ(1u, added.size());
+  const std::string taken = added[0].substr(0, added[0].size() - 6) + ".csv";
+  EXPECT_EQ("-2.csv", added[0].substr(added[0].size() - 6));
+  EXPECT_EQ(1u, names.count(taken)) << added[0];
+  for (const std::string& name : names) EXPECT_EQ("kept\r\n", program_.readReport(name)) << name;
 }
 
 }  // namespace
