@@ -5,25 +5,11 @@
 
 #include <cstring>
 
+#include "platform/name_match.h"
 #include "platform/platform.h"
-#include "text/gbk_text.h"
 
 namespace tessaline {
 namespace platform {
-namespace {
-
-// True when the GBK `name` ends in "." + `extension`, ASCII letter case ignored. The "." must
-// start a character, and a second byte of a two-byte character is never folded.
-bool hasExtension(const std::string& name, const std::string& extension) {
-  if (name.size() < extension.size() + 1) return false;
-  std::size_t dot = name.size() - extension.size() - 1;
-  std::size_t i = 0;
-  while (i < dot) i += isLeadByte(static_cast<unsigned char>(name[i])) ? 2 : 1;
-  if (i != dot || name[dot] != '.') return false;
-  return equalsIgnoringAsciiCase(name.substr(dot + 1), extension);
-}
-
-}  // namespace
 
 bool pathExists(const std::string& path) {
   struct stat st;
@@ -33,6 +19,14 @@ bool pathExists(const std::string& path) {
 bool isDirectory(const std::string& path) {
   struct stat st;
   return !path.empty() && stat(toNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool fileIdentity(const std::string& path, FileIdentity* identity) {
+  struct stat st;
+  if (path.empty() || stat(toNativePath(path).c_str(), &st) != 0) return false;
+  identity->device = static_cast<std::uint64_t>(st.st_dev);
+  identity->file = static_cast<std::uint64_t>(st.st_ino);
+  return true;
 }
 
 bool createDirectory(const std::string& path) {

@@ -1,4 +1,5 @@
-// recording-host: a host for tests. It loads libtessaline.so from its own folder and carries out
+// recording-host: a host for tests. It loads the plug-in (libtessaline.so, Tessaline.dll) from
+// its own folder and carries out
 // its arguments as commands, in order, printing one line per event on standard output:
 //   info KEY              QZRGetInfo with KEY ("-" for the empty key); the value buffer starts
 //                         as "UNTOUCHED".      -> INFO <result> <key buffer> <value buffer>
@@ -13,17 +14,14 @@
 // written as "\\" and a line feed as "\n". With TESSALINE_TEST_CPUS=N in the environment the
 // process first restricts itself to N of the processors it may run on (exit 3 when it has
 // fewer), so that tests choose the processor count the plug-in sees.
-#include <dlfcn.h>
-#include <sched.h>
-#include <unistd.h>
-
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include "fakes/fake_os.h"
 #include "tessaline_plugin.h"
 
 namespace {
@@ -49,50 +47,33 @@ void TESSALINE_CALL record(int code, const char* text, void* userData) {
   std::fflush(stdout);
 }
 
-bool restrictProcessors(const char* wanted) {
-  const int count = std::atoi(wanted);
-  cpu_set_t allowed;
-  CPU_ZERO(&allowed);
-  if (count < 1 || sched_getaffinity(0, sizeof(allowed), &allowed) != 0) return false;
-  cpu_set_t chosen;
-  CPU_ZERO(&chosen);
-  int taken = 0;
-  for (int cpu = 0; cpu < CPU_SETSIZE && taken < count; ++cpu) {
-    if (CPU_ISSET(cpu, &allowed)) {
-      CPU_SET(cpu, &chosen);
-      ++taken;
-    }
-  }
-  return taken == count && sched_setaffinity(0, sizeof(chosen), &chosen) == 0;
-}
-
-std::string ownFolder() {
-  char path[PATH_MAX];
-  const ssize_t length = readlink("/proc/self/exe", path, sizeof(path) - 1);
-  if (length <= 0) return ".";
-  std::string exe(path, static_cast<std::size_t>(length));
-  return exe.substr(0, exe.rfind('/'));
-}
-
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int rawArgc, char** rawArgv) {
+  using namespace tessaline::fake;
+  useBinaryStandardOutput();
   if (const char* cpus = std::getenv("TESSALINE_TEST_CPUS")) {
-    if (!restrictProcessors(cpus)) {
+    if (!restrictProcessors(std::atoi(cpus))) {
       std::printf("CPUS-UNAVAILABLE %s\n", cpus);
       return 3;
     }
   }
-  const std::string libraryPath = ownFolder() + "/libtessaline.so";
-  void* library = dlopen(libraryPath.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The commands as the test's bytes, the plug-in's GBK paths among them.
+  std::vector<std::string> arguments = programArguments(rawArgc, rawArgv);
+  std::vector<char*> argv = {rawArgv[0]};
+  for (std::string& argument : arguments) argv.push_back(&argument[0]);
+  const int argc = static_cast<int>(argv.size());
+  const std::string libraryPath = ownFolder() + "/" + pluginFileName();
+  std::string error;
+  void* library = loadLibrary(libraryPath, &error);
   if (library == nullptr) {
-    std::printf("LOAD-FAILED %s\n", dlerror());
+    std::printf("LOAD-FAILED %s\n", error.c_str());
     return 4;
   }
-  auto getInfo = reinterpret_cast<QZRGetInfoFn>(dlsym(library, "QZRGetInfo"));
-  auto getHandle = reinterpret_cast<QZRGetHandleFn>(dlsym(library, "QZRGetHandle"));
-  auto compile = reinterpret_cast<QZRCompileFn>(dlsym(library, "QZRCompile"));
-  auto destroy = reinterpret_cast<QZRDestroyFn>(dlsym(library, "QZRDestroy"));
+  auto getInfo = reinterpret_cast<QZRGetInfoFn>(librarySymbol(library, "QZRGetInfo"));
+  auto getHandle = reinterpret_cast<QZRGetHandleFn>(librarySymbol(library, "QZRGetHandle"));
+  auto compile = reinterpret_cast<QZRCompileFn>(librarySymbol(library, "QZRCompile"));
+  auto destroy = reinterpret_cast<QZRDestroyFn>(librarySymbol(library, "QZRDestroy"));
   if (getInfo == nullptr || getHandle == nullptr || compile == nullptr || destroy == nullptr) {
     std::printf("SYMBOL-MISSING\n");
     return 4;
@@ -132,6 +113,6 @@ int main(int argc, char** argv) {
     }
     std::fflush(stdout);
   }
-  dlclose(library);
+  unloadLibrary(library);
   return 0;
 }

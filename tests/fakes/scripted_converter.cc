@@ -7,19 +7,15 @@
 //               matches no line returns "<source>@<MODE>" with status 0.
 //   calls.log   written by the library: "load\t<folder>\n" when an engine is loaded,
 //               "call\t<MODE>\t<kind>\t<extra>\t<source>\n" per translation and "unload\t1\n"
-//               when an engine is released. Each line is one write() in append mode, so the
+//               when an engine is released. Each line is one write in append mode, so the
 //               lines of parallel workers never interleave.
 // A folder without script.tsv is a rejected dictionary path: the load returns null.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "fakes/fake_os.h"
 #include "gbk_codec.h"
 #include "glossmere_converter.h"
 
@@ -56,11 +52,7 @@ std::string slashes(const std::string& path) {
 std::string gbkToNative(const std::string& gbk) { return tessaline::gbk::toUtf8(gbk); }
 
 void appendLog(const std::string& logPath, const std::string& line) {
-  const int fd = ::open(logPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-  if (fd < 0) return;
-  ssize_t ignored = ::write(fd, line.data(), line.size());
-  (void)ignored;
-  ::close(fd);
+  tessaline::fake::appendNativeFile(logPath, line);
 }
 
 std::vector<std::string> splitTabs(const std::string& line, std::size_t maxFields) {
@@ -111,11 +103,10 @@ TESSALINE_EXPORT void* TESSALINE_CALL GMRLoadGlossmere(const char* dictionaryPat
   try {
     const std::string folder = slashes(dictionaryPath != nullptr ? dictionaryPath : "");
     const std::string native = gbkToNative(folder);
-    std::ifstream in(native + "/script.tsv", std::ios::binary);
-    if (!in) return nullptr;
+    std::string script;
+    if (!tessaline::fake::readNativeFile(native + "/script.tsv", &script)) return nullptr;
     auto* engine = new Engine;
-    engine->script = parseScript(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    engine->script = parseScript(script);
     engine->logPath = native + "/calls.log";
     appendLog(engine->logPath, "load\t" + folder + "\n");
     return engine;

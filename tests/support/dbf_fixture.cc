@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "support/gbk.h"
 #include "support/temp_dir.h"
@@ -46,7 +47,11 @@ bool writeDbf(const std::string& nativePath, const std::vector<DbfField>& fields
           ? nativePath.substr(0, dot)
           : nativePath;
   const std::string created = base + ".dbf";
-  if (created != nativePath && std::rename(created.c_str(), nativePath.c_str()) != 0) ok = false;
+  if (created != nativePath) {
+    std::error_code error;
+    std::filesystem::rename(std::filesystem::u8path(created), std::filesystem::u8path(nativePath), error);
+    if (error) ok = false;
+  }
   return ok;
 }
 

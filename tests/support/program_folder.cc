@@ -1,11 +1,5 @@
 #include "support/program_folder.h"
 
-#include <fcntl.h>
-#include <sched.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -17,8 +11,7 @@
 #include <sstream>
 
 #include "support/gbk.h"
-
-extern char** environ;
+#include "support/os.h"
 
 namespace tessaline {
 namespace test {
@@ -50,8 +43,8 @@ std::string takeWord(std::string* rest) {
 }
 
 void copyExecutable(const std::string& from, const std::string& to) {
-  fs::copy_file(from, to, fs::copy_options::overwrite_existing);
-  fs::permissions(to, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  fs::copy_file(fs::u8path(from), fs::u8path(to), fs::copy_options::overwrite_existing);
+  fs::permissions(fs::u8path(to), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
 }
 
 HostRun parseOutput(const std::string& output) {
@@ -101,12 +94,12 @@ std::vector<int> HostRun::codes() const {
 }
 
 ProgramFolder::ProgramFolder(bool withConverter) {
-  fs::create_directories(programPath());
-  fs::create_directories(dictionaryFolder());
-  copyExecutable(TESSALINE_RECORDING_HOST, programPath() + "/recording-host");
-  copyExecutable(TESSALINE_PLUGIN_LIBRARY, programPath() + "/libtessaline.so");
+  fs::create_directories(fs::u8path(programPath()));
+  fs::create_directories(fs::u8path(dictionaryFolder()));
+  copyExecutable(TESSALINE_RECORDING_HOST, programPath() + "/" + programFileName("recording-host"));
+  copyExecutable(TESSALINE_PLUGIN_LIBRARY, programPath() + "/" + pluginLibraryFileName());
   if (withConverter) {
-    copyExecutable(TESSALINE_SCRIPTED_CONVERTER, programPath() + "/libGlossmereToolDLL.so");
+    copyExecutable(TESSALINE_SCRIPTED_CONVERTER, programPath() + "/" + converterLibraryFileName());
   }
   writeIni(gbkPath(dictionaryFolder()) + "\n");
 }
@@ -119,7 +112,7 @@ void ProgramFolder::writeIni(const std::string& bytes) const {
 
 void ProgramFolder::removeIni() const {
   std::error_code ignored;
-  fs::remove(programPath() + "/GlossmereDicts.ini", ignored);
+  fs::remove(fs::u8path(programPath() + "/GlossmereDicts.ini"), ignored);
 }
 
 void ProgramFolder::writeScript(const std::string& tsv) const { root_.write("dicts/script.tsv", tsv); }
@@ -162,44 +155,6 @@ std::string ProgramFolder::makeWorkFolder(const std::string& name) const {
 
 namespace {
 
-// Runs `program` with `args` and the environment of this process (TESSALINE_TEST_CPUS set to
-// `cpus` when it is positive, removed otherwise), standard output and error into the files
-// given. Returns the exit status, -1 when the process did not exit normally.
-int spawnAndWait(const std::string& program, const std::vector<std::string>& commands, int cpus,
-                 const std::string& outPath, const std::string& errPath) {
-  std::vector<std::string> args = {program};
-  args.insert(args.end(), commands.begin(), commands.end());
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(&arg[0]);
-  argv.push_back(nullptr);
-
-  std::vector<std::string> env;
-  for (char** e = environ; *e != nullptr; ++e) {
-    if (std::strncmp(*e, "TESSALINE_TEST_CPUS=", 20) != 0) env.push_back(*e);
-  }
-  if (cpus > 0) env.push_back("TESSALINE_TEST_CPUS=" + std::to_string(cpus));
-  std::vector<char*> envp;
-  for (std::string& entry : env) envp.push_back(&entry[0]);
-  envp.push_back(nullptr);
-
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
-                                   O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid = -1;
-  const int spawned =
-      posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
-  int status = 0;
-  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 std::string nextOutputName(const std::string& root) {
   static std::atomic<int> runs{0};
   return root + "/process-" + std::to_string(runs++);
@@ -210,18 +165,19 @@ std::string nextOutputName(const std::string& root) {
 HostRun ProgramFolder::run(const std::vector<std::string>& commands, int cpus) const {
   const std::string output = nextOutputName(root());
   const int status =
-      spawnAndWait(programPath() + "/recording-host", commands, cpus, output + ".out", output + ".err");
+      spawnAndWait(programPath() + "/" + programFileName("recording-host"), commands, true, cpus,
+                   output + ".out", output + ".err");
   HostRun result = parseOutput(readFile(output + ".out"));
   result.exitStatus = status;
   return result;
 }
 
 CommandResult ProgramFolder::runTessalineHost(const std::vector<std::string>& args) const {
-  const std::string host = programPath() + "/tessaline-host";
-  if (!fs::exists(host)) copyExecutable(TESSALINE_HOST_PROGRAM, host);
+  const std::string host = programPath() + "/" + programFileName("tessaline-host");
+  if (!fs::exists(fs::u8path(host))) copyExecutable(TESSALINE_HOST_PROGRAM, host);
   const std::string output = nextOutputName(root());
   CommandResult result;
-  result.exitStatus = spawnAndWait(host, args, 0, output + ".out", output + ".err");
+  result.exitStatus = spawnAndWait(host, args, false, 0, output + ".out", output + ".err");
   result.out = readFile(output + ".out");
   result.err = readFile(output + ".err");
   return result;
@@ -235,9 +191,9 @@ HostRun ProgramFolder::compile(const std::string& fixed, const std::string& vari
 std::vector<std::string> ProgramFolder::reportNames() const {
   std::vector<std::string> names;
   std::error_code error;
-  for (fs::directory_iterator it(programPath() + "/Reports", error), end; !error && it != end;
+  for (fs::directory_iterator it(fs::u8path(programPath() + "/Reports"), error), end; !error && it != end;
        it.increment(error)) {
-    names.push_back(it->path().filename().string());
+    names.push_back(it->path().filename().u8string());
   }
   std::sort(names.begin(), names.end());
   return names;
@@ -247,16 +203,15 @@ std::string ProgramFolder::readReport(const std::string& name) const {
   return readFile(programPath() + "/Reports/" + name);
 }
 
-bool ProgramFolder::hasReportsFolder() const { return fs::is_directory(programPath() + "/Reports"); }
-
-int ProgramFolder::availableProcessors() {
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) != 0) return 1;
-  return CPU_COUNT(&set);
+bool ProgramFolder::hasReportsFolder() const {
+  return fs::is_directory(fs::u8path(programPath() + "/Reports"));
 }
 
+int ProgramFolder::availableProcessors() { return processorsOfThisProcess(); }
+
 std::string scriptedConverterLibrary() { return TESSALINE_SCRIPTED_CONVERTER; }
+
+std::string builtPluginLibrary() { return TESSALINE_PLUGIN_LIBRARY; }
 
 bool parseReportName(const std::string& name, int* thread) {
   // yymmdd-HHMMSS-N.csv

@@ -141,6 +141,9 @@ class ProgramFolder {
 // Native path of the built scripted converter library, for tests that load it in-process.
 std::string scriptedConverterLibrary();
 
+// Native path of the built plug-in, for tests that read the file itself.
+std::string builtPluginLibrary();
+
 // True when `name` has the form of a report name: yymmdd-HHMMSS-<thread>.csv; sets *thread.
 bool parseReportName(const std::string& name, int* thread);
 
