@@ -113,7 +113,7 @@ TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
     // One worker: two folders on any machine with two or more processors.
     const HostRun run = program.compile(fixed, variable, data);
     const bool fails = c.tableMessage || c.reportMessage;
-    EXPECT_EQ(fails ? 2 : 1, run.compileResult());
+    EXPECT_EQ(fails ? 2 : 1, run.compileResult()) << run.output;
 
     const std::vector<std::string> errors = run.textsWithCode(kHostError);
     std::vector<std::string> expected;
