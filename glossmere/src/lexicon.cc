@@ -35,7 +35,7 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   lex->entries_ = reinterpret_cast<const LexiconEntry*>(base + h->entryOffset);
   lex->keys_ = reinterpret_cast<const char32_t*>(base + h->keyOffset);
   lex->readings_ = reinterpret_cast<const uint16_t*>(base + h->readingOffset);
-  lex->slots_ = reinterpret_cast<const uint32_t*>(base + h->slotOffset);
+  const uint32_t* slots = reinterpret_cast<const uint32_t*>(base + h->slotOffset);
   // Entries must stay inside their blobs, so that lookups never read past the image.
   for (uint32_t i = 0; i < h->entryCount; ++i) {
     const LexiconEntry& e = lex->entries_[i];
@@ -47,6 +47,22 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   for (uint32_t i = 0; i < h->readingCount; ++i) {
     if (lex->readings_[i] >= h->syllableCount) return nullptr;
   }
+  // The key hashes in entry order (the keys lie in that order), then the slots in theirs.
+  std::vector<uint32_t> hashes(h->entryCount);
+  for (uint32_t i = 0; i < h->entryCount; ++i) {
+    const LexiconEntry& e = lex->entries_[i];
+    hashes[i] = lexiconHash(lex->keys_ + e.keyStart, e.keyLength);
+  }
+  // Every probe must end at an empty slot, and every slot must name an entry or none.
+  bool anyEmpty = false;
+  lex->taggedSlots_.resize(h->slotCount);
+  for (uint32_t i = 0; i < h->slotCount; ++i) {
+    const uint32_t slot = slots[i];
+    if (slot > h->entryCount) return nullptr;
+    anyEmpty = anyEmpty || slot == 0;
+    lex->taggedSlots_[i] = slot == 0 ? 0 : (static_cast<uint64_t>(hashes[slot - 1]) << 32) | slot;
+  }
+  if (!anyEmpty) return nullptr;
   return std::unique_ptr<const Lexicon>(lex.release());
 }
 
