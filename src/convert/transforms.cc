@@ -71,9 +71,10 @@ int fullToHalfWidth(std::string* text, bool keepOthers) {
       continue;
     }
     const unsigned char s = static_cast<unsigned char>(in[i + 1]);
-    if (f == 0xA3 && s != 0x80) {
-      // The full-width ASCII row: 0xA3 0xA1..0xFE become 0x21..0x7E. 0xA3 0x80 would become a
-      // zero byte, so it is left to the rule of the other two-byte characters.
+    if (f == 0xA3 && s > 0x80) {
+      // The full-width ASCII row: 0xA3 0xA1..0xFE become 0x21..0x7E. A second byte of 0x80 or
+      // less would become a zero byte or a lone lead byte that takes the next byte as its
+      // second, so such a character is left to the rule of the other two-byte characters.
       out += static_cast<char>((s + 0x80) & 0xFF);
     } else if (f == 0xA1 && s == 0xA1) {
       out += ' ';  // the ideographic space
@@ -93,7 +94,15 @@ int halfToFullWidth(std::string* text) {
   out.reserve(in.size() * 2);
   for (std::size_t i = 0; i < in.size();) {
     const unsigned char f = static_cast<unsigned char>(in[i]);
-    if (f >= 0x80) {
+    if (f == 0x80) {
+      // A one-byte character without a full-width form, kept as it is. Taken as a lead byte,
+      // it would swallow the lead byte of the next character and leave that one's second byte
+      // to be widened, splitting the character.
+      out += static_cast<char>(f);
+      ++i;
+      continue;
+    }
+    if (f >= 0x81) {
       // Two-byte characters pass unchanged; a truncated one keeps its lead byte alone.
       const std::size_t width = hasSecondByte(in, i) ? 2 : 1;
       out.append(in, i, width);

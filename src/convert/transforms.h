@@ -18,8 +18,9 @@ constexpr int kFilterWhiteSpace = 0x40000;
 // character here. A lone lead byte at the end is kept with `keepOthers`, dropped without it.
 int fullToHalfWidth(std::string* text, bool keepOthers);
 
-// Half-width to full-width: every one-byte character is widened (a space to 0xA1 0xA1, others
-// to 0xA3 and byte + 0x80); two-byte characters and a lone final lead byte stay unchanged.
+// Half-width to full-width: every one-byte character below 0x80 is widened (a space to 0xA1
+// 0xA1, others to 0xA3 and byte + 0x80); 0x80, two-byte characters and a lone final lead byte
+// stay unchanged.
 int halfToFullWidth(std::string* text);
 
 // Keeps ASCII letters, upper-cased; digits, printable characters and white space only with

@@ -40,6 +40,9 @@ TEST(FullToHalfWidthTest, NarrowsTheFullWidthRowAndTheIdeographicSpace) {
       {"lone A1 kept", "A\xA1", true, "A\xA1"},
       {"A3 80 would become a zero byte: dropped", "a\xA3\x80" "b", false, "ab"},
       {"A3 80 kept as it is", "a\xA3\x80" "b", true, "a\xA3\x80" "b"},
+      // A second byte below 0x80 would become a lead byte that joins the next character.
+      {"A3 with an ASCII second byte dropped", "\xA3\x41x\xA3\x7E", false, "x"},
+      {"A3 with an ASCII second byte kept", "\xA3\x41x\xA3\x7E", true, "\xA3\x41x\xA3\x7E"},
       {"empty", "", true, ""},
   };
   for (const Case& c : cases) {
@@ -55,7 +58,9 @@ TEST(HalfToFullWidthTest, WidensEveryOneByteCharacter) {
       {"letters, digits and a space", "Ab 1", gbk("Ａｂ　１")},
       {"Chinese characters unchanged", gbk("中") + "a", gbk("中ａ")},
       {"control characters widened", "\t\x7F", "\xA3\x89\xA3\xFF"},
-      {"0x80 starts a two-byte character", "\x80" "A", "\x80" "A"},
+      // 0x80 is a one-byte character, so the character after it stays whole.
+      {"0x80 kept, the next byte widened", "\x80" "A", "\x80\xA3\xC1"},
+      {"0x80 before a two-byte character", "\x80\xA3" "x)", "\x80\xA3" "x\xA3\xA9"},
       {"second byte 5C stays", "\x9C\x5C\\", "\x9C\x5C\xA3\xDC"},
       {"lone lead byte kept as it is", "a\xB0", "\xA3\xE1\xB0"},
       {"empty", "", ""},
