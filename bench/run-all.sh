@@ -65,6 +65,8 @@ rm -rf "$work"
 mkdir -p "$work/names" "$work/one" "$work/templates" "$work/folders" "$work/runs" "$build/bin/Reports"
 log() { printf '%s\n' "$*" >&2; }
 
+load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
+
 # ---- Work ------------------------------------------------------------------------------------
 log "generating $records names for one table and 8 x $folder_records for the folders ..."
 python3 "$here/make_names.py" "$root" "$records" 1 > "$work/names/one.tsv"
@@ -286,6 +288,7 @@ yes_no() { if [ "$(echo "$1" | bc -l)" = 1 ]; then echo met; else echo "NOT met"
 
 echo
 echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU 0"
+echo "Load average at the start: $load_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine widens the spread)"
 printf 'One table: %d records (%d distinct names), %.0f MiB; folders: %d x %d records. Each figure: median (min..max) of %d runs\n' \
   "$records" "$distinct" "$(echo "$table_bytes / 1048576" | bc -l)" "$folders" "$folder_records" "$repeat"
 
