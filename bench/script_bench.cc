@@ -120,6 +120,10 @@ int main(int argc, char** argv) {
     names.push_back(line.substr(0, line.find('\t')));
     s2t.lines.push_back(names.back());
   }
+  // OpenCC's own test inputs, whichever script they are in.
+  for (const char* file : {"s2t.in", "s2tw.in", "s2twp.in", "s2hk.in", "t2s.in", "tw2s.in", "tw2sp.in", "hk2s.in"}) {
+    for (const std::string& line : readLines(eval + "/opencc/v1.1.6/" + file)) s2t.lines.push_back(line);
+  }
   for (const std::string& line : s2t.lines) t2s.lines.push_back(openccS2t.Convert(line));
   for (Direction* d : {&s2t, &t2s}) {
     for (const std::string& line : d->lines) {
@@ -132,7 +136,8 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("\nidentical output, ours without the corrections and OpenCC (polyphone sentences, place names):\n");
+  std::printf("\nidentical output, ours without the corrections and OpenCC (polyphone sentences, place names,\n"
+              "OpenCC's test inputs; t2s on OpenCC's s2t of them):\n");
   for (Direction* d : {&s2t, &t2s}) {
     const opencc::SimpleConverter& reference = d == &s2t ? openccS2t : openccT2s;
     size_t same = 0;

@@ -33,7 +33,7 @@ bool Plugin::load() {
 
 bool Plugin::progress(RunCounters* counters) const {
   if (getInfo == nullptr) return false;
-  char key[16] = "PROGRESS";
+  char key[16] = TESSALINE_INFO_PROGRESS_KEY;
   // The information contract asks for room for the longest value; the counters need far less.
   char value[256] = "";
   if (getInfo(key, value) != TESSALINE_INFO_VALUE) return false;

@@ -48,13 +48,14 @@ TESSALINE_EXPORT int TESSALINE_CALL QZRGetInfo(char* key, char* value);
 
 /* Our extension of QZRGetInfo, which a host that never asks for it never sees: the key PROGRESS
  * copies the counters of the run under way (or of the last run, once it has ended; zeros
- * before the first) into `value` and returns 16. The answer is decimal numbers separated by
+ * before the first) into `value` and returns TESSALINE_INFO_VALUE. The answer is decimal numbers separated by
  * single spaces, at most 120 bytes: work folders done (missing ones included) and the work
  * folders of the run, so a host that reads "done total" has what it needs, then records of the
  * converted tables, missing work folders, tables converted and tables left unconverted (missing,
  * or a named field, table or record count that does not fit the rule). Later versions may add
  * numbers at the end. Unlike the other keys, PROGRESS may be asked from any thread, also while
  * QZRCompile runs on another: the workers update the counters as they go. */
+#define TESSALINE_INFO_PROGRESS_KEY "PROGRESS"
 
 /* Stores copies of the fixed and variable folders (null counts as empty), `userData` and
  * `callback` for the runs to come, replacing what an earlier call stored, then sends the

@@ -25,6 +25,7 @@ packages=(
   python3-jieba unicode-data bzip2 libbz2-dev
   python3-dbfread
   chromium                 # the headless browser the review-page test opens
+  fonts-wqy-microhei       # a Chinese font, so that the browser draws the review page's names
 )
 
 missing=()

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # The Windows builds and their tests: installs what is missing (scripts/setup-windows.sh),
 # cross-builds x86_64 and i686 into build-win64/ and build-win32/ (TESSALINE_WIN_BUILD_ROOT
-# moves both), checks both DLLs' export and import tables, runs the x86_64 suite under Wine with
-# the Chinese locale (code page 936), then the end-to-end tests again under C.UTF-8 (code page
-# 1252), to show that the system code page does not matter. A run that did not print a known
-# token of GoogleTest counts as failed: a program Wine cannot start exits 0 without output.
+# moves both), checks both DLLs' export and import tables, runs each suite under Wine with the
+# Chinese locale (code page 936), then its end-to-end tests again under C.UTF-8 (code page
+# 1252), to show that the system code page does not matter. The i686 programs need 32-bit Wine,
+# which runs in a cached i386 chroot (scripts/i386-wine.sh; root only, the machine itself never
+# gets the i386 architecture); TESSALINE_SKIP_I686_TESTS=1 builds and checks i686 without
+# running it. A run that did not print a known token of ctest and GoogleTest counts as failed:
+# a program Wine cannot start may exit 0 without output.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,12 +21,26 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 mkdir -p "$builds/build-win64"
 
-stop_wine() { wineserver -k >/dev/null 2>&1 || true; }
+i386="$root/scripts/i386-wine.sh"
+i386_used=0
+stop_wine() {
+  wineserver -k >/dev/null 2>&1 || true
+  if [ "$i386_used" -eq 1 ]; then
+    WINEPREFIX="$builds/build-win32/wine-prefix" "$i386" stop-server
+    "$i386" unmount
+  fi
+}
 trap stop_wine EXIT
 
 # The Wine server is started detached from every pipe before anything runs under it: its
 # helpers would otherwise hold ctest's pipes open, and each test would wait for them.
-start_wine() {
+start_wine() {  # locale [i386]
+  if [ "${2:-}" = i386 ]; then
+    WINEPREFIX="$builds/build-win32/wine-prefix" LC_ALL="$1" "$i386" run wineboot --init </dev/null >/dev/null 2>&1 || true
+    WINEPREFIX="$builds/build-win32/wine-prefix" LC_ALL="$1" "$i386" start-server
+    WINEPREFIX="$builds/build-win32/wine-prefix" LC_ALL="$1" "$i386" run cmd /c exit </dev/null >/dev/null 2>&1 || true
+    return
+  fi
   LC_ALL="$1" wineboot --init </dev/null >/dev/null 2>&1 || true
   LC_ALL="$1" wineserver -p </dev/null >/dev/null 2>&1 || true
   LC_ALL="$1" wine cmd /c exit </dev/null >/dev/null 2>&1 || true
@@ -67,7 +84,7 @@ run_ctest() {  # locale build [ctest options...]
   local locale="$1" build="$2" log
   shift 2
   log="$(mktemp)"
-  start_wine "$locale"
+  if [ "$build" = "$builds/build-win32" ]; then start_wine "$locale" i386; else start_wine "$locale"; fi
   set +e
   LC_ALL="$locale" ctest --test-dir "$build" --timeout 120 -j "$jobs" --output-on-failure "$@" </dev/null 2>&1 | tee "$log"
   local status="${PIPESTATUS[0]}"
@@ -85,14 +102,39 @@ echo "== x86_64: build"
 start_wine zh_CN.UTF-8  # test discovery runs the test programs at build time
 LC_ALL=zh_CN.UTF-8 configure_and_build mingw-x86_64.cmake "$builds/build-win64"
 check_tables x86_64-w64-mingw32-objdump "$builds/build-win64/bin/Tessaline.dll"
+stop_wine
 
-echo "== i686: build"
-configure_and_build mingw-i686.cmake "$builds/build-win32" -DTESSALINE_BUILD_TESTS=OFF
-check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/Tessaline.dll"
+end_to_end="CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|WindowsPlatformTest"
 
 echo "== x86_64: the whole suite under Wine, code page 936 (LC_ALL=zh_CN.UTF-8)"
 run_ctest zh_CN.UTF-8 "$builds/build-win64"
 stop_wine
 
 echo "== x86_64: the end-to-end tests under Wine, code page 1252 (LC_ALL=C.UTF-8)"
-run_ctest C.UTF-8 "$builds/build-win64" -R "CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|WindowsPlatformTest"
+run_ctest C.UTF-8 "$builds/build-win64" -R "$end_to_end"
+stop_wine
+
+if [ "${TESSALINE_SKIP_I686_TESTS:-0}" = 1 ] || [ "$(id -u)" -ne 0 ]; then
+  echo "== i686: build (its tests need root for the i386 chroot: sudo $0)"
+  configure_and_build mingw-i686.cmake "$builds/build-win32" -DTESSALINE_BUILD_TESTS=OFF
+  check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/Tessaline.dll"
+  exit 0
+fi
+
+echo "== i686: build, with 32-bit Wine in the i386 chroot"
+"$i386" setup
+i386_used=1
+"$i386" mount "$root" $([ "$builds" != "$root" ] && echo "$builds")
+export WINEPREFIX="$builds/build-win32/wine-prefix"
+mkdir -p "$builds/build-win32"
+start_wine zh_CN.UTF-8 i386
+LC_ALL=zh_CN.UTF-8 configure_and_build mingw-i686.cmake "$builds/build-win32" -DTESSALINE_BUILD_TESTS=ON \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=$i386;run"
+check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/Tessaline.dll"
+
+echo "== i686: the whole suite under 32-bit Wine, code page 936 (LC_ALL=zh_CN.UTF-8)"
+run_ctest zh_CN.UTF-8 "$builds/build-win32"
+WINEPREFIX="$builds/build-win32/wine-prefix" "$i386" stop-server
+
+echo "== i686: the end-to-end tests under 32-bit Wine, code page 1252 (LC_ALL=C.UTF-8)"
+run_ctest C.UTF-8 "$builds/build-win32" -R "$end_to_end"

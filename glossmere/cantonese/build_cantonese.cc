@@ -383,6 +383,9 @@ class Builder {
     while (text.size() % 4 != 0) text += '\0';
     Header h;
     std::memcpy(h.magic, kMagic, sizeof(h.magic));
+    h.version = canto::kVersion;
+    h.byteOrder = canto::kByteOrderMarker;
+    h.headerSize = sizeof(Header);
     h.syllableCount = syllables_.size();
     h.syllableBytes = text.size();
     h.charCount = chars.size();
@@ -397,6 +400,9 @@ class Builder {
     append(&out, words.data(), words.size());
     append(&out, keyPool.data(), keyPool.size());
     append(&out, syllablePool.data(), syllablePool.size());
+    if (out.size() > 0xFFFFFFFFu) return -1;
+    h.fileSize = static_cast<uint32_t>(out.size());
+    std::memcpy(&out[0], &h, sizeof(h));
 
     // Written beside the target and renamed, so a reader never sees half a dictionary.
     const std::string path = o_.outDir + "/" + kDictFileName;
@@ -433,6 +439,12 @@ class Builder {
 }  // namespace glossmere
 
 int main(int argc, char** argv) {
+  // The file is little-endian by definition and is written from memory as it is.
+  const uint32_t marker = glossmere::canto::kByteOrderMarker;
+  if (*reinterpret_cast<const unsigned char*>(&marker) != 0x04) {
+    std::cerr << "glossmere_build_cantonese: cantonese.bin is little-endian; this machine is not\n";
+    return 1;
+  }
   try {
     glossmere::canto::Options options;
     if (glossmere::canto::parseOptions(argc, argv, &options) != 0) {

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include "cantonese_format.h"
+#include "data_file.h"
 
 namespace glossmere {
 
@@ -42,21 +42,6 @@ struct CantoneseReadings::Tables {
 };
 
 namespace {
-
-// Reads the whole of `path` into *bytes. Returns 0 on success, -1 when the file cannot be read.
-int readFile(const std::string& path, std::string* bytes) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return -1;
-  std::string out;
-  char buffer[1 << 16];
-  size_t got;
-  while ((got = std::fread(buffer, 1, sizeof(buffer), f)) > 0) out.append(buffer, got);
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed) return -1;
-  *bytes = std::move(out);
-  return 0;
-}
 
 // Copies `count` records of T from bytes[*pos] into *out and advances *pos.
 // Returns false when the file is too short for them.
@@ -96,10 +81,14 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     if (!path.empty() && path.back() != '/') path += '/';
     path += canto::kDictFileName;
     std::string bytes;
-    if (readFile(path, &bytes) != 0 || bytes.size() < sizeof(Header)) return nullptr;
+    if (readDataFile(path, &bytes) != 0 || bytes.size() < sizeof(Header)) return nullptr;
     Header header;
     std::memcpy(&header, bytes.data(), sizeof(header));
     if (std::memcmp(header.magic, canto::kMagic, sizeof(header.magic)) != 0) return nullptr;
+    if (header.byteOrder != canto::kByteOrderMarker || header.version != canto::kVersion ||
+        header.headerSize != sizeof(Header) || header.fileSize != bytes.size()) {
+      return nullptr;
+    }
     if (header.syllableBytes % 4 != 0 || header.syllableCount > 0xFFFF) return nullptr;
     size_t pos = sizeof(Header);
 

@@ -10,6 +10,11 @@ set(_canto_dir ${CMAKE_CURRENT_LIST_DIR})
 list(APPEND GLOSSMERE_CANTONESE_SOURCES ${_canto_dir}/cantonese.cc
      ${_canto_dir}/cantonese_model.cc)
 
+# The dictionary build runs on Linux only (see glossmere/CMakeLists.txt).
+if(NOT GLOSSMERE_DATA_BUILD)
+  return()
+endif()
+
 if(NOT TARGET PkgConfig::OPENCC)
   pkg_check_modules(OPENCC REQUIRED IMPORTED_TARGET opencc)
 endif()

@@ -1,6 +1,11 @@
 // Layout of cantonese.bin, the file that glossmere_build_cantonese writes and
-// CantoneseReadings::load reads. Integers are stored in the byte order of the machine that
-// builds them; the dictionary folder is built on the machine that uses it.
+// CantoneseReadings::load reads.
+//
+// Every integer is fixed-width little-endian, whatever machine writes or reads the file: the
+// dictionaries are built once on Linux and the Windows builds read the same files. Structures
+// are fixed-width fields with no padding (their layout is checked below). The loader checks the
+// magic, the version, the byte-order marker, the header size and the file size, then the
+// sections and every index, before it trusts the file.
 //
 //   Header
 //   syllable text      syllableBytes bytes: syllables separated by NUL, padded to 4 bytes
@@ -18,10 +23,17 @@ namespace glossmere {
 namespace canto {
 
 constexpr char kDictFileName[] = "cantonese.bin";
-constexpr char kMagic[8] = {'G', 'M', 'C', 'A', 'N', 'T', '0', '1'};
+constexpr char kMagic[8] = {'G', 'M', 'C', 'A', 'N', 'T', 'O', 'N'};
+constexpr uint32_t kVersion = 2;
+// Written as the bytes 04 03 02 01: a little-endian reader sees this value.
+constexpr uint32_t kByteOrderMarker = 0x01020304;
 
 struct Header {
   char magic[8];
+  uint32_t version;     // kVersion
+  uint32_t byteOrder;   // kByteOrderMarker
+  uint32_t headerSize;  // sizeof(Header)
+  uint32_t fileSize;    // the whole file, header included
   uint32_t syllableCount;
   uint32_t syllableBytes;  // a multiple of 4
   uint32_t charCount;
@@ -47,7 +59,7 @@ struct WordEntry {
   uint32_t frequency;
 };
 
-static_assert(sizeof(Header) == 32, "header layout");
+static_assert(sizeof(Header) == 48, "header layout");
 static_assert(sizeof(CharEntry) == 12, "char entry layout");
 static_assert(sizeof(WordEntry) == 12, "word entry layout");
 

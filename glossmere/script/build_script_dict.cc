@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "script/script_writer.h"
-#include "tsv.h"
+#include "tools/tool_files.h"
 #include "utf.h"
 
 namespace {
@@ -285,7 +285,7 @@ class Builder {
   // (the first entry of a span counts).
   int addOverrides(std::vector<ConfigSource>* configs) {
     std::vector<std::vector<std::string>> rows;
-    if (glossmere::readTsv(o_.overrides, &rows) != 0) return fail("cannot read " + o_.overrides);
+    if (glossmere::readTsvFile(o_.overrides, &rows) != 0) return fail("cannot read " + o_.overrides);
     for (ConfigSource& c : *configs) {
       DictSource d;
       d.name = "overrides:" + c.name;

@@ -1,10 +1,10 @@
-# Simplified/traditional conversion: its tables and conversion for glossmere_core, the tool that
-# builds script.bin from the installed OpenCC configurations, and the commands that build it into
-# ${GLOSSMERE_DICT_DIR} (and, for the tests, a table of every installed configuration). Included
-# by glossmere/CMakeLists.txt once glossmere_core and GLOSSMERE_DICT_DIR exist.
+# Simplified/traditional conversion's data build: the tool that builds script.bin from the
+# installed OpenCC configurations, and the commands that build it into ${GLOSSMERE_DICT_DIR}
+# (and, for the tests, a table of every installed configuration). The tables and the conversion
+# themselves (script_tables.cc) are part of glossmere_core. Included by glossmere/CMakeLists.txt
+# once glossmere_core and GLOSSMERE_DICT_DIR exist.
 
 set(_script_dir ${CMAKE_CURRENT_LIST_DIR})
-target_sources(glossmere_core PRIVATE ${_script_dir}/script_tables.cc ${_script_dir}/data_file.cc)
 
 # The converter itself no longer needs OpenCC; the data build tools that still call it do.
 if(NOT TARGET PkgConfig::OPENCC)
@@ -72,7 +72,6 @@ add_custom_command(
   VERBATIM)
 add_custom_target(glossmere_script_all_tables DEPENDS ${GLOSSMERE_SCRIPT_ALL_TABLES})
 
-set(GLOSSMERE_SCRIPT_WRITER_SOURCES ${_script_dir}/script_writer.cc PARENT_SCOPE)
 set(GLOSSMERE_SCRIPT_ALL_TABLES ${GLOSSMERE_SCRIPT_ALL_TABLES} PARENT_SCOPE)
 set(GLOSSMERE_SCRIPT_EXPORT_DIR ${GLOSSMERE_SCRIPT_EXPORT_DIR} PARENT_SCOPE)
 set(GLOSSMERE_OPENCC_DIR ${GLOSSMERE_OPENCC_DIR} PARENT_SCOPE)

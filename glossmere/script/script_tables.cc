@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "script/data_file.h"
+#include "data_file.h"
 
 namespace glossmere {
 namespace script {
@@ -13,6 +13,8 @@ bool sectionFits(uint64_t offset, uint64_t count, uint64_t entrySize, uint64_t f
 }
 
 bool nameTerminated(const char* name) { return std::memchr(name, '\0', kNameBytes) != nullptr; }
+
+constexpr uint32_t kStartWords = 0x10000 / 64;  // the Basic Multilingual Plane, one bit a character
 
 // Scratch space of the staged conversions, kept per thread so that a call allocates nothing
 // once the thread has converted a text as long.
@@ -143,7 +145,20 @@ int ScriptTables::check(std::string* error) {
       *error = "a dictionary's edge table is full";
       return -1;
     }
-    dicts_.push_back({edges + d.firstEdge, d.edgeSlots - 1, d.root, d.maxKeyLength});
+    dicts_.push_back({edges + d.firstEdge, d.edgeSlots - 1, d.root, d.maxKeyLength, nullptr});
+  }
+  // Characters outside the plane always go to the edge table: their bit is never looked at.
+  startBits_.assign(size_t{kStartWords} * dicts_.size(), 0);
+  for (size_t k = 0; k < dicts_.size(); ++k) {
+    Dict& d = dicts_[k];
+    uint64_t* bits = startBits_.data() + k * kStartWords;
+    for (uint32_t s = 0; s <= d.mask; ++s) {
+      const EdgeEntry& e = d.edges[s];
+      if (e.child != kNone && e.parent == d.root && e.codePoint < 0x10000) {
+        bits[e.codePoint >> 6] |= uint64_t{1} << (e.codePoint & 63);
+      }
+    }
+    d.starts = bits;
   }
   for (uint32_t k = 0; k < h.groupDictCount; ++k) {
     if (groupDicts[k] >= h.dictCount) {
@@ -190,6 +205,9 @@ int ScriptTables::findConfig(const std::string& name) const {
 
 size_t ScriptTables::match(const Dict& d, const char32_t* text, size_t length, const NodeEntry** value) const {
   const size_t limit = length < d.maxKeyLength ? length : d.maxKeyLength;
+  if (limit == 0) return 0;
+  const uint32_t first = static_cast<uint32_t>(text[0]);
+  if (first < 0x10000 && (d.starts[first >> 6] >> (first & 63) & 1) == 0) return 0;
   uint32_t node = d.root;
   size_t best = 0;
   for (size_t k = 0; k < limit; ++k) {

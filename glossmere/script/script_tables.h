@@ -40,6 +40,10 @@ class ScriptTables {
     uint32_t mask;  // slots - 1
     uint32_t root;
     uint32_t maxKeyLength;
+    // One bit per character of the Basic Multilingual Plane that starts a key, made on load: most
+    // characters start no key of the correction and phrase dictionaries, and this small table
+    // answers that without touching the large edge table.
+    const uint64_t* starts;
   };
   struct Group {
     const uint32_t* dicts;
@@ -77,6 +81,7 @@ class ScriptTables {
   const NodeEntry* nodes_ = nullptr;
   const uint32_t* values_ = nullptr;
   std::vector<Dict> dicts_;
+  std::vector<uint64_t> startBits_;  // kStartWords per dictionary
   std::vector<Config> configs_;
 };
 

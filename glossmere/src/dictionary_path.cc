@@ -2,23 +2,29 @@
 
 #include <cstring>
 
-#include "gbk_codec.h"
-#include "utf.h"
+#include "gbk_characters.h"
 
 namespace glossmere {
 
-int dictionaryFolderFromGbk(const char* gbkPath, std::string* utf8Path) {
-  const GbkCodec* gbk = GbkCodec::instance();
-  if (gbk == nullptr) return -1;
-  std::u32string text = gbk->decode(gbkPath, std::strlen(gbkPath));
-  utf8Path->clear();
-  for (char32_t c : text) {
-    if (c == 0xFFFD) return -1;
-    // The decoder already consumed a 0x5C trail byte inside its character, so every '\' left
-    // here is a separator.
-    appendUtf8(c == '\\' ? U'/' : c, utf8Path);
+int dictionaryFolderFromGbk(const char* gbkPath, std::string* folder) {
+  const size_t length = std::strlen(gbkPath);
+  const GbkCodec& gbk = *GbkCodec::instance();
+  folder->clear();
+  size_t i = 0;
+  while (i < length) {
+    const unsigned char b = static_cast<unsigned char>(gbkPath[i]);
+    if (b < 0x80) {
+      folder->push_back(b == '\\' ? '/' : static_cast<char>(b));
+      ++i;
+      continue;
+    }
+    // A character of two bytes is taken whole, so its second byte is never read as "\".
+    const std::u32string c = gbk.decode(gbkPath + i, i + 1 < length ? 2 : 1);
+    if (c.size() != 1 || c[0] == 0xFFFD) return -1;
+    folder->append(gbkPath + i, 2);
+    i += 2;
   }
-  while (utf8Path->size() > 1 && utf8Path->back() == '/') utf8Path->pop_back();
+  while (folder->size() > 1 && folder->back() == '/') folder->pop_back();
   return 0;
 }
 

@@ -1,33 +1,37 @@
 #include "lexicon.h"
 
-#include <cstdio>
 #include <cstring>
 
+#include "data_file.h"
+
 namespace glossmere {
+namespace {
+
+// True when `count` items of `itemSize` bytes at `offset` lie inside [from, to) and the offset
+// keeps the image's 8-byte alignment.
+bool sectionFits(uint64_t offset, uint64_t count, uint64_t itemSize, uint64_t from, uint64_t to) {
+  return offset % 8 == 0 && offset >= from && offset <= to && count <= (to - offset) / itemSize;
+}
+
+}  // namespace
 
 std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
-  FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return nullptr;
   std::unique_ptr<Lexicon> lex(new Lexicon());
-  bool ok = std::fseek(f, 0, SEEK_END) == 0;
-  long size = ok ? std::ftell(f) : -1;
-  ok = ok && size >= static_cast<long>(sizeof(LexiconHeader)) && std::fseek(f, 0, SEEK_SET) == 0;
-  if (ok) {
-    lex->image_.resize((static_cast<size_t>(size) + 7) / 8);
-    ok = std::fread(lex->image_.data(), 1, static_cast<size_t>(size), f) == static_cast<size_t>(size);
-  }
-  std::fclose(f);
-  if (!ok) return nullptr;
+  uint64_t size = 0;
+  if (readDataFile(path, &lex->image_, &size) != 0 || size < sizeof(LexiconHeader)) return nullptr;
   const char* base = reinterpret_cast<const char*>(lex->image_.data());
   const LexiconHeader* h = reinterpret_cast<const LexiconHeader*>(base);
   if (std::memcmp(h->magic, kLexiconMagic, sizeof h->magic) != 0) return nullptr;
-  if (h->fileSize != static_cast<uint64_t>(size) || h->slotCount == 0 || (h->slotCount & (h->slotCount - 1)) != 0) {
+  if (h->byteOrder != kLexiconByteOrderMarker || h->version != kLexiconVersion ||
+      h->headerSize != sizeof(LexiconHeader) || h->fileSize != size) {
     return nullptr;
   }
-  if (h->slotOffset + static_cast<uint64_t>(h->slotCount) * 4 > h->fileSize ||
-      h->entryOffset + static_cast<uint64_t>(h->entryCount) * sizeof(LexiconEntry) > h->keyOffset ||
-      h->keyOffset + static_cast<uint64_t>(h->keyCount) * 4 > h->readingOffset ||
-      h->readingOffset + static_cast<uint64_t>(h->readingCount) * 2 > h->slotOffset) {
+  if (h->slotCount == 0 || (h->slotCount & (h->slotCount - 1)) != 0) return nullptr;
+  if (!sectionFits(h->syllableOffset, h->syllableCount, kSyllableSlot, sizeof(LexiconHeader), h->entryOffset) ||
+      !sectionFits(h->entryOffset, h->entryCount, sizeof(LexiconEntry), h->syllableOffset, h->keyOffset) ||
+      !sectionFits(h->keyOffset, h->keyCount, 4, h->entryOffset, h->readingOffset) ||
+      !sectionFits(h->readingOffset, h->readingCount, 2, h->keyOffset, h->slotOffset) ||
+      !sectionFits(h->slotOffset, h->slotCount, 4, h->readingOffset, h->fileSize)) {
     return nullptr;
   }
   lex->header_ = h;
@@ -36,6 +40,10 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   lex->keys_ = reinterpret_cast<const char32_t*>(base + h->keyOffset);
   lex->readings_ = reinterpret_cast<const uint16_t*>(base + h->readingOffset);
   lex->slots_ = reinterpret_cast<const uint32_t*>(base + h->slotOffset);
+  // Syllables are handed out as C strings: each slot must end in NUL.
+  for (uint32_t i = 0; i < h->syllableCount; ++i) {
+    if (lex->syllables_[static_cast<size_t>(i) * kSyllableSlot + kSyllableSlot - 1] != '\0') return nullptr;
+  }
   // Entries must stay inside their blobs, so that lookups never read past the image.
   for (uint32_t i = 0; i < h->entryCount; ++i) {
     const LexiconEntry& e = lex->entries_[i];
@@ -47,6 +55,13 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   for (uint32_t i = 0; i < h->readingCount; ++i) {
     if (lex->readings_[i] >= h->syllableCount) return nullptr;
   }
+  // Lookups probe until an empty slot: there must be one, and every other names an entry.
+  bool anyEmpty = false;
+  for (uint32_t i = 0; i < h->slotCount; ++i) {
+    if (lex->slots_[i] > h->entryCount) return nullptr;
+    anyEmpty = anyEmpty || lex->slots_[i] == 0;
+  }
+  if (!anyEmpty) return nullptr;
   return std::unique_ptr<const Lexicon>(lex.release());
 }
 

@@ -1,14 +1,26 @@
 // The layout of lexicon.bin, the word and character reading table that the data build writes
 // and the converter reads in one go. Shared by the build tool and the library, so that both
 // sides agree on every offset.
+//
+// Every integer is fixed-width little-endian and logProb an IEEE 754 single, little-endian,
+// whatever machine writes or reads the file: the dictionaries are built once on Linux and the
+// Windows builds read the same files. The structures have no implicit padding and their layout
+// is checked below, so 32- and 64-bit builds read them alike. The loader checks the magic, the
+// version, the byte-order marker, the header size and the file size, then every section and
+// index, before it trusts the file.
 #ifndef GLOSSMERE_SRC_LEXICON_FORMAT_H_
 #define GLOSSMERE_SRC_LEXICON_FORMAT_H_
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 
 namespace glossmere {
 
-constexpr char kLexiconMagic[8] = {'G', 'M', 'L', 'E', 'X', '0', '0', '2'};
+constexpr char kLexiconMagic[8] = {'G', 'M', 'L', 'E', 'X', 'I', 'C', 'N'};
+constexpr uint32_t kLexiconVersion = 3;
+// Written as the bytes 04 03 02 01: a little-endian reader sees this value.
+constexpr uint32_t kLexiconByteOrderMarker = 0x01020304;
 constexpr char kLexiconFileName[] = "lexicon.bin";
 
 // A syllable is stored as tone-numbered ASCII in a fixed 8-byte slot: "zhong1", "lv4", "de5".
@@ -24,12 +36,16 @@ constexpr uint16_t kEntryCommonWord = 8; // a common word of two or more charact
 // the offset given in the header (all offsets in bytes from the start of the file, 8-aligned).
 struct LexiconHeader {
   char magic[8];
+  uint32_t version;        // kLexiconVersion
+  uint32_t byteOrder;      // kLexiconByteOrderMarker
+  uint32_t headerSize;     // sizeof(LexiconHeader)
   uint32_t syllableCount;
   uint32_t entryCount;
   uint32_t keyCount;       // code points in the key blob
   uint32_t readingCount;   // syllable ids in the reading blob
   uint32_t slotCount;      // a power of two
   uint32_t maxKeyLength;   // longest key, in code points
+  uint32_t unused;         // 0; keeps the offsets on 8 bytes without implicit padding
   uint64_t syllableOffset;
   uint64_t entryOffset;
   uint64_t keyOffset;
@@ -47,6 +63,10 @@ struct LexiconEntry {
   uint16_t keyLength;
   uint16_t flags;
 };
+
+static_assert(sizeof(LexiconHeader) == 96 && offsetof(LexiconHeader, syllableOffset) == 48, "header layout");
+static_assert(sizeof(LexiconEntry) == 16 && offsetof(LexiconEntry, keyLength) == 12, "entry layout");
+static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4, "logProb is an IEEE 754 single");
 
 // FNV-1a over the code points; the hash slots hold entry index + 1 (0 = empty), probed linearly.
 inline uint32_t lexiconHash(const char32_t* key, uint32_t length) {

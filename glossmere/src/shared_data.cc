@@ -1,7 +1,8 @@
 #include "shared_data.h"
 
-#include <cstdio>
 #include <mutex>
+
+#include "data_file.h"
 
 namespace glossmere {
 namespace {
@@ -20,7 +21,6 @@ std::shared_ptr<const SharedData> loadSharedData(const std::string& folder) {
   std::shared_ptr<SharedData> data = std::make_shared<SharedData>();
   data->folder = folder;
   data->gbk = GbkCodec::instance();
-  if (data->gbk == nullptr) return nullptr;
   data->lexicon = Lexicon::load(folder + "/" + kLexiconFileName);
   if (data->lexicon == nullptr) return nullptr;
   data->glossary.load(folder);
@@ -37,9 +37,7 @@ std::shared_ptr<const SharedData> acquireSharedData(const std::string& folder) {
     if (g_data == nullptr) return nullptr;
   } else if (folder != g_data->folder) {
     // Another folder must still hold the dictionaries, or the load fails as it would alone.
-    std::FILE* f = std::fopen((folder + "/" + kLexiconFileName).c_str(), "rb");
-    if (f == nullptr) return nullptr;
-    std::fclose(f);
+    if (!canOpenDataFile(folder + "/" + kLexiconFileName)) return nullptr;
   }
   ++g_users;
   return g_data;

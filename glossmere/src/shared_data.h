@@ -7,7 +7,7 @@
 #include <string>
 
 #include "chinese_script.h"
-#include "gbk_codec.h"
+#include "gbk_characters.h"
 #include "glossary.h"
 #include "lexicon.h"
 #include "cantonese/cantonese.h"
@@ -15,7 +15,7 @@
 namespace glossmere {
 
 struct SharedData {
-  std::string folder;  // UTF-8 path of the dictionary folder
+  std::string folder;  // the dictionary folder: GBK, "/" separators, no trailing one
   const GbkCodec* gbk = nullptr;
   std::unique_ptr<const Lexicon> lexicon;
   Glossary glossary;
@@ -23,7 +23,8 @@ struct SharedData {
   std::unique_ptr<const CantoneseReadings> cantonese;  // null when cantonese.bin is missing or damaged
 };
 
-// Returns the process's data, reading it from `folder` (UTF-8) when no handle holds it yet, and
+// Returns the process's data, reading it from `folder` (GBK, "/" separators, as
+// dictionaryFolderFromGbk gives it) when no handle holds it yet, and
 // counts one more user. Null when the folder lacks the dictionaries. While data is loaded, a
 // request for another folder gets the loaded data too: there is one copy per process. Takes the
 // process-wide data lock; any thread may call.

@@ -1,6 +1,5 @@
 #include "tsv.h"
 
-#include <fstream>
 
 namespace glossmere {
 namespace {
@@ -15,12 +14,14 @@ std::string trim(const std::string& s) {
 
 }  // namespace
 
-int readTsv(const std::string& path, std::vector<std::vector<std::string>>* rows) {
+void parseTsv(const std::string& text, std::vector<std::vector<std::string>>* rows) {
   rows->clear();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return -1;
-  std::string line;
-  while (std::getline(in, line)) {
+  size_t lineStart = 0;
+  while (lineStart < text.size()) {
+    size_t lineEnd = text.find('\n', lineStart);
+    if (lineEnd == std::string::npos) lineEnd = text.size();
+    std::string line = text.substr(lineStart, lineEnd - lineStart);
+    lineStart = lineEnd + 1;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (line.empty() || line[0] == '#') continue;
     std::vector<std::string> fields;
@@ -35,7 +36,6 @@ int readTsv(const std::string& path, std::vector<std::vector<std::string>>* rows
     for (const std::string& f : fields) blank = blank && f.empty();
     if (!blank) rows->push_back(fields);
   }
-  return 0;
 }
 
 }  // namespace glossmere

@@ -22,7 +22,7 @@
 
 #include "lexicon_format.h"
 #include "syllable.h"
-#include "tsv.h"
+#include "tool_files.h"
 #include "utf.h"
 
 namespace glossmere {
@@ -463,7 +463,7 @@ void Builder::readSources(const Sources& sources) {
   }
 
   std::vector<std::vector<std::string>> rows;
-  if (readTsv(sources.placeReadings, &rows) == 0) {
+  if (readTsvFile(sources.placeReadings, &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() < 2) continue;
       Key k = utf8ToU32(r[0]);
@@ -476,7 +476,7 @@ void Builder::readSources(const Sources& sources) {
     std::fprintf(stderr, "build_lexicon: no curated place readings at %s\n", sources.placeReadings.c_str());
   }
 
-  if (readTsv(sources.genericTerms, &rows) == 0) {
+  if (readTsvFile(sources.genericTerms, &rows) == 0) {
     for (const auto& r : rows) {
       if (!r.empty()) generics_.insert(utf8ToU32(r[0]));
     }
@@ -584,6 +584,9 @@ std::string Builder::layOut(const std::vector<Built>& built, double jiebaTotal, 
 
   LexiconHeader header{};
   std::memcpy(header.magic, kLexiconMagic, sizeof header.magic);
+  header.version = kLexiconVersion;
+  header.byteOrder = kLexiconByteOrderMarker;
+  header.headerSize = sizeof header;
   header.syllableCount = static_cast<uint32_t>(syllables.size());
   header.entryCount = static_cast<uint32_t>(entries.size());
   header.keyCount = static_cast<uint32_t>(keyBlob.size());
@@ -636,6 +639,12 @@ int main(int argc, char** argv) {
                  "usage: %s OUT RIME_DIR JIEBA_DICT UNIHAN_BZ2 OPENCC_DIR PLACE_READINGS_TSV GENERIC_TERMS_TSV\n",
                  argv[0]);
     return 2;
+  }
+  // The file is little-endian by definition and is written from memory as it is.
+  const uint32_t marker = glossmere::kLexiconByteOrderMarker;
+  if (*reinterpret_cast<const unsigned char*>(&marker) != 0x04) {
+    std::fprintf(stderr, "build_lexicon: lexicon.bin is little-endian; this machine is not\n");
+    return 1;
   }
   try {
     const glossmere::Sources sources{argv[1], argv[2], argv[3], argv[4], argv[5], argv[6], argv[7]};

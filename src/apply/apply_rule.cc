@@ -9,7 +9,8 @@ namespace tessaline {
 
 std::uint32_t applyRule(TranslateRule* rule, const std::string& workFolder,
                         const ConverterSlot& converter, const std::string& conversionKind,
-                        ChangeReport* report) {
+                        ChangeReport* report, bool* tableFailed) {
+  if (tableFailed != nullptr) *tableFailed = false;
   if ((rule->ruleFlags & kRuleHasSteps) == 0 || (rule->ruleFlags & kRuleHasTable) == 0 ||
       rule->steps.empty()) {
     return 0;
@@ -18,18 +19,23 @@ std::uint32_t applyRule(TranslateRule* rule, const std::string& workFolder,
   const std::string unitName =
       separator == std::string::npos ? workFolder : workFolder.substr(separator + 1);
 
+  // The rule's tables, their .cpg files and their case-insensitive names come from one listing
+  // of the folder.
+  platform::FolderListingScope listing;
   BoundTables tables;
-  if (bindTables(rule, workFolder, &tables) == 1) {
-    runRecordLoop(*rule, &tables, unitName, converter, conversionKind, report);
-    // Counted once per table rather than per record, so that workers do not contend for the
-    // counters in the record loop.
+  const int bound = bindTables(rule, workFolder, &tables);
+  if (bound == 1) runRecordLoop(*rule, &tables, unitName, converter, conversionKind, report);
+  const bool failed = tables.close() != 0 || bound == -2;
+  if (tableFailed != nullptr) *tableFailed = failed;
+  // Counted once per table rather than per record, so that workers do not contend for the
+  // counters in the record loop.
+  if (bound == 1 && !failed) {
     applyTally().tablesConverted.fetch_add(1, std::memory_order_relaxed);
     applyTally().records.fetch_add(tables.mainCount > 0 ? tables.mainCount : 0,
                                    std::memory_order_relaxed);
   } else {
     applyTally().tablesFailed.fetch_add(1, std::memory_order_relaxed);
   }
-  tables.close();
   return rule->ruleFlags;
 }
 

@@ -1,12 +1,14 @@
 #include "apply/record_loop.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
-#include <cstdio>
 #include <string>
 
 #include "apply/special_cases.h"
 #include "convert/dispatcher.h"
 #include "convert/english.h"
+#include "platform/platform.h"
 #include "rules/keywords.h"
 #include "text/gbk_text.h"
 #include "texts.h"
@@ -32,41 +34,41 @@ void removeTrailingSpaces(std::string* text) {
 }
 
 // Collects the change lines of one rule application and hands them to the report in large
-// pieces, each written with one system call: a call per line would make the writes a visible
-// part of a run. Every line reaches the report, in order, by the time the
-// buffer is destroyed, so a worker that goes on to its next table or ends has logged everything.
+// pieces: the report writes each piece with one system call, where a call per line made the
+// writes a visible part of a run. While the buffer lives it is the thread's table write
+// barrier: before the main table's held-back records go to the file, the lines logged so far
+// go to the report, so no record changes on disk before its line is in the report. Every line
+// reaches the report, in order, by the time the buffer is destroyed.
 class LineBuffer {
  public:
-  explicit LineBuffer(ChangeReport* report) : report_(report) {}
-  ~LineBuffer() {
-    // Only running out of memory while the report converts the line ends can throw here, and
-    // a destructor must not let it out; those lines are lost.
-    try {
-      flush();
-    } catch (...) {
-    }
-  }
+  explicit LineBuffer(ChangeReport* report) : report_(report), barrier_(&LineBuffer::flushBarrier, this) {}
+  ~LineBuffer() { flush(); }
   LineBuffer(const LineBuffer&) = delete;
   LineBuffer& operator=(const LineBuffer&) = delete;
 
-  void add(const std::string& line) {
-    pending_ += line;
+  // The buffer the next line is appended to; call done() after appending it.
+  std::string* buffer() { return &pending_; }
+  void done() {
     if (pending_.size() >= kFlushBytes) flush();
   }
 
   void flush() {
     if (pending_.empty()) return;
+    // A report that cannot be written is told to the host after the run; the lines are lost.
     report_->append(pending_);
     pending_.clear();
   }
 
  private:
+  static void flushBarrier(void* self) { static_cast<LineBuffer*>(self)->flush(); }
+
   // Large enough to make the system calls rare, small enough that a worker's memory stays flat
   // whatever the size of its tables.
   static constexpr std::size_t kFlushBytes = 64 * 1024;
 
   ChangeReport* report_;
   std::string pending_;
+  platform::WriteBarrierScope barrier_;
 };
 
 // The values of one record and everything a step needs to write and log.
@@ -91,9 +93,13 @@ class RecordContext {
     if (tables_->area.isReadable()) {
       values_.areaFlag = tables_->area.table->readInteger(j, tables_->area.fieldIndex);
     }
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%d", values_.areaFlag);
-    areaText_ = buffer;
+    if (values_.areaFlag != areaTextFlag_ || areaText_.empty()) {
+      // Tables hold long runs of one area flag; its text is made once per change.
+      char buffer[16];
+      const char* end = std::to_chars(buffer, buffer + sizeof buffer, values_.areaFlag).ptr;
+      areaText_.assign(buffer, static_cast<std::size_t>(end - buffer));
+      areaTextFlag_ = values_.areaFlag;
+    }
     removeTrailingSpaces(&values_.source);
     // Width steps see the source alone; a filled target and the passes of TR_COMP are
     // converted without the selector.
@@ -113,10 +119,10 @@ class RecordContext {
     tables_->mainTable.writeString(record_, step.targetFieldIndex, text);
   }
 
-  void line(const TranslateStep& step, const std::string& description,
-            const std::string& output) {
-    lines_->add(formatChangeLine(areaText_, unitName_, rule_.tableName, step.targetField,
-                                 record_, description, output, values_.source));
+  void line(const TranslateStep& step, const char* description, const std::string& output) {
+    appendChangeLine(lines_->buffer(), areaText_, unitName_, rule_.tableName, step.targetField,
+                     record_, description, output, values_.source);
+    lines_->done();
   }
 
   void normalize(const TranslateStep& step, std::string* value) {
@@ -134,6 +140,7 @@ class RecordContext {
   BoundValues sourceOnly_;
   BoundValues withoutSelector_;
   std::string areaText_;
+  int areaTextFlag_ = -1;  // the flag areaText_ shows
 };
 
 void RecordContext::runWidthStep(const TranslateStep& step) {
@@ -232,7 +239,12 @@ void runRecordLoop(const TranslateRule& rule, BoundTables* tables, const std::st
   const StepKind kind = stepKindOf(conversionKind);
   LineBuffer lines(report);
   RecordContext context(rule, tables, unitName, converter, &lines);
-  for (int j = 0; j < tables->mainCount; ++j) {
+  // Records past the end of the file cannot be read, and a header may claim billions of them.
+  const int count = std::min(tables->mainCount, tables->mainTable.readableRecordCount());
+  for (int j = 0; j < count; ++j) {
+    // A table whose writes fail takes no more: its later records would only gather change
+    // lines for values that never reach it.
+    if (tables->mainTable.writeFailed()) break;
     context.readRecord(j);
     if (!context.hasSource()) continue;
     switch (kind) {

@@ -4,12 +4,12 @@
 
 namespace tessaline {
 
-void BoundTables::close() {
+int BoundTables::close() {
   ownArea.close();
   ownSelector.close();
   ownKind.close();
   ownSource.close();
-  mainTable.close();
+  return mainTable.close();
 }
 
 namespace {
@@ -73,7 +73,13 @@ const BindingSpec kBindings[] = {
 }  // namespace
 
 int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* tables) {
-  if (!tables->mainTable.open(tablePath(workFolder, rule->tableName), "rb+")) return -1;
+  const std::string mainPath = tablePath(workFolder, rule->tableName);
+  if (!tables->mainTable.open(mainPath, "rb+")) {
+    // A read-only file or mount: the table is there and the rule would convert it, so this is
+    // a failure to tell, not a folder without the table.
+    TableHandle probe;
+    return probe.open(mainPath, "rb") ? -2 : -1;
+  }
   const std::uint32_t flags = rule->ruleFlags;
   tables->mainCount = tables->mainTable.recordCount();
   bool bindable = true;

@@ -28,7 +28,9 @@ struct BoundTables {
   BoundTables(const BoundTables&) = delete;
   BoundTables& operator=(const BoundTables&) = delete;
 
-  void close();
+  // Closes every table. Returns the main table's close result: 0 when all its writes reached
+  // the file, -1 when one failed.
+  int close();
 
   TableHandle mainTable;
   int mainCount = -1;
@@ -46,7 +48,8 @@ struct BoundTables {
 // Opens the rule's table in `workFolder` for reading and writing, binds the four input values
 // and resolves every step's targetFieldIndex (a target that is not a character field counts
 // as missing and gets -1). Returns 1 when the folder fits the rule, 0 when it does not (some
-// tables may be open), -1 when the rule's own table could not be opened (nothing is open).
+// tables may be open), -1 when the rule's own table could not be opened (nothing is open), -2
+// when it exists and can be read but not opened for writing (nothing is open).
 int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* tables);
 
 }  // namespace tessaline

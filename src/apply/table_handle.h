@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "platform/platform.h"
+
 namespace tessaline {
 
 // Owned by one rule application on one worker thread; never shared between threads.
@@ -21,13 +23,22 @@ class TableHandle {
   // a table opened before. Returns true on success.
   bool open(const std::string& path, const char* mode);
 
-  // Closes the table when one is open; nothing otherwise.
-  void close();
+  // Closes the table when one is open. Returns 0 when every write since the open reached the
+  // file (also when nothing was open), -1 when one failed.
+  int close();
 
-  bool isOpen() const { return handle_ != nullptr; }
+  bool isOpen() const { return table_.handle() != nullptr; }
 
-  // The number of records, or -1 when no table is open.
+  // The number of records the header claims, or -1 when no table is open.
   int recordCount() const;
+
+  // The number of records the file holds whole: the header's count, or fewer when the file
+  // ends before the header's last record (the header itself is left as it is). Found with a
+  // few reads. -1 when no table is open.
+  int readableRecordCount() const;
+
+  // True when a write of the table failed since it was opened; later writes are dropped.
+  bool writeFailed() const { return table_.writeFailed(); }
 
   // Index of the field called `name`, the case of ASCII letters ignored (a two-byte character
   // must match exactly); the first such field wins. -1 when none, or no table is open.
@@ -46,11 +57,14 @@ class TableHandle {
 
   // Writes `text` into record `record`, field `field`. A text longer than the field is cut to
   // the field width at a character boundary, so no two-byte character is ever split in the
-  // table. Returns true when shapelib stored the value.
+  // table. Returns true when shapelib stored the value (it reaches the file later, see
+  // writeFailed).
   bool writeString(int record, int field, const std::string& text);
 
  private:
-  DBFHandle handle_ = nullptr;
+  DBFHandle handle() const { return table_.handle(); }
+
+  platform::DbfTable table_;
 };
 
 }  // namespace tessaline

@@ -1,6 +1,7 @@
 // The file hooks through which shapelib opens the system's DBF tables: system paths handed to
-// the OS layer's table-file primitives, reads served from a window of the file, and shapelib's
-// calling conventions of both its 1.5 and its 1.6 hook signatures.
+// the table-file primitives, reads served from a window of the file, writes held in that window
+// and written out in large pieces, and the first write error of each table kept for its owner.
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -9,35 +10,203 @@
 #include <memory>
 #include <new>
 #include <type_traits>
+#include <vector>
 
 #include "platform/platform.h"
-#include "platform/table_file_io.h"
 
 namespace tessaline {
 namespace platform {
-namespace {
 
-// An open table file. shapelib seeks before every record it reads or writes; through a stdio
-// stream each of those seeks after a write flushed the stream and threw its read buffer away,
-// so converting a table cost a write, a read and two seeks of the system per record. Here
-// reads come from a window of the file kept in memory, and writes go to the file at once
-// (positioned) and into the window, so the window never disagrees with the file and a record
-// costs one system call. Nothing is held back: every write has reached the system when the
-// hook returns, as it had after the flush of the stream.
+// One write shapelib made (a record, or the header), as a byte range of the file.
+struct HeldWrite {
+  std::int64_t begin;
+  std::int64_t end;
+};
+
+// An open table file. shapelib seeks before every record it reads or writes and writes one
+// record per call; a system call each made the calls most of a run. Here reads come from a
+// window of the file in memory, and writes go into the window and stay there until the window
+// has to move, shapelib flushes or the table is closed. Then they go out in as few positioned
+// writes as keep a table whole under a kill: the system may stop a write at any 4 KiB page
+// boundary, so a record that crosses one is written first with its old bytes inside the large
+// write and then alone with its new ones. The first failure ends the table's writes.
 struct TableFile {
   FileHandle handle = kNoFile;
   std::int64_t position = 0;
-  // The window: `windowLength` bytes of the file from `windowStart`, in `window`.
+  // The bytes the file holds, and the size shapelib sees (grown by writes still held).
+  std::int64_t diskSize = 0;
+  std::int64_t size = 0;
+  // The window: `windowLength` bytes of the file from `windowStart`, in `window`, which holds
+  // `capacity` bytes.
+  std::size_t capacity = 0;
   std::unique_ptr<char[]> window;
   std::int64_t windowStart = 0;
   std::size_t windowLength = 0;
+  // Only once the table is written: the file's own bytes under the window, a buffer to build
+  // a large write in, and the writes the window holds that the file does not have yet.
+  std::unique_ptr<char[]> onDisk;
+  std::unique_ptr<char[]> staging;
+  std::vector<HeldWrite> held;
+  bool failed = false;
+  // Where close reports the outcome, when a DbfTable owns the file.
+  int* closeStatus = nullptr;
 };
 
-// A record of the wide production tables is well under this; a table up to this size is read
-// with one call.
-constexpr std::size_t kWindowBytes = 64 * 1024;
+namespace {
+
+// Large enough that the system calls of a large table are few, small enough for a worker's
+// memory to stay flat; a smaller table gets a window of its own size.
+constexpr std::size_t kWindowBytes = 1024 * 1024;
+constexpr std::int64_t kPageBytes = 4096;
+// The file header, which holds the record count: written after every record.
+constexpr std::int64_t kHeaderBytes = 32;
+
+struct Barrier {
+  WriteBarrierScope::Function function = nullptr;
+  void* context = nullptr;
+};
+thread_local Barrier barrier;
+
+// DbfTable::open's question to the opening hook: the first file opened while it waits is the
+// table (shapelib opens the .dbf first, and opens nothing more when that fails).
+thread_local bool capturing = false;
+thread_local TableFile* captured = nullptr;
 
 TableFile* asFile(SAFile file) { return reinterpret_cast<TableFile*>(file); }
+
+void runBarrier() {
+  if (barrier.function != nullptr) barrier.function(barrier.context);
+}
+
+std::int64_t pageOf(std::int64_t offset) { return offset / kPageBytes; }
+
+// Writes `length` bytes at `offset`, continuing after short writes. On failure, a held write
+// the failure cut in two gets its old bytes back, so no record is left half new; the table
+// is marked failed. Returns true when everything was written.
+bool writeAll(TableFile* file, const char* bytes, std::size_t length, std::int64_t offset,
+              const HeldWrite* first, const HeldWrite* last) {
+  std::size_t written = 0;
+  while (written < length) {
+    const std::int64_t n = writeTableFile(file->handle, bytes + written, length - written,
+                                          static_cast<std::uint64_t>(offset) + written);
+    if (n > 0) {
+      written += static_cast<std::size_t>(n);
+      continue;
+    }
+    file->failed = true;
+    const std::int64_t cut = offset + static_cast<std::int64_t>(written);
+    for (const HeldWrite* w = first; written > 0 && w != last; ++w) {
+      if (w->begin < cut && cut < w->end && w->end <= file->diskSize && file->onDisk) {
+        // One attempt: the bytes go where the file already has space.
+        writeTableFile(file->handle, file->onDisk.get() + (w->begin - file->windowStart),
+                       static_cast<std::size_t>(cut - w->begin), static_cast<std::uint64_t>(w->begin));
+        break;
+      }
+    }
+    return false;
+  }
+  return true;
+}
+
+// Writes the held writes [first, last), sorted and together covering [begin, end) without a
+// gap, from the window.
+bool writeRun(TableFile* file, const HeldWrite* first, const HeldWrite* last, std::int64_t begin,
+              std::int64_t end) {
+  const std::size_t length = static_cast<std::size_t>(end - begin);
+  const char* fresh = file->window.get() + (begin - file->windowStart);
+  auto crossesPage = [file](const HeldWrite& w) {
+    return w.end <= file->diskSize && pageOf(w.begin) != pageOf(w.end - 1);
+  };
+  if (std::none_of(first, last, crossesPage)) {
+    return writeAll(file, fresh, length, begin, first, last);
+  }
+  std::memcpy(file->staging.get(), fresh, length);
+  for (const HeldWrite* w = first; w != last; ++w) {
+    if (!crossesPage(*w)) continue;
+    std::memcpy(file->staging.get() + (w->begin - begin),
+                file->onDisk.get() + (w->begin - file->windowStart),
+                static_cast<std::size_t>(w->end - w->begin));
+  }
+  if (!writeAll(file, file->staging.get(), length, begin, first, last)) return false;
+  for (const HeldWrite* w = first; w != last; ++w) {
+    if (!crossesPage(*w)) continue;
+    if (!writeAll(file, file->window.get() + (w->begin - file->windowStart),
+                  static_cast<std::size_t>(w->end - w->begin), w->begin, w, w + 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Writes `held` in runs of adjacent writes, the header's last. Returns false on failure.
+bool writeHeld(TableFile* file, std::vector<HeldWrite>& held) {
+  auto isHeader = [](const HeldWrite& w) { return w.begin < kHeaderBytes; };
+  const auto byStart = [](const HeldWrite& a, const HeldWrite& b) { return a.begin < b.begin; };
+  auto headerFrom = std::stable_partition(held.begin(), held.end(),
+                                          [&](const HeldWrite& w) { return !isHeader(w); });
+  for (auto part : {std::make_pair(held.begin(), headerFrom), std::make_pair(headerFrom, held.end())}) {
+    if (!std::is_sorted(part.first, part.second, byStart)) std::sort(part.first, part.second, byStart);
+    for (auto run = part.first; run != part.second;) {
+      std::int64_t end = run->end;
+      auto next = run + 1;
+      while (next != part.second && next->begin <= end) {
+        end = std::max(end, next->end);
+        ++next;
+      }
+      if (!writeRun(file, &*run, &*run + (next - run), run->begin, end)) return false;
+      run = next;
+    }
+  }
+  return true;
+}
+
+// Sends the held writes to the file, after the thread's barrier. Returns false when the table
+// has failed, now or before.
+bool flushHeld(TableFile* file) {
+  if (file->held.empty()) return !file->failed;
+  if (file->failed) {
+    file->held.clear();
+    return false;
+  }
+  runBarrier();
+  const bool ok = writeHeld(file, file->held);
+  if (ok) {
+    // The file now holds the window's bytes where the writes went.
+    for (const HeldWrite& w : file->held) {
+      std::memcpy(file->onDisk.get() + (w.begin - file->windowStart),
+                  file->window.get() + (w.begin - file->windowStart),
+                  static_cast<std::size_t>(w.end - w.begin));
+      file->diskSize = std::max(file->diskSize, w.end);
+    }
+  }
+  file->held.clear();
+  return ok;
+}
+
+bool ensureWindow(TableFile* file) {
+  if (!file->window) file->window.reset(new (std::nothrow) char[file->capacity]);
+  return file->window != nullptr;
+}
+
+// Moves the window to hold the file's bytes from `at`; for a read (`forRead`) it may start
+// before `at`, so that a table smaller than the window is read whole whichever record comes
+// first. Returns false when nothing could be read (the window is then empty).
+bool loadWindow(TableFile* file, std::int64_t at, bool forRead) {
+  flushHeld(file);
+  file->windowLength = 0;
+  if (!ensureWindow(file)) return false;
+  std::int64_t start = at;
+  if (forRead && at + static_cast<std::int64_t>(file->capacity) > file->size) {
+    start = std::max<std::int64_t>(0, std::min(at, file->size - static_cast<std::int64_t>(file->capacity)));
+  }
+  const std::int64_t n = readTableFile(file->handle, file->window.get(), file->capacity,
+                                       static_cast<std::uint64_t>(start));
+  file->windowStart = start;
+  if (n <= 0 || start + n <= at) return false;
+  file->windowLength = static_cast<std::size_t>(n);
+  if (file->onDisk) std::memcpy(file->onDisk.get(), file->window.get(), file->windowLength);
+  return true;
+}
 
 // shapelib 1.6 passes its user data to the opening and removing hooks (1.5 does not); the
 // extra arguments are deduced from the hook's type and ignored.
@@ -47,11 +216,19 @@ SAFile openFile(const char* filename, const char* access, UserData...) {
   const FileHandle handle = openTableFile(filename, access);
   if (handle == kNoFile) return nullptr;
   TableFile* file = new (std::nothrow) TableFile;
-  if (file == nullptr) {
+  const std::int64_t size = tableFileSize(handle);
+  if (file == nullptr || size < 0) {
+    delete file;
     closeTableFile(handle);
     return nullptr;
   }
   file->handle = handle;
+  file->diskSize = size;
+  file->size = size;
+  const std::int64_t pages = (size + kPageBytes - 1) / kPageBytes;
+  file->capacity = static_cast<std::size_t>(
+      std::min<std::int64_t>(std::max<std::int64_t>(pages, 1) * kPageBytes, kWindowBytes));
+  if (capturing && captured == nullptr) captured = file;
   return reinterpret_cast<SAFile>(file);
 }
 
@@ -66,64 +243,88 @@ SAOffset readFile(void* p, SAOffset size, SAOffset count, SAFile handle) {
   while (copied < wanted) {
     const std::int64_t at = file->position + static_cast<std::int64_t>(copied);
     const std::int64_t windowEnd = file->windowStart + static_cast<std::int64_t>(file->windowLength);
-    if (at >= file->windowStart && at < windowEnd) {
+    if (file->window && at >= file->windowStart && at < windowEnd) {
       std::size_t take = static_cast<std::size_t>(windowEnd - at);
       if (take > wanted - copied) take = wanted - copied;
       std::memcpy(out + copied, file->window.get() + (at - file->windowStart), take);
       copied += take;
       continue;
     }
-    if (wanted - copied >= kWindowBytes) {
-      // Too large for the window: straight into the caller's memory.
+    if (at >= file->size) break;
+    if (wanted - copied >= file->capacity) {
+      // Too large for the window: straight into the caller's memory, once the file has
+      // everything.
+      flushHeld(file);
       const std::int64_t n = readTableFile(file->handle, out + copied, wanted - copied,
                                            static_cast<std::uint64_t>(at));
       if (n <= 0) break;
       copied += static_cast<std::size_t>(n);
       continue;
     }
-    if (!file->window) {
-      file->window.reset(new (std::nothrow) char[kWindowBytes]);
-      if (!file->window) break;
-    }
-    const std::int64_t n =
-        readTableFile(file->handle, file->window.get(), kWindowBytes, static_cast<std::uint64_t>(at));
-    file->windowLength = 0;
-    if (n <= 0) break;
-    file->windowStart = at;
-    file->windowLength = static_cast<std::size_t>(n);
+    if (!loadWindow(file, at, true)) break;
   }
   file->position += static_cast<std::int64_t>(copied);
   return static_cast<SAOffset>(copied / size);
 }
 
-// Like fwrite: the number of whole items written; the position moves by the bytes written.
-// shapelib 1.6 hands a const buffer, 1.5 a mutable one.
+// Like fwrite: the number of whole items written (held); the position moves by the bytes.
+// After a failure of the table nothing is written and 0 returned. shapelib 1.6 hands a const
+// buffer, 1.5 a mutable one.
 template <typename Buffer>
 SAOffset writeFile(Buffer p, SAOffset size, SAOffset count, SAFile handle) {
   TableFile* file = asFile(handle);
   if (size == 0 || count == 0) return 0;
-  if (count > static_cast<SAOffset>(-1) / size) return 0;
+  if (count > static_cast<SAOffset>(-1) / size || file->failed) return 0;
   const std::size_t wanted = static_cast<std::size_t>(size * count);
   const char* in = static_cast<const char*>(p);
-  std::size_t written = 0;
-  while (written < wanted) {
-    const std::int64_t n =
-        writeTableFile(file->handle, in + written, wanted - written,
-                       static_cast<std::uint64_t>(file->position) + written);
-    if (n <= 0) break;
-    written += static_cast<std::size_t>(n);
+  const std::int64_t begin = file->position;
+  const std::int64_t end = begin + static_cast<std::int64_t>(wanted);
+
+  if (wanted > file->capacity) {
+    // Larger than the window: written at once, and the window keeps showing the file.
+    if (!flushHeld(file)) return 0;
+    runBarrier();
+    if (!writeAll(file, in, wanted, begin, nullptr, nullptr)) return 0;
+    const std::int64_t from = std::max(begin, file->windowStart);
+    const std::int64_t to =
+        std::min(end, file->windowStart + static_cast<std::int64_t>(file->windowLength));
+    if (from < to) {
+      std::memcpy(file->window.get() + (from - file->windowStart), in + (from - begin),
+                  static_cast<std::size_t>(to - from));
+      if (file->onDisk) {
+        std::memcpy(file->onDisk.get() + (from - file->windowStart), in + (from - begin),
+                    static_cast<std::size_t>(to - from));
+      }
+    }
+    file->diskSize = std::max(file->diskSize, end);
+    file->size = std::max(file->size, end);
+    file->position = end;
+    return count;
   }
-  // The window keeps showing the file: the part of it this write covered takes the new bytes.
-  const std::int64_t begin = file->position > file->windowStart ? file->position : file->windowStart;
-  const std::int64_t writeEnd = file->position + static_cast<std::int64_t>(written);
-  const std::int64_t windowEnd = file->windowStart + static_cast<std::int64_t>(file->windowLength);
-  const std::int64_t end = writeEnd < windowEnd ? writeEnd : windowEnd;
-  if (begin < end) {
-    std::memcpy(file->window.get() + (begin - file->windowStart), in + (begin - file->position),
-                static_cast<std::size_t>(end - begin));
+
+  const bool fits = file->window && begin >= file->windowStart &&
+                    begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
+                    end <= file->windowStart + static_cast<std::int64_t>(file->capacity);
+  if (!fits) {
+    loadWindow(file, begin, false);
+    if (file->failed || !file->window) return 0;
   }
-  file->position = writeEnd;
-  return static_cast<SAOffset>(written / size);
+  if (!file->onDisk) {
+    // The first write of the table: from now on the window's file bytes are kept too.
+    file->onDisk.reset(new (std::nothrow) char[file->capacity]);
+    file->staging.reset(new (std::nothrow) char[file->capacity]);
+    if (!file->onDisk || !file->staging) {
+      file->failed = true;
+      return 0;
+    }
+    std::memcpy(file->onDisk.get(), file->window.get(), file->windowLength);
+  }
+  std::memcpy(file->window.get() + (begin - file->windowStart), in, wanted);
+  file->windowLength = std::max(file->windowLength, static_cast<std::size_t>(end - file->windowStart));
+  file->held.push_back(HeldWrite{begin, end});
+  file->size = std::max(file->size, end);
+  file->position = end;
+  return count;
 }
 
 // Like fseek: 0 on success, -1 (position unchanged) for a position before the start.
@@ -136,12 +337,9 @@ SAOffset seekFile(SAFile handle, SAOffset offset, int whence) {
     case SEEK_CUR:
       base = file->position;
       break;
-    case SEEK_END: {
-      const std::int64_t size = tableFileSize(file->handle);
-      if (size < 0) return static_cast<SAOffset>(-1);
-      base = size;
+    case SEEK_END:
+      base = file->size;
       break;
-    }
     default:
       errno = EINVAL;
       return static_cast<SAOffset>(-1);
@@ -162,14 +360,15 @@ SAOffset seekFile(SAFile handle, SAOffset offset, int whence) {
 
 SAOffset tellFile(SAFile handle) { return static_cast<SAOffset>(asFile(handle)->position); }
 
-// Every write is already in the system's hands.
-int flushFile(SAFile) { return 0; }
+int flushFile(SAFile handle) { return flushHeld(asFile(handle)) ? 0 : EOF; }
 
 int closeFile(SAFile handle) {
   TableFile* file = asFile(handle);
-  const int status = closeTableFile(file->handle);
+  const bool written = flushHeld(file);
+  const bool closed = closeTableFile(file->handle) == 0;
+  if (file->closeStatus != nullptr) *file->closeStatus = written && closed ? 0 : -1;
   delete file;
-  return status == 0 ? 0 : EOF;
+  return written && closed ? 0 : EOF;
 }
 
 template <typename... UserData>
@@ -208,6 +407,41 @@ const SAHooks* dbfHooks() {
 
 DBFHandle openDbf(const std::string& path, const char* mode) {
   return DBFOpenLL(path.c_str(), mode, const_cast<SAHooks*>(dbfHooks()));
+}
+
+WriteBarrierScope::WriteBarrierScope(Function function, void* context)
+    : previousFunction_(barrier.function), previousContext_(barrier.context) {
+  barrier.function = function;
+  barrier.context = context;
+}
+
+WriteBarrierScope::~WriteBarrierScope() {
+  barrier.function = previousFunction_;
+  barrier.context = previousContext_;
+}
+
+bool DbfTable::open(const std::string& path, const char* mode) {
+  close();
+  capturing = true;
+  captured = nullptr;
+  handle_ = openDbf(path, mode);
+  capturing = false;
+  if (handle_ == nullptr) return false;
+  file_ = captured;
+  if (file_ != nullptr) file_->closeStatus = &closeStatus_;
+  closeStatus_ = 0;
+  return true;
+}
+
+bool DbfTable::writeFailed() const { return file_ != nullptr && file_->failed; }
+
+int DbfTable::close() {
+  if (handle_ == nullptr) return 0;
+  closeStatus_ = 0;
+  DBFClose(handle_);  // the closing hook sets closeStatus_
+  handle_ = nullptr;
+  file_ = nullptr;
+  return closeStatus_;
 }
 
 }  // namespace platform

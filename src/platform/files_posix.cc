@@ -21,6 +21,14 @@ bool isDirectory(const std::string& path) {
   return !path.empty() && stat(toNativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+bool fileIdentity(const std::string& path, FileIdentity* identity) {
+  struct stat st;
+  if (path.empty() || stat(toNativePath(path).c_str(), &st) != 0) return false;
+  identity->device = static_cast<std::uint64_t>(st.st_dev);
+  identity->file = static_cast<std::uint64_t>(st.st_ino);
+  return true;
+}
+
 bool createDirectory(const std::string& path) {
   return !path.empty() && mkdir(toNativePath(path).c_str(), 0777) == 0;
 }

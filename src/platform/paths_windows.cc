@@ -84,5 +84,33 @@ std::string absolutePath(const std::string& path) {
   return folder + "\\" + path;
 }
 
+bool canonicalPath(const std::string& path, std::string* canonical) {
+  if (path.empty()) return false;
+  // Opening with backup semantics reaches folders too; the final name follows links and
+  // junctions and spells every component as the disk does, whatever case the caller used.
+  HANDLE handle = CreateFileW(toWidePath(path).c_str(), 0,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  std::wstring name(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(handle, &name[0], static_cast<DWORD>(name.size()), 0);
+  if (length >= name.size()) {
+    name.resize(length + 1);
+    length = GetFinalPathNameByHandleW(handle, &name[0], static_cast<DWORD>(name.size()), 0);
+  }
+  CloseHandle(handle);
+  if (length == 0 || length >= name.size()) return false;
+  name.resize(length);
+  // "\\?\C:\maps" and "\\?\UNC\server\share" back to their everyday forms.
+  if (name.compare(0, 8, L"\\\\?\\UNC\\") == 0) {
+    name = L"\\" + name.substr(7);
+  } else if (name.compare(0, 4, L"\\\\?\\") == 0) {
+    name = name.substr(4);
+  }
+  while (name.size() > 3 && name.back() == L'\\') name.pop_back();
+  *canonical = fromWide(name);
+  return true;
+}
+
 }  // namespace platform
 }  // namespace tessaline

@@ -6,6 +6,8 @@
 
 #include <shapefil.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -84,6 +86,23 @@ bool createDirectory(const std::string& path);
 // resolved.
 bool canonicalPath(const std::string& path, std::string* canonical);
 
+// What tells one existing file or folder from every other, whatever path leads to it: the device
+// and the file's number on it (POSIX), the volume and the file index (Windows).
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t file = 0;
+  bool operator==(const FileIdentity& o) const { return device == o.device && file == o.file; }
+  bool operator<(const FileIdentity& o) const {
+    return device != o.device ? device < o.device : file < o.file;
+  }
+};
+
+// Sets *identity to the identity of the file or folder at `path` (links followed). Two paths
+// lead to the same existing file, through links or mounts of one folder in two places, exactly
+// when their identities are equal. Returns false, leaving *identity unchanged, when nothing can
+// be found at `path`.
+bool fileIdentity(const std::string& path, FileIdentity* identity);
+
 struct DirectoryEntry {
   std::string name;  // GBK, no folder part
   bool isDirectory = false;
@@ -126,11 +145,16 @@ class TextReader {
   TextReader(const TextReader&) = delete;
   TextReader& operator=(const TextReader&) = delete;
 
-  // Opens `path` for reading. Returns true on success.
+  // Opens the regular file `path` for reading; anything else (a folder, a FIFO, a device) is
+  // refused without waiting on it. Returns true on success.
   bool open(const std::string& path);
   // Reads the next line into *line. Returns false at the end of the file (a last line
   // without "\n" is still returned).
   bool readLine(std::string* line);
+  // Like readLine, but a line of more than `limit` bytes (its line end aside) is passed over
+  // without being held in memory: *line is emptied and *overlong set to true; *overlong is
+  // false for every other line.
+  bool readLine(std::string* line, std::size_t limit, bool* overlong);
   bool isOpen() const { return file_ != nullptr; }
   void close();
 
@@ -138,8 +162,8 @@ class TextReader {
   std::FILE* file_ = nullptr;
 };
 
-// A text file written at its end, each "\n" written as "\r\n". While it is open no other
-// process can open the same file through this class. Closes itself.
+// A text file created for this writer alone and written at its end, bytes as given. Closes
+// itself.
 class TextAppender {
  public:
   TextAppender() = default;
@@ -147,16 +171,21 @@ class TextAppender {
   TextAppender(const TextAppender&) = delete;
   TextAppender& operator=(const TextAppender&) = delete;
 
-  // Opens `path`, creating it when it does not exist and keeping what it holds when it does.
-  // Returns true on success; false also when another process holds the file open.
-  bool open(const std::string& path);
-  // Writes `text` at the end of the file. Returns true when it was written.
-  bool append(const std::string& text);
+  // Creates the file `path`, which must not exist yet (closing a file opened before). Returns
+  // 0 when it was created and is open, 1 when something exists at `path` already (the caller
+  // picks another name), -1 when it cannot be created.
+  int create(const std::string& path);
+  // Writes `text` at the end of the file. Returns true when all of it was written. On failure
+  // the file is cut back to what it held before the call, so it never ends in a piece of
+  // `text`; later calls may still succeed.
+  bool append(const char* text, std::size_t length);
+  bool append(const std::string& text) { return append(text.data(), text.size()); }
   bool isOpen() const { return fd_ >= 0; }
   void close();
 
  private:
   int fd_ = -1;
+  std::uint64_t size_ = 0;  // bytes the file holds, all of them whole writes
 };
 
 // ---- Terminal ---------------------------------------------------------------------------
@@ -188,16 +217,114 @@ class SharedLibrary {
 // File name of a shared library called `baseName` on this OS ("lib" + baseName + ".so").
 std::string sharedLibraryFileName(const std::string& baseName);
 
+// ---- Table files: the OS primitives under the DBF hooks -------------------------------------
+
+// An open OS file: a file descriptor on POSIX, a HANDLE on Windows.
+using FileHandle = std::intptr_t;
+constexpr FileHandle kNoFile = -1;
+
+// Opens the regular file at the system path `path` (GBK, "\" separators) in the fopen mode
+// `access` ("rb", "rb+", "r+b", "wb", "w+b", "ab", ...); anything but a regular file (a FIFO, a
+// device) is refused without waiting on it. When the exact file does not exist and the mode
+// opens only existing files ('r'), the file of that folder whose name differs from it only in
+// the case of ASCII letters is opened instead (the first of several in byte order); a write or
+// create mode makes the exact name. Returns kNoFile on failure. The handle may be used from one
+// thread at a time.
+FileHandle openTableFile(const std::string& path, const char* access);
+
+// Reads up to `length` bytes at `offset` into `buffer`. Returns the number of bytes read (0 at
+// or past the end of the file), or -1 on failure.
+std::int64_t readTableFile(FileHandle file, void* buffer, std::size_t length, std::uint64_t offset);
+
+// Writes `length` bytes of `buffer` at `offset`. Returns the number of bytes written, which is
+// fewer than `length` only when the OS stopped early (a full disk), or -1 on failure.
+std::int64_t writeTableFile(FileHandle file, const void* buffer, std::size_t length,
+                            std::uint64_t offset);
+
+// The size of the file in bytes, or -1 when it cannot be had.
+std::int64_t tableFileSize(FileHandle file);
+
+// Closes the file. Returns 0, or -1 when the OS reported an error on closing.
+int closeTableFile(FileHandle file);
+
+// Removes the file at the system path `path`. Returns 0 on success, -1 on failure.
+int removeTableFile(const std::string& path);
+
+// While an object of this class lives, the table opens of the calling thread find names in one
+// listing per folder, taken at the first open there, instead of asking the file system for every
+// spelling a table's files may have (".dbf", ".DBF", ".cpg", ".CPG", each in any case): one scan
+// of a work folder per rule application. Files created in the folder meanwhile are not seen.
+// Where the file system ignores letter case there is nothing to list, and the scope does
+// nothing. Scopes may nest; the listings go with the outermost.
+class FolderListingScope {
+ public:
+  FolderListingScope();
+  ~FolderListingScope();
+  FolderListingScope(const FolderListingScope&) = delete;
+  FolderListingScope& operator=(const FolderListingScope&) = delete;
+};
+
 // ---- DBF tables -----------------------------------------------------------------------------
 
-// The shapelib file hooks that open GBK paths: separators and encoding converted, and when
-// the exact file does not exist, the file of that folder whose name differs only in the case
-// of ASCII letters is opened instead.
+// The shapelib file hooks that open system paths through openTableFile. Reads come from a
+// window of the file; writes are held in the window and go to the file in large pieces when the
+// window moves, when shapelib flushes and when the table is closed. Pieces are cut only between
+// the writes shapelib made (whole records), and the table's first 32 bytes (the header with the
+// record count) go last. The first failed write of a table ends its writes: nothing of it is
+// written after that.
 const SAHooks* dbfHooks();
 
 // DBFOpenLL with dbfHooks(): opens the table at `path` ("...\\POI.DBF" or "...\\POI") in
 // `mode` ("rb" or "rb+"). Returns null on failure.
 DBFHandle openDbf(const std::string& path, const char* mode);
+
+// What must reach its own file before a table's held-back writes reach theirs: the calling
+// thread's barrier runs just before any of the thread's tables writes to its file. The change
+// lines of the records about to be written go out in it, so a record never changes on disk
+// without its line. Installed for the life of the object (the one before is restored); a
+// barrier must not open, read or write a table.
+class WriteBarrierScope {
+ public:
+  using Function = void (*)(void* context);
+  WriteBarrierScope(Function function, void* context);
+  ~WriteBarrierScope();
+  WriteBarrierScope(const WriteBarrierScope&) = delete;
+  WriteBarrierScope& operator=(const WriteBarrierScope&) = delete;
+
+ private:
+  Function previousFunction_;
+  void* previousContext_;
+};
+
+struct TableFile;
+
+// A DBF table opened through dbfHooks(), with what shapelib does not tell: whether every write
+// reached the file (DBFClose ignores write errors). Closes itself. Used by one thread.
+class DbfTable {
+ public:
+  DbfTable() = default;
+  ~DbfTable() { close(); }
+  DbfTable(const DbfTable&) = delete;
+  DbfTable& operator=(const DbfTable&) = delete;
+
+  // Opens the table at `path` in `mode` as openDbf does, closing one opened before. Returns true
+  // on success.
+  bool open(const std::string& path, const char* mode);
+  DBFHandle handle() const { return handle_; }
+
+  // True when a write of the table failed since it was opened (the later ones were dropped).
+  bool writeFailed() const;
+
+  // Closes the table: shapelib's last record and header, then the writes still held. Returns 0
+  // when every write since the open reached the file (also when nothing was open), -1 when one
+  // failed or the OS reported an error on closing.
+  int close();
+
+ private:
+  DBFHandle handle_ = nullptr;
+  TableFile* file_ = nullptr;  // the hooks' state of the table's file, freed by DBFClose
+  int closeStatus_ = 0;
+};
 
 }  // namespace platform
 }  // namespace tessaline

@@ -1,11 +1,11 @@
 // Table files on Windows: handles from CreateFileW with positioned ReadFile/WriteFile. The file
-// system matches names regardless of letter case, so the exact name is all that is opened.
+// system matches names regardless of letter case, so the exact name is all that is opened, and
+// there is no folder listing to keep.
 #include <windows.h>
 
 #include <cstring>
 
 #include "platform/platform.h"
-#include "platform/table_file_io.h"
 #include "platform/wide_text_windows.h"
 
 namespace tessaline {
@@ -26,6 +26,10 @@ OVERLAPPED at(std::uint64_t offset) {
 }
 
 }  // namespace
+
+FolderListingScope::FolderListingScope() {}
+
+FolderListingScope::~FolderListingScope() {}
 
 FileHandle openTableFile(const std::string& path, const char* access) {
   const bool update = std::strchr(access, '+') != nullptr;
@@ -50,7 +54,13 @@ FileHandle openTableFile(const std::string& path, const char* access) {
   // Shared as the C runtime's fopen shares a file: other readers and writers may open it.
   HANDLE handle = CreateFileW(toWidePath(path).c_str(), rights, FILE_SHARE_READ | FILE_SHARE_WRITE,
                               nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
-  return handle == INVALID_HANDLE_VALUE ? kNoFile : reinterpret_cast<FileHandle>(handle);
+  if (handle == INVALID_HANDLE_VALUE) return kNoFile;
+  // A device (CON, a pipe) is never a table.
+  if (GetFileType(handle) != FILE_TYPE_DISK) {
+    CloseHandle(handle);
+    return kNoFile;
+  }
+  return reinterpret_cast<FileHandle>(handle);
 }
 
 std::int64_t readTableFile(FileHandle file, void* buffer, std::size_t length, std::uint64_t offset) {

@@ -1,7 +1,9 @@
 // The terminal on Windows: arguments from the wide command line, output as UTF-8.
+#include <io.h>
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/platform.h"
@@ -36,6 +38,12 @@ void useUtf8Terminal() {
     gOutputCodePage = current;
     std::atexit(restoreOutputCodePage);
   }
+}
+
+bool isTerminal(std::FILE* stream) {
+  if (stream == nullptr) return false;
+  DWORD mode = 0;
+  return GetConsoleMode(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream))), &mode) != 0;
 }
 
 }  // namespace platform

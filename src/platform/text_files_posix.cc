@@ -1,7 +1,7 @@
-// Text files on POSIX: line reading without terminators, and appending with CRLF line ends
-// under an exclusive lock.
+// Text files on POSIX: line reading without terminators (regular files only, lines bounded on
+// request), and reports created exclusively and appended to in whole pieces.
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,12 +11,34 @@
 
 namespace tessaline {
 namespace platform {
+namespace {
+
+// Opens `nativePath` with `flags` when it is a regular file. O_NONBLOCK keeps the open of a
+// FIFO from waiting for a writer; it means nothing for a regular file and is cleared anyway.
+int openRegular(const std::string& nativePath, int flags) {
+  const int fd = ::open(nativePath.c_str(), flags | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int status = fcntl(fd, F_GETFL);
+  if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+  return fd;
+}
+
+}  // namespace
 
 TextReader::~TextReader() { close(); }
 
 bool TextReader::open(const std::string& path) {
   close();
-  file_ = std::fopen(toNativePath(path).c_str(), "rbe");
+  const int fd = openRegular(toNativePath(path), O_RDONLY);
+  if (fd < 0) return false;
+  file_ = fdopen(fd, "rb");
+  if (file_ == nullptr) ::close(fd);
   return file_ != nullptr;
 }
 
@@ -40,6 +62,38 @@ bool TextReader::readLine(std::string* line) {
   return true;
 }
 
+bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) {
+  *overlong = false;
+  if (file_ == nullptr) return false;
+  line->clear();
+  bool any = false;
+  bool ended = false;
+  for (;;) {
+    const int c = getc_unlocked(file_);
+    if (c == EOF) break;
+    any = true;
+    if (c == '\n') {
+      ended = true;
+      break;
+    }
+    if (*overlong) continue;
+    // One byte over the limit is kept for a moment: it may be the "\r" of a "\r\n".
+    if (line->size() > limit) {
+      *overlong = true;
+      std::string().swap(*line);
+      continue;
+    }
+    line->push_back(static_cast<char>(c));
+  }
+  if (!any) return false;
+  if (ended && !*overlong && !line->empty() && line->back() == '\r') line->pop_back();
+  if (!*overlong && line->size() > limit) {
+    *overlong = true;
+    std::string().swap(*line);
+  }
+  return true;
+}
+
 void TextReader::close() {
   if (file_ != nullptr) {
     std::fclose(file_);
@@ -49,43 +103,37 @@ void TextReader::close() {
 
 TextAppender::~TextAppender() { close(); }
 
-bool TextAppender::open(const std::string& path) {
+int TextAppender::create(const std::string& path) {
   close();
-  int fd = ::open(toNativePath(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
-  // The lock belongs to this open file: a second open of the same file, from this process or
-  // another, is refused while this one holds it, as a file opened without sharing would be.
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
-  }
+  const int fd =
+      ::open(toNativePath(path).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0666);
+  if (fd < 0) return errno == EEXIST ? 1 : -1;
   fd_ = fd;
-  return true;
+  size_ = 0;
+  return 0;
 }
 
-bool TextAppender::append(const std::string& text) {
+bool TextAppender::append(const char* text, std::size_t length) {
   if (fd_ < 0) return false;
-  std::string bytes;
-  bytes.reserve(text.size() + text.size() / 16 + 1);
-  for (char c : text) {
-    if (c == '\n') bytes.push_back('\r');
-    bytes.push_back(c);
-  }
   std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd_, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  while (written < length) {
+    const ssize_t n = ::write(fd_, text + written, length - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A full disk takes part of a piece: the file is cut back to its last whole piece, so
+      // it never ends inside a line. Shortening needs no space.
+      if (written > 0) ftruncate(fd_, static_cast<off_t>(size_));
       return false;
     }
     written += static_cast<std::size_t>(n);
   }
+  size_ += length;
   return true;
 }
 
 void TextAppender::close() {
   if (fd_ >= 0) {
-    ::close(fd_);  // releases the lock
+    ::close(fd_);
     fd_ = -1;
   }
 }

@@ -1,5 +1,5 @@
-// Text files on Windows: line reading without terminators, and appending with CRLF line ends to
-// a file no other writer may open meanwhile.
+// Text files on Windows: line reading without terminators (files on disk only, lines bounded on
+// request), and reports created exclusively and appended to in whole pieces.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -17,6 +17,9 @@ TextReader::~TextReader() { close(); }
 bool TextReader::open(const std::string& path) {
   close();
   file_ = _wfopen(toWidePath(path).c_str(), L"rb");
+  if (file_ == nullptr) return false;
+  // A device or a pipe (CON, \\.\pipe\...) is not a text file to read to its end.
+  if (GetFileType(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file_)))) != FILE_TYPE_DISK) close();
   return file_ != nullptr;
 }
 
@@ -35,6 +38,30 @@ bool TextReader::readLine(std::string* line) {
   return true;
 }
 
+bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) {
+  *overlong = false;
+  if (file_ == nullptr) return false;
+  line->clear();
+  int c = std::getc(file_);
+  if (c == EOF) return false;
+  while (c != EOF && c != '\n') {
+    // One byte over the limit is kept for a moment: it may be the "\r" of a "\r\n".
+    if (!*overlong && line->size() > limit) {
+      *overlong = true;
+      std::string().swap(*line);
+    }
+    if (!*overlong) line->push_back(static_cast<char>(c));
+    c = std::getc(file_);
+  }
+  if (*overlong) return true;
+  if (c == '\n' && !line->empty() && line->back() == '\r') line->pop_back();
+  if (line->size() > limit) {
+    *overlong = true;
+    std::string().swap(*line);
+  }
+  return true;
+}
+
 void TextReader::close() {
   if (file_ != nullptr) {
     std::fclose(file_);
@@ -44,38 +71,43 @@ void TextReader::close() {
 
 TextAppender::~TextAppender() { close(); }
 
-bool TextAppender::open(const std::string& path) {
+int TextAppender::create(const std::string& path) {
   close();
-  // Appending only, shared with readers but not with other writers: a second open of the same
-  // file, from this process or another, fails while this one is open.
-  HANDLE handle = CreateFileW(toWidePath(path).c_str(), FILE_APPEND_DATA | SYNCHRONIZE,
-                              FILE_SHARE_READ, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE) return false;
-  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_APPEND | _O_BINARY);
+  // A new file only, shared with readers but not with other writers.
+  HANDLE handle = CreateFileW(toWidePath(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS ? 1 : -1;
+  }
+  const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_BINARY);
   if (fd < 0) {
     CloseHandle(handle);
-    return false;
+    return -1;
   }
   fd_ = fd;
-  return true;
+  size_ = 0;
+  return 0;
 }
 
-bool TextAppender::append(const std::string& text) {
+bool TextAppender::append(const char* text, std::size_t length) {
   if (fd_ < 0) return false;
-  std::string bytes;
-  bytes.reserve(text.size() + text.size() / 16 + 1);
-  for (char c : text) {
-    if (c == '\n') bytes.push_back('\r');
-    bytes.push_back(c);
-  }
   HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
   std::size_t written = 0;
-  while (written < bytes.size()) {
+  while (written < length) {
     DWORD n = 0;
-    const DWORD chunk = static_cast<DWORD>(bytes.size() - written > 0x40000000 ? 0x40000000 : bytes.size() - written);
-    if (WriteFile(handle, bytes.data() + written, chunk, &n, nullptr) == 0 || n == 0) return false;
+    const DWORD chunk = static_cast<DWORD>(length - written > 0x40000000 ? 0x40000000 : length - written);
+    if (WriteFile(handle, text + written, chunk, &n, nullptr) == 0 || n == 0) {
+      // A full disk takes part of a piece: the file is cut back to its last whole piece, so
+      // it never ends inside a line.
+      LARGE_INTEGER end;
+      end.QuadPart = static_cast<LONGLONG>(size_);
+      if (written > 0 && SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) != 0) SetEndOfFile(handle);
+      return false;
+    }
     written += n;
   }
+  size_ += length;
   return true;
 }
 

@@ -2,6 +2,8 @@
 #ifndef TESSALINE_PLUGIN_MODULE_INFO_H_
 #define TESSALINE_PLUGIN_MODULE_INFO_H_
 
+#include "tessaline_plugin.h"
+
 namespace tessaline {
 
 // One key and its value (GBK).
@@ -15,7 +17,7 @@ extern const ModuleInfoRow kModuleInfo[];
 extern const int kModuleInfoRows;
 
 // The information key of our extension that answers the run's progress (tessaline_plugin.h).
-inline constexpr char kProgressKey[] = "PROGRESS";
+inline constexpr char kProgressKey[] = TESSALINE_INFO_PROGRESS_KEY;
 
 // QZRGetInfo's work; see tessaline_plugin.h for the results. The PROGRESS key may be asked
 // from any thread; the table keys only from the host's.

@@ -1,5 +1,7 @@
 #include "report/change_report.h"
 
+#include <charconv>
+#include <cstring>
 #include <utility>
 
 namespace tessaline {
@@ -8,43 +10,60 @@ ChangeReport::ChangeReport(std::string programFolder) : programFolder_(std::move
 
 bool ChangeReport::open(const std::string& reportName) {
   close();
+  failed_ = false;
   const std::string folder = programFolder_ + "\\Reports";
-  // A failed creation shows up as a failed open below.
+  // A failed creation shows up as a failed create below.
   if (!platform::pathExists(folder)) platform::createDirectory(folder);
-  // Two runs started in the same second give their workers the same report names; the later
-  // run continues the earlier report instead of destroying it.
-  return file_.open(folder + "\\" + reportName + ".csv");
+  const std::string first = folder + "\\" + reportName + ".csv";
+  path_ = first;
+  // Runs started in the same second give their workers the same names; each writer gets a file
+  // of its own, never a share of another's.
+  for (int suffix = 2; suffix < 10000; ++suffix) {
+    const int created = file_.create(path_);
+    if (created == 0) return true;
+    if (created == -1) break;
+    path_ = folder + "\\" + reportName + "-" + std::to_string(suffix) + ".csv";
+  }
+  path_ = first;
+  failed_ = true;
+  return false;
 }
 
-bool ChangeReport::append(const std::string& text) {
-  if (!file_.isOpen()) return false;
-  return file_.append(text);
+bool ChangeReport::append(const char* text, std::size_t length) {
+  if (!file_.isOpen() || failed_) return false;
+  if (file_.append(text, length)) return true;
+  failed_ = true;
+  return false;
 }
 
 void ChangeReport::close() {
   if (file_.isOpen()) file_.close();
 }
 
-std::string formatChangeLine(const std::string& areaText, const std::string& unitName,
-                             const std::string& tableName, const std::string& targetField,
-                             int recordIndex, const std::string& description,
-                             const std::string& outputValue, const std::string& inputValue) {
-  std::string line;
-  line.reserve(areaText.size() + unitName.size() + tableName.size() + targetField.size() +
-               description.size() + outputValue.size() + inputValue.size() + 20);
+void appendChangeLine(std::string* buffer, const std::string& areaText, const std::string& unitName,
+                      const std::string& tableName, const std::string& targetField, int recordIndex,
+                      const char* description, const std::string& outputValue,
+                      const std::string& inputValue) {
+  char number[16];
+  const std::size_t numberLength =
+      static_cast<std::size_t>(std::to_chars(number, number + sizeof number, recordIndex).ptr - number);
+  const std::size_t descriptionLength = std::strlen(description);
+  std::string& line = *buffer;
+  line.reserve(line.size() + areaText.size() + unitName.size() + tableName.size() +
+               targetField.size() + numberLength + descriptionLength + outputValue.size() +
+               inputValue.size() + 9);
   for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
     line += *column;
     line += '\t';
   }
-  line += std::to_string(recordIndex);
+  line.append(number, numberLength);
   line += '\t';
-  line += description;
+  line.append(description, descriptionLength);
   line += '\t';
   line += outputValue;
   line += '\t';
   line += inputValue;
-  line += '\n';
-  return line;
+  line += "\r\n";
 }
 
 }  // namespace tessaline

@@ -1,8 +1,9 @@
 // A worker's change report: one tab-separated line per logged change, in
-// programFolder\Reports\<reportName>.csv.
+// programFolder\Reports\<reportName>.csv, a file of its own for every report.
 #ifndef TESSALINE_REPORT_CHANGE_REPORT_H_
 #define TESSALINE_REPORT_CHANGE_REPORT_H_
 
+#include <cstddef>
 #include <string>
 
 #include "platform/platform.h"
@@ -18,27 +19,38 @@ class ChangeReport {
   ChangeReport(const ChangeReport&) = delete;
   ChangeReport& operator=(const ChangeReport&) = delete;
 
-  // Creates the Reports folder when missing and opens Reports\<reportName>.csv, keeping what an
-  // existing file of that name holds (new lines go after it). Returns true when the file is open.
+  // Creates the Reports folder when missing and a new file Reports\<reportName>.csv; when that
+  // name is taken (another run started in the same second), <reportName>-2.csv, -3 and so on, so
+  // no two writers ever share a report. Returns true when the file is open; false marks the
+  // report failed.
   bool open(const std::string& reportName);
-  // Writes `text` at the end of the report, each "\n" as "\r\n". Returns false, dropping the
-  // text, when the report is not open.
-  bool append(const std::string& text);
+  // Writes `length` bytes of `text`, whole lines each ended by "\r\n", at the end of the report:
+  // all of them or, on failure, none (the file keeps ending after a whole line). Returns false
+  // when they were not written: the report is not open, or it failed now or before (a failed
+  // report writes nothing more).
+  bool append(const char* text, std::size_t length);
+  bool append(const std::string& text) { return append(text.data(), text.size()); }
   // Closes the file if it is open.
   void close();
   bool isOpen() const { return file_.isOpen(); }
+  // True when the report could not be created or a write to it failed.
+  bool failed() const { return failed_; }
+  // The report's path: the file open, or the first name tried when none could be created.
+  const std::string& path() const { return path_; }
 
  private:
   std::string programFolder_;
+  std::string path_;
+  bool failed_ = false;
   platform::TextAppender file_;
 };
 
-// The change line: the first seven columns each followed by a tab, then the input value and
-// "\n". Values go in unchanged.
-std::string formatChangeLine(const std::string& areaText, const std::string& unitName,
-                             const std::string& tableName, const std::string& targetField,
-                             int recordIndex, const std::string& description,
-                             const std::string& outputValue, const std::string& inputValue);
+// Appends the change line to *buffer: the first seven columns each followed by a tab, then the
+// input value and "\r\n". Values go in unchanged.
+void appendChangeLine(std::string* buffer, const std::string& areaText, const std::string& unitName,
+                      const std::string& tableName, const std::string& targetField, int recordIndex,
+                      const char* description, const std::string& outputValue,
+                      const std::string& inputValue);
 
 }  // namespace tessaline
 

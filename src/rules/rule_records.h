@@ -46,6 +46,7 @@ struct ElementLines {
   int closeLine = 0;              // the close-tag line; 0 when the file ended first
   std::vector<int> bodyLines;     // the body lines in order: the header, then the steps
   std::vector<int> skippedLines;  // the lines before the open tag, which nothing reads
+  std::vector<int> overlongLines; // lines over the bound, passed over unread
 };
 
 // A block of lines framed by an open-tag line and a close-tag line in a line-oriented text file.
@@ -60,8 +61,10 @@ class TaggedElement {
   // Reads the next element from the file's current position: skips lines up to the first one
   // that contains openTag (the text after the tag becomes headText), collects the following
   // lines as the body up to the next line that contains closeTag (that line is dropped
-  // whole), and calls parseBody with the body. Returns 1 when an element was read, 0 when the
-  // file ended first (a body collected so far is dropped). The file stays open.
+  // whole), and calls parseBody with the body. A line longer than 64 KiB is malformed: it is
+  // passed over unread, and when it falls inside the element, parseBody gets an empty body.
+  // Returns 1 when an element was read, 0 when the file ended first (a body collected so far
+  // is dropped). The file stays open.
   // When `lines` is not null it receives where the lines read were (see ElementLines).
   int readFrom(platform::TextReader& file, ElementLines* lines = nullptr);
 

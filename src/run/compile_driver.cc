@@ -21,6 +21,7 @@ void send(const CompileSettings& settings, int code, const std::string& text) {
   if (settings.sendMessage) settings.sendMessage(code, text);
 }
 
+
 }  // namespace
 
 std::string readDictionaryPath(const std::string& programFolder) {
@@ -98,15 +99,28 @@ int runCompile(const std::string& dataFolder, const CompileSettings& settings) {
     return -1;
   }
 
-  std::vector<std::pair<std::size_t, std::string>> missing;
+  // Every folder is taken by one worker, so sorting by position alone keeps each folder's
+  // messages in the order its worker made them.
+  std::vector<FolderError> folderErrors;
+  bool writeFailed = false;
   for (const auto& context : contexts) {
-    missing.insert(missing.end(), context->missingFolders.begin(), context->missingFolders.end());
+    folderErrors.insert(folderErrors.end(), context->folderErrors.begin(),
+                        context->folderErrors.end());
   }
-  std::sort(missing.begin(), missing.end());
-  for (const auto& entry : missing) send(settings, kMessageError, entry.second);
+  std::stable_sort(folderErrors.begin(), folderErrors.end(),
+                   [](const FolderError& a, const FolderError& b) { return a.jobIndex < b.jobIndex; });
+  for (const FolderError& error : folderErrors) {
+    send(settings, kMessageError, error.text);
+    writeFailed = writeFailed || error.writeFailure;
+  }
+  for (const auto& context : contexts) {
+    if (context->reportError.empty()) continue;
+    send(settings, kMessageError, context->reportError);
+    writeFailed = true;
+  }
 
   for (auto& context : contexts) context.reset();  // in creation order
-  return 0;
+  return writeFailed ? -1 : 0;
 }
 
 }  // namespace tessaline

@@ -25,10 +25,13 @@ struct CompileSettings {
 
 // Runs one conversion over `dataFolder` on the calling thread and returns when every worker has
 // ended. Empties the shared job list first, then: folder check (error message), progress
-// message, dictionary path (error message), rule set, job list, workers; after the workers the
-// "<folder>不存在\n" messages of missing work folders, in job-list order.
-// Returns 0 when workers ran; -1 when the run stopped before any worker started, or when every
-// worker ended because the converter could not be loaded (after an error message).
+// message, dictionary path (error message), rule set, job list, workers; after the workers, in
+// job-list order, the "<folder>不存在\n" messages of missing work folders and the
+// "<table path>写入失败\n" messages of tables that could not be written, then the
+// "<report path>写入失败\n" messages of reports that could not be created or written, by worker.
+// Returns 0 when workers ran and every table and report was written; -1 when a table or report
+// could not be written, when the run stopped before any worker started, or when every worker
+// ended because the converter could not be loaded (after an error message).
 int runCompile(const std::string& dataFolder, const CompileSettings& settings);
 
 // The first line of `programFolder` + "\GlossmereDicts.ini" (without "\n" or "\r\n"); empty

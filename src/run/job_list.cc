@@ -8,11 +8,14 @@
 namespace tessaline {
 namespace {
 
-// What makes two entries the same folder: the canonical path when something exists at the path
-// (so "D:\maps\A001", "D:\maps\.\A001" and "D:\maps\A001\" agree), the text itself otherwise.
+// What makes two entries the same folder: the file system's identity of the folder when
+// something exists at the path (so "D:\maps\A001", "D:\maps\.\A001", "D:\maps\A001\", a link
+// to it and a second mount of it agree), the text itself otherwise.
 std::string folderIdentity(const std::string& workFolder) {
-  std::string canonical;
-  if (platform::canonicalPath(workFolder, &canonical)) return "existing:" + canonical;
+  platform::FileIdentity identity;
+  if (platform::fileIdentity(workFolder, &identity)) {
+    return "existing:" + std::to_string(identity.device) + ":" + std::to_string(identity.file);
+  }
   return "text:" + workFolder;
 }
 

@@ -8,6 +8,7 @@
 #include "report/change_report.h"
 #include "run/job_list.h"
 #include "run/run_progress.h"
+#include "text/gbk_text.h"
 #include "texts.h"
 
 namespace tessaline {
@@ -34,7 +35,8 @@ void work(WorkerContext* context) {
   }
 
   ChangeReport report(context->programFolder);
-  // A report that cannot be opened drops its lines; the folders are converted all the same.
+  // A report that cannot be created or written drops its lines and is told to the host after
+  // the run; the folders are converted all the same.
   report.open(reportName(context->threadNumber));
 
   for (;;) {
@@ -47,17 +49,28 @@ void work(WorkerContext* context) {
     }
     if (!taken || workFolder.empty()) break;
     if (!platform::pathExists(workFolder)) {
-      context->missingFolders.emplace_back(index, workFolder + texts::kMissingFolderSuffix);
+      context->folderErrors.push_back({index, workFolder + texts::kMissingFolderSuffix, false});
       runProgress().foldersMissing.fetch_add(1, std::memory_order_relaxed);
       runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
       continue;
     }
+    const std::size_t firstError = context->folderErrors.size();
     for (TranslateRule& rule : context->ruleSet.rules) {
-      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report);
+      bool tableFailed = false;
+      applyRule(&rule, workFolder, slot, context->ruleSet.conversionKind, &report, &tableFailed);
+      if (!tableFailed) continue;
+      // The table as the run names it; two rules on one table make one message.
+      std::string text = workFolder + "\\" + rule.tableName + texts::kWriteFailedSuffix;
+      bool known = false;
+      for (std::size_t i = firstError; i < context->folderErrors.size(); ++i) {
+        known = known || equalsIgnoringAsciiCase(context->folderErrors[i].text, text);
+      }
+      if (!known) context->folderErrors.push_back({index, std::move(text), true});
     }
     runProgress().foldersDone.fetch_add(1, std::memory_order_relaxed);
   }
   report.close();
+  if (report.failed()) context->reportError = report.path() + texts::kWriteFailedSuffix;
 
   if (slot.api != nullptr) slot.api->unload(&slot.handle);
   slot.handle = nullptr;

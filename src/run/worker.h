@@ -12,6 +12,13 @@
 
 namespace tessaline {
 
+// An error message about one work folder, for the host after the run.
+struct FolderError {
+  std::size_t jobIndex = 0;  // the folder's position in the job list
+  std::string text;
+  bool writeFailure = false;  // a table that could not be written, not a missing folder
+};
+
 // What a worker is lent by the compile driver for its whole life. The driver owns it and reads
 // the outputs only after the worker's thread has ended.
 struct WorkerContext {
@@ -28,9 +35,14 @@ struct WorkerContext {
 
   // Output: true when the worker ended at once because the converter could not be loaded.
   bool converterFailed = false;
-  // Output: for each work folder that did not exist, its position in the job list and the
-  // text "<work folder>不存在\n", in the order the worker met them.
-  std::vector<std::pair<std::size_t, std::string>> missingFolders;
+  // Output: the error messages of the folders the worker took, each with the folder's position
+  // in the job list, in the order the worker met them: "<work folder>不存在\n" for a folder that
+  // did not exist, "<table path>写入失败\n" for each table of a folder (once, in rule order)
+  // that exists but could not be opened for writing or whose writes failed.
+  std::vector<FolderError> folderErrors;
+  // Output: "<report path>写入失败\n" when the worker's report could not be created or a write
+  // to it failed; empty otherwise.
+  std::string reportError;
 };
 
 // The report name of worker `threadNumber` started now: local time as "%y%m%d-%H%M%S", "-", the

@@ -236,8 +236,9 @@ const Case kCases[] = {
      "T,S,NAME", "NAME", true, 2, 2},
     {"source table counting other records", "crafted_deleted_flags.dbf",
      "crafted_nrec_gt_data.dbf", "T,S,NAME", "NAME", false, 0, 0},
+    // The record cut off at the end is not read, so no line claims a change it never gets.
     {"truncated table with a sound source table", "crafted_data_truncated_midrecord.dbf",
-     "crafted_deleted_flags.dbf", "T,S,NAME", "NAME", true, 2, 3},
+     "crafted_deleted_flags.dbf", "T,S,NAME", "NAME", true, 2, 2},
 };
 
 struct Kind {

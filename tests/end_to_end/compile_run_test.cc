@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -330,6 +331,29 @@ TEST_F(CompileRunTest, ConverterThatCannotBeLoadedFailsTheRun) {
   }
 }
 
+// The converter comes from the plug-in's own folder or not at all: a copy in the current folder
+// and on the loader's search path, which a load by bare name would find, is never taken.
+TEST_F(CompileRunTest, ConverterOutsideThePluginFolderIsNeverLoaded) {
+  ProgramFolder program(false);
+  program.writeScript("#\n");  // the decoy would load and log its calls
+  const std::string elsewhere = program.root() + "/elsewhere";
+  std::filesystem::create_directories(std::filesystem::u8path(elsewhere));
+  std::filesystem::copy_file(std::filesystem::u8path(test::scriptedConverterLibrary()),
+                             std::filesystem::u8path(elsewhere + "/" + test::converterLibraryFileName()));
+  test::prependToLibrarySearchPath(elsewhere);
+  const std::filesystem::path previous = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::u8path(elsewhere));
+  const std::string fixed = program.makeFixedFolder(kBilingualRules, kPinyinRule);
+  program.makeWorkFolder("A001");
+  HostRun run = program.compile(fixed, program.makeFolder("variable"),
+                                program.makeDataFolder(program.workBase() + "\nA001\n"));
+  std::filesystem::current_path(previous);
+  EXPECT_EQ(2, run.compileResult());
+  ASSERT_EQ((std::vector<int>{kHostHeader, kHostProgress, kHostError}), run.codes()) << run.output;
+  EXPECT_EQ(gbk("转换库加载失败\n"), run.messages[2].text);
+  EXPECT_TRUE(program.callLog().empty());
+}
+
 TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
   const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
   program_.makeWorkFolder("A001");
@@ -420,7 +444,7 @@ TEST_F(CompileRunTest, LatestHandleCallDecidesTheNextRun) {
   EXPECT_EQ("0x1002", run.messages[2].userData);
 }
 
-TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsContinued) {
+TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsKeptAndTheRunGetsItsOwn) {
   const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
   const std::string data = jobs({});
   // A report of worker 1 for every second of the next minute: the run's worker meets one of them.
@@ -435,9 +459,16 @@ TEST_F(CompileRunTest, ExistingReportOfTheSameNameIsContinued) {
   }
   HostRun run = program_.compile(fixed, variable_, data);
   EXPECT_EQ(1, run.compileResult());
-  const std::vector<std::string> after = program_.reportNames();
-  EXPECT_EQ(std::vector<std::string>(names.begin(), names.end()), after);
-  for (const std::string& name : after) EXPECT_EQ("kept\r\n", program_.readReport(name)) << name;
+  std::vector<std::string> added;
+  for (const std::string& name : program_.reportNames()) {
+    if (names.count(name) == 0) added.push_back(name);
+  }
+  // The taken name with "-2" before its extension.
+  ASSERT_EQ(1u, added.size());
+  const std::string taken = added[0].substr(0, added[0].size() - 6) + ".csv";
+  EXPECT_EQ("-2.csv", added[0].substr(added[0].size() - 6));
+  EXPECT_EQ(1u, names.count(taken)) << added[0];
+  for (const std::string& name : names) EXPECT_EQ("kept\r\n", program_.readReport(name)) << name;
 }
 
 }  // namespace

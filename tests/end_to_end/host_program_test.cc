@@ -94,5 +94,22 @@ TEST(HostProgramTest, RunShowsMessagesAndMapsTheResult) {
   EXPECT_FALSE(contains(failed.out, "正在处理中")) << failed.out;
 }
 
+// Folder names in Chinese reach the plug-in whatever the system's code page: on Windows the
+// host reads them from the wide command line, not through the ANSI one.
+TEST(HostProgramTest, ChineseFolderArgumentsReachThePlugin) {
+  ProgramFolder program;
+  program.writeFile("固有/规则-全半角转换.xml", kWidthRule);
+  program.makeFolder("可变");
+  program.makeFolder("work/淺");
+  program.writeFile("数据/任务.txt", test::gbk(program.root() + "/work/\n淺\n"));
+  CommandResult result = program.runTessalineHost({"run", "--fixed", program.root() + "/固有", "--variable",
+                                                   program.root() + "/可变", "--data",
+                                                   program.root() + "/数据"});
+  EXPECT_EQ(0, result.exitStatus) << result.out << result.err;
+  EXPECT_TRUE(contains(result.out, "正在处理中...")) << result.out;
+  EXPECT_EQ("", result.err);
+  EXPECT_EQ(1u, program.reportNames().size());
+}
+
 }  // namespace
 }  // namespace tessaline

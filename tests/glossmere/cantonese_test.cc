@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cantonese/cantonese_format.h"
 #include "cantonese/cantonese_model.h"
 #include "utf.h"
 #include "support/temp_dir.h"
@@ -98,13 +100,20 @@ TEST(CantoneseReadingsTest, BadFoldersAndFilesDoNotLoad) {
   ASSERT_GT(good.size(), 64u);
   std::string badMagic = good;
   badMagic[0] = 'X';
-  std::string badIndex = good;
+  // A header field replaced by `value`, as a writer of another version or byte order leaves it.
+  auto withField = [&good](size_t offset, uint32_t value) {
+    std::string bytes = good;
+    const unsigned char le[4] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8),
+                                 static_cast<unsigned char>(value >> 16), static_cast<unsigned char>(value >> 24)};
+    std::memcpy(&bytes[offset], le, 4);
+    return bytes;
+  };
   // The first character entry follows the header and the syllable text; pointing its syllable
   // past the syllable table must be caught at load, not at romanise.
   uint32_t syllableBytes;
-  std::memcpy(&syllableBytes, good.data() + 12, 4);
-  const uint32_t huge = 0xFFFFu;
-  std::memcpy(&badIndex[32 + syllableBytes + 4], &huge, 4);
+  std::memcpy(&syllableBytes, good.data() + offsetof(canto::Header, syllableBytes), 4);
+  const std::string badIndex =
+      withField(sizeof(canto::Header) + syllableBytes + offsetof(canto::CharEntry, syllable), 0xFFFFu);
 
   struct Case {
     const char* name;
@@ -118,6 +127,11 @@ TEST(CantoneseReadingsTest, BadFoldersAndFilesDoNotLoad) {
       {"truncated by one byte", "cantonese.bin", good.substr(0, good.size() - 1)},
       {"one byte too many", "cantonese.bin", good + '\0'},
       {"syllable index out of range", "cantonese.bin", badIndex},
+      {"another version", "cantonese.bin", withField(offsetof(canto::Header, version), canto::kVersion + 1)},
+      {"big-endian byte order", "cantonese.bin", withField(offsetof(canto::Header, byteOrder), 0x04030201u)},
+      {"another header size", "cantonese.bin", withField(offsetof(canto::Header, headerSize), 44)},
+      {"file size of a longer file", "cantonese.bin",
+       withField(offsetof(canto::Header, fileSize), static_cast<uint32_t>(good.size() + 4))},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

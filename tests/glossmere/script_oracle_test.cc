@@ -6,6 +6,7 @@
 
 #include <dirent.h>
 
+#include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -159,6 +160,7 @@ TEST_P(EveryConfigTest, SameOutputAsOpenccOnLargeTexts) {
   std::vector<std::string> lines = c.lines;
   opencc::SimpleConverter s2t(std::string(GLOSSMERE_OPENCC_DIR) + "/s2t.json");
   for (const std::string& line : c.lines) lines.push_back(s2t.Convert(line));
+  std::printf("%zu texts, %zu characters, and their traditional output\n", c.lines.size(), c.characters);
   expectSameAsOpencc(*tables, GetParam(), lines);
 }
 
@@ -166,7 +168,8 @@ TEST_P(EveryConfigTest, SameOutputAsOpenccOnLargeTexts) {
 // chains of several stages and groups of three dictionaries.
 INSTANTIATE_TEST_SUITE_P(Installed, EveryConfigTest,
                          ::testing::Values("s2t", "t2s", "s2tw", "tw2s", "s2hk", "hk2s", "s2twp", "tw2sp", "t2tw",
-                                           "tw2t", "t2hk", "hk2t", "t2jp", "jp2t"));
+                                           "tw2t", "t2hk", "hk2t", "t2jp", "jp2t"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The corrections as they were applied around OpenCC: at each position the longest correction
 // that starts there wins, and the text between corrections goes to OpenCC on its own.

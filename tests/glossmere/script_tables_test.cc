@@ -87,6 +87,10 @@ TEST(ScriptConversionTest, ChainRules) {
       {"each stage converts the output of the one before",
        {kPhrases, kChars, dict("T", {{"AB", "ok"}, {"4", "four"}})}, ConfigSource{"x", {0}, {{0, 1}, {2}}, -1},
        "abd", "okfour"},
+      {"keys that start beyond the Basic Multilingual Plane",
+       {dict("P", {{"\xF0\xA0\xAE\xB7\xE9\x87\x8E", "A"}, {"\xEF\xBF\xBF", "C"}}),  // 𠮷野, U+FFFF
+        dict("C", {{"\xF0\xA0\xAE\xB7", "B"}})},
+       plain, "\xF0\xA0\xAE\xB7\xE9\x87\x8E\xF0\xA0\xAE\xB7\xEF\xBF\xBF", "ABC"},
       {"a segmentation group takes its first dictionary that has a key",
        {dict("S", {{"a", "a"}}), kPhrases, kChars}, ConfigSource{"x", {0, 1}, {{1, 2}}, -1}, "abc", "123"},
   };

@@ -1,8 +1,13 @@
 // DBF tables opened through GBK paths: GBK folders, table names in any letter case,
 // the hooks' write, remove and error behaviour.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "platform/platform.h"
@@ -182,6 +187,102 @@ TEST_F(DbfHooksTest, ErrorsAreSilent) {
   DBFClose(dbf);
   EXPECT_EQ("", testing::internal::GetCapturedStdout());
   EXPECT_EQ("", testing::internal::GetCapturedStderr());
+}
+
+// What the write barrier saw: how often it ran, and the first record's NAME on disk each time.
+struct BarrierLog {
+  std::string nativePath;
+  std::vector<std::string> namesOnDisk;
+};
+
+void logBarrier(void* context) {
+  BarrierLog* log = static_cast<BarrierLog*>(context);
+  DBFHandle plain = DBFOpen(log->nativePath.c_str(), "rb");  // stdio, not the hooks
+  log->namesOnDisk.push_back(plain != nullptr ? DBFReadStringAttribute(plain, 0, 0) : "<null>");
+  if (plain != nullptr) DBFClose(plain);
+}
+
+TEST_F(DbfHooksTest, WritesAreHeldAndGoOutAfterTheBarrier) {
+  createTable(native("poi.dbf"), "first");
+  BarrierLog log{native("poi.dbf"), {}};
+  DbfTable table;
+  {
+    WriteBarrierScope barrier(logBarrier, &log);
+    ASSERT_TRUE(table.open(folder_ + "\\POI", "rb+"));
+    ASSERT_TRUE(DBFWriteStringAttribute(table.handle(), 0, 0, "renamed"));
+    // Moving on hands record 0 to the hooks, which hold it.
+    EXPECT_STREQ("second", DBFReadStringAttribute(table.handle(), 1, 0));
+    EXPECT_STREQ("renamed", DBFReadStringAttribute(table.handle(), 0, 0));
+    EXPECT_EQ("first", firstName(folder_ + "\\POI"));
+    EXPECT_TRUE(log.namesOnDisk.empty());
+    EXPECT_EQ(0, table.close());
+  }
+  // The barrier ran once, before the record reached the file.
+  EXPECT_EQ(std::vector<std::string>{"first"}, log.namesOnDisk);
+  EXPECT_EQ("renamed", firstName(folder_ + "\\POI"));
+  EXPECT_FALSE(table.writeFailed());
+}
+
+// In a child process whose files may not grow past `limit` bytes: opens the table at `path`,
+// appends `records` records and closes it. Exits with 0 when close reported the failure, 1
+// when it reported success, 2 when the table did not open.
+int appendPastSizeLimit(const std::string& path, rlim_t limit, int records) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    struct rlimit rl = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
+    DbfTable table;
+    if (!table.open(path, "rb+")) _exit(2);
+    const int first = DBFGetRecordCount(table.handle());
+    for (int i = 0; i < records; ++i) DBFWriteStringAttribute(table.handle(), first + i, 0, "more");
+    _exit(table.close() == -1 && !table.writeFailed() ? 0 : 1);
+  }
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
+  return WEXITSTATUS(status);
+}
+
+TEST_F(DbfHooksTest, AFailedWriteIsToldAndTheHeaderStaysAsItWas) {
+  createTable(native("poi.dbf"), "first");
+  const std::string before = test::readFile(native("poi.dbf"));
+  // The appended records need far more room than the file may take.
+  EXPECT_EQ(0, appendPastSizeLimit(folder_ + "\\POI", before.size() + 100, 500));
+  // The record count goes last, so it was never written: the table still has its two records.
+  DBFHandle plain = DBFOpen(native("poi.dbf").c_str(), "rb");
+  ASSERT_NE(nullptr, plain);
+  EXPECT_EQ(2, DBFGetRecordCount(plain));
+  EXPECT_STREQ("first", DBFReadStringAttribute(plain, 0, 0));
+  EXPECT_STREQ("second", DBFReadStringAttribute(plain, 1, 0));
+  DBFClose(plain);
+  EXPECT_EQ(before.substr(0, 32), test::readFile(native("poi.dbf")).substr(0, 32));
+  // With room, the same appends go through.
+  EXPECT_EQ(1, appendPastSizeLimit(folder_ + "\\POI", RLIM_INFINITY, 500));
+}
+
+TEST_F(DbfHooksTest, FifosAndFoldersAreNeverOpenedAsTables) {
+  ASSERT_EQ(0, mkfifo(native("fifo.dbf").c_str(), 0666));
+  tmp_.makeDir(std::string(kFolderUtf8) + "/folder.dbf");
+  // Opening a FIFO for reading would wait for a writer that never comes.
+  EXPECT_EQ("<null>", firstName(folder_ + "\\fifo"));
+  EXPECT_EQ("<null>", firstName(folder_ + "\\FIFO"));
+  EXPECT_EQ("<null>", firstName(folder_ + "\\folder"));
+  DbfTable table;
+  EXPECT_FALSE(table.open(folder_ + "\\fifo", "rb+"));
+}
+
+TEST_F(DbfHooksTest, AListingScopeScansAFolderOnce) {
+  createTable(native("poi.dbf"), "first");
+  {
+    FolderListingScope scope;
+    EXPECT_EQ("first", firstName(folder_ + "\\POI"));
+    // Made after the folder was listed: this scope does not see it.
+    createTable(native("road.dbf"), "road");
+    EXPECT_EQ("<null>", firstName(folder_ + "\\ROAD"));
+    EXPECT_EQ("<null>", firstName(folder_ + "\\road"));
+    EXPECT_EQ("first", firstName(folder_ + "\\poi"));
+  }
+  EXPECT_EQ("road", firstName(folder_ + "\\ROAD"));
 }
 
 }  // namespace

@@ -12,13 +12,16 @@ namespace tessaline {
 namespace platform {
 namespace {
 
-// A table larger than the hooks' window: 3000 records of NAME C(40) and CODE C(10).
+// 51-byte records: the table is larger than the hooks' 1 MiB window, and records cross pages.
+constexpr int kRecords = 25000;
+
+// A table larger than the hooks' window: kRecords records of NAME C(40) and CODE C(10).
 void createTable(const std::string& nativePath) {
   DBFHandle dbf = DBFCreate(nativePath.c_str());
   ASSERT_NE(nullptr, dbf);
   ASSERT_EQ(0, DBFAddField(dbf, "NAME", FTString, 40, 0));
   ASSERT_EQ(1, DBFAddField(dbf, "CODE", FTString, 10, 0));
-  for (int i = 0; i < 3000; ++i) {
+  for (int i = 0; i < kRecords; ++i) {
     ASSERT_TRUE(DBFWriteStringAttribute(dbf, i, 0, ("name " + std::to_string(i)).c_str()));
     ASSERT_TRUE(DBFWriteStringAttribute(dbf, i, 1, std::to_string(i * 7).c_str()));
   }
@@ -29,10 +32,10 @@ void createTable(const std::string& nativePath) {
 // and a read far ahead between two writes. Returns what the reads saw.
 std::string edit(DBFHandle dbf) {
   std::string seen;
-  for (int i = 0; i < 3000; i += 3) {
+  for (int i = 0; i < kRecords; i += 3) {
     const std::string value = "renamed " + std::to_string(i);
     EXPECT_TRUE(DBFWriteStringAttribute(dbf, i, 0, value.c_str()));
-    seen += DBFReadStringAttribute(dbf, (i * 997) % 3000, 1);
+    seen += DBFReadStringAttribute(dbf, (i * 997) % kRecords, 1);
     seen += "|";
     seen += DBFReadStringAttribute(dbf, i, 0);
     seen += "\n";
@@ -54,8 +57,10 @@ TEST(TableFileTest, ReadsAndWritesMatchPlainStdio) {
   const std::string oursSeen = edit(oursHandle);
   const std::string plainSeen = edit(plainHandle);
   EXPECT_EQ(plainSeen, oursSeen);
-  // Before the handle closes, the file already holds every write.
-  EXPECT_EQ(test::readFile(plain).substr(0, 1000), test::readFile(ours).substr(0, 1000));
+  // Once shapelib flushes, the file holds every write, before the handle closes.
+  DBFUpdateHeader(oursHandle);
+  DBFUpdateHeader(plainHandle);
+  EXPECT_TRUE(test::readFile(plain) == test::readFile(ours)) << "the files differ after a flush";
   DBFClose(oursHandle);
   DBFClose(plainHandle);
 
@@ -67,8 +72,8 @@ TEST(TableFileTest, ReadsAndWritesMatchPlainStdio) {
 
   DBFHandle reread = openDbf(ours, "rb");
   ASSERT_NE(nullptr, reread);
-  EXPECT_STREQ("renamed 2997", DBFReadStringAttribute(reread, 2997, 0));
-  EXPECT_STREQ("name 2998", DBFReadStringAttribute(reread, 2998, 0));
+  EXPECT_STREQ("renamed 24999", DBFReadStringAttribute(reread, 24999, 0));
+  EXPECT_STREQ("name 24998", DBFReadStringAttribute(reread, 24998, 0));
   DBFClose(reread);
 }
 

@@ -1,4 +1,8 @@
-// Text files: lines without their terminators, CRLF on writing, and the appender's lock.
+// Text files: lines without their terminators, bounded lines, only regular files read, and
+// the appender's exclusive creation and whole writes.
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +23,19 @@ std::vector<std::string> readLines(const std::string& path) {
   if (!reader.open(path)) return {"<not opened>"};
   std::string line;
   while (reader.readLine(&line)) lines.push_back(line);
+  return lines;
+}
+
+// The lines read with a bound of `limit` bytes, an overlong one as "<overlong>".
+std::vector<std::string> readBoundedLines(const std::string& path, std::size_t limit) {
+  std::vector<std::string> lines;
+  TextReader reader;
+  if (!reader.open(path)) return {"<not opened>"};
+  std::string line = "stale";
+  bool overlong = true;
+  while (reader.readLine(&line, limit, &overlong)) {
+    lines.push_back(overlong ? (line.empty() ? "<overlong>" : "<overlong, not emptied>") : line);
+  }
   return lines;
 }
 
@@ -45,7 +62,40 @@ TEST(TextReaderTest, Lines) {
     test::TempDir tmp;
     tmp.write("f.txt", c.content);
     EXPECT_EQ(c.lines, readLines(tmp.path() + "\\f.txt"));
+    EXPECT_EQ(c.lines, readBoundedLines(tmp.path() + "\\f.txt", 64));
   }
+}
+
+TEST(TextReaderTest, LinesOverTheBoundArePassedOver) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"exactly the bound", "abcd\nabcde\nx\n", {"abcd", "<overlong>", "x"}},
+      {"CR of CRLF not counted", "abcd\r\nabcd\r\r\n", {"abcd", "<overlong>"}},
+      {"overlong last line without LF", "ab\n" + std::string(100000, ','), {"ab", "<overlong>"}},
+      {"empty lines stay", "\n" + std::string(9, 'x') + "\n\n", {"", "<overlong>", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir tmp;
+    tmp.write("f.txt", c.content);
+    EXPECT_EQ(c.lines, readBoundedLines(tmp.path() + "\\f.txt", 4));
+  }
+}
+
+TEST(TextReaderTest, OnlyRegularFilesOpen) {
+  test::TempDir tmp;
+  ASSERT_EQ(0, mkfifo(tmp.file("fifo.txt").c_str(), 0666));
+  tmp.makeDir("folder.txt");
+  TextReader reader;
+  // A FIFO without a writer would block an open that waits for one.
+  EXPECT_FALSE(reader.open(tmp.path() + "\\fifo.txt"));
+  EXPECT_FALSE(reader.open(tmp.path() + "\\folder.txt"));
+  EXPECT_FALSE(reader.open("/dev/null"));
+  EXPECT_FALSE(reader.isOpen());
 }
 
 TEST(TextReaderTest, OpenFailsAndClosedReaderReadsNothing) {
@@ -58,87 +108,76 @@ TEST(TextReaderTest, OpenFailsAndClosedReaderReadsNothing) {
   EXPECT_EQ("kept", line);
 }
 
-TEST(TextAppenderTest, WritesCrLfAtTheEnd) {
-  struct Case {
-    const char* name;
-    bool exists;
-    std::string before;
-    std::vector<std::string> appends;
-    std::string after;
-  };
-  const Case cases[] = {
-      {"new file", false, "", {"a\tb\n", "c\n"}, "a\tb\r\nc\r\n"},
-      {"new file, nothing written", false, "", {}, ""},
-      {"keeps existing content", true, "old\r\n", {"new\n"}, "old\r\nnew\r\n"},
-      {"every LF, also one after CR", true, "", {"x\r\ny\n\n"}, "x\r\r\ny\r\n\r\n"},
-      {"text without LF", true, "a", {"b", "c"}, "abc"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test::TempDir tmp;
-    // 报告淺.csv
-    const std::string native = tmp.file("\xE6\x8A\xA5\xE5\x91\x8A\xE6\xB7\xBA.csv");
-    if (c.exists) tmp.write("\xE6\x8A\xA5\xE5\x91\x8A\xE6\xB7\xBA.csv", c.before);
-    {
-      TextAppender appender;
-      ASSERT_TRUE(appender.open(tmp.path() + "\\\xB1\xA8\xB8\xE6\x9C\x5C.csv"));
-      for (const std::string& text : c.appends) EXPECT_TRUE(appender.append(text));
-    }
-    EXPECT_EQ(0, access(native.c_str(), F_OK));
-    EXPECT_EQ(c.after, test::readFile(native));
-  }
-}
-
-TEST(TextAppenderTest, ClosedAppenderWritesNothing) {
+TEST(TextAppenderTest, CreatesANewFileAndWritesBytesAsGiven) {
   test::TempDir tmp;
-  TextAppender appender;
-  EXPECT_FALSE(appender.append("x\n"));
-  EXPECT_FALSE(appender.open(tmp.path() + "\\missing\\r.csv"));
-  EXPECT_FALSE(appender.isOpen());
-  EXPECT_FALSE(appender.append("x\n"));
-}
-
-TEST(TextAppenderTest, SecondOpenFailsWhileTheFirstIsOpen) {
-  test::TempDir tmp;
-  const std::string path = tmp.path() + "\\r.csv";
-  TextAppender first;
-  ASSERT_TRUE(first.open(path));
+  // 报告淺.csv
+  const std::string native = tmp.file("\xE6\x8A\xA5\xE5\x91\x8A\xE6\xB7\xBA.csv");
   {
-    TextAppender second;
-    EXPECT_FALSE(second.open(path));
-    EXPECT_FALSE(second.isOpen());
+    TextAppender appender;
+    ASSERT_EQ(0, appender.create(tmp.path() + "\\\xB1\xA8\xB8\xE6\x9C\x5C.csv"));
+    EXPECT_TRUE(appender.append("a\tb\r\n"));
+    EXPECT_TRUE(appender.append("c\nd"));
   }
-  EXPECT_TRUE(first.append("1\n"));
-  first.close();
-  TextAppender third;
-  EXPECT_TRUE(third.open(path));
-  EXPECT_TRUE(third.append("3\n"));
-  third.close();
-  EXPECT_EQ("1\r\n3\r\n", test::readFile(tmp.file("r.csv")));
+  EXPECT_EQ("a\tb\r\nc\nd", test::readFile(native));
 }
 
-// Exit status of a child process that tries to open `path`: 0 when it was refused, 1 when
-// it opened.
-int openInChild(const std::string& path) {
-  pid_t pid = fork();
+TEST(TextAppenderTest, NeverSharesAFile) {
+  test::TempDir tmp;
+  tmp.write("old.csv", "kept\r\n");
+  TextAppender appender;
+  EXPECT_EQ(1, appender.create(tmp.path() + "\\old.csv"));
+  EXPECT_FALSE(appender.isOpen());
+  EXPECT_EQ("kept\r\n", test::readFile(tmp.file("old.csv")));
+  ASSERT_EQ(0, appender.create(tmp.path() + "\\new.csv"));
+  TextAppender second;
+  EXPECT_EQ(1, second.create(tmp.path() + "\\new.csv"));  // also while the first is open
+  EXPECT_EQ(-1, second.create(tmp.path() + "\\missing\\r.csv"));
+  EXPECT_FALSE(second.append("x"));
+  appender.close();
+  EXPECT_FALSE(appender.append("x"));
+}
+
+// In a child process whose files may grow to `limit` bytes only: creates a file, appends each
+// of `pieces` and exits with the bit mask of the appends that succeeded.
+int appendUnderSizeLimit(const std::string& path, rlim_t limit,
+                         const std::vector<std::string>& pieces) {
+  const pid_t pid = fork();
   if (pid == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    struct rlimit rl = {limit, limit};
+    setrlimit(RLIMIT_FSIZE, &rl);
     TextAppender appender;
-    _exit(appender.open(path) ? 1 : 0);
+    if (appender.create(path) != 0) _exit(255);
+    int ok = 0;
+    for (std::size_t i = 0; i < pieces.size(); ++i) ok |= appender.append(pieces[i]) ? 1 << i : 0;
+    _exit(ok);
   }
   int status = 0;
   if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
   return WEXITSTATUS(status);
 }
 
-TEST(TextAppenderTest, OtherProcessCannotOpenWhileOpen) {
-  test::TempDir tmp;
-  const std::string path = tmp.path() + "\\r.csv";
-  {
-    TextAppender appender;
-    ASSERT_TRUE(appender.open(path));
-    EXPECT_EQ(0, openInChild(path));
+TEST(TextAppenderTest, AFailedAppendLeavesTheFileAtItsLastWholePiece) {
+  struct Case {
+    const char* name;
+    rlim_t limit;
+    std::vector<std::string> pieces;
+    int succeeded;
+    std::string content;
+  };
+  const Case cases[] = {
+      {"fits", 100, {"one\r\n", "two\r\n"}, 0b11, "one\r\ntwo\r\n"},
+      {"second cut short", 8, {"one\r\n", "two\r\n"}, 0b01, "one\r\n"},
+      {"nothing fits", 3, {"one\r\n"}, 0b0, ""},
+      {"a later piece that fits still goes", 9, {"one\r\n", "four\r\n", "6\r\n"}, 0b101,
+       "one\r\n6\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir tmp;
+    EXPECT_EQ(c.succeeded, appendUnderSizeLimit(tmp.path() + "\\r.csv", c.limit, c.pieces));
+    EXPECT_EQ(c.content, test::readFile(tmp.file("r.csv")));
   }
-  EXPECT_EQ(1, openInChild(path));  // released by closing
 }
 
 }  // namespace

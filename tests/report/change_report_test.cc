@@ -20,33 +20,40 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
     const char* name;
     std::string area, unit, table, field;
     int record;
-    std::string description, output, input, line;
+    const char* description;
+    std::string output, input, line;
   };
   const Case cases[] = {
       {"plain", "-1", "A001", "POI", "PY_NAME", 0, "B", "Beijing", gbk("北京"),
-       "-1\tA001\tPOI\tPY_NAME\t0\tB\tBeijing\t" + gbk("北京") + "\n"},
-      {"negative and large numbers", "7", "", "R", "F", -3, "C", "", "",
-       "7\t\tR\tF\t-3\tC\t\t\n"},
-      {"values go in unchanged", "0", "U", "T", "F", 12, gbk("简2繁"), "a\tb", "x\ny",
-       "0\tU\tT\tF\t12\t" + gbk("简2繁") + "\ta\tb\tx\ny\n"},
+       "-1\tA001\tPOI\tPY_NAME\t0\tB\tBeijing\t" + gbk("北京") + "\r\n"},
+      {"negative and large numbers", "7", "", "R", "F", -2147483647 - 1, "C", "", "",
+       "7\t\tR\tF\t-2147483648\tC\t\t\r\n"},
+      {"values go in unchanged", "0", "U", "T", "F", 12, "\xBC\xF2""2\xB7\xB1", "a\tb", "x\ny",
+       "0\tU\tT\tF\t12\t" + gbk("简2繁") + "\ta\tb\tx\ny\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.line, formatChangeLine(c.area, c.unit, c.table, c.field, c.record, c.description,
-                                       c.output, c.input));
+    // Lines go after what the buffer holds.
+    std::string buffer = "before\r\n";
+    appendChangeLine(&buffer, c.area, c.unit, c.table, c.field, c.record, c.description,
+                     c.output, c.input);
+    EXPECT_EQ("before\r\n" + c.line, buffer);
   }
 }
 
-TEST(ChangeReportTest, CreatesReportsFolderAndWritesCrLf) {
+TEST(ChangeReportTest, CreatesReportsFolderAndWritesLines) {
   TempDir program;
   ChangeReport report(program.path());
-  EXPECT_FALSE(report.append("dropped\n"));
+  EXPECT_FALSE(report.append("dropped\r\n"));
   ASSERT_TRUE(report.open("110203-040506-1"));
   EXPECT_TRUE(std::filesystem::is_directory(program.file("Reports")));
-  EXPECT_TRUE(report.append(formatChangeLine("-1", "A001", "POI", "PY", 0, "B", "X", "Y")));
-  EXPECT_TRUE(report.append("second\n"));
+  std::string line;
+  appendChangeLine(&line, "-1", "A001", "POI", "PY", 0, "B", "X", "Y");
+  EXPECT_TRUE(report.append(line));
+  EXPECT_TRUE(report.append("second\r\n"));
   report.close();
-  EXPECT_FALSE(report.append("after close\n"));
+  EXPECT_FALSE(report.append("after close\r\n"));
+  EXPECT_FALSE(report.failed());
   // No column titles, only the lines, each ended by CR LF.
   EXPECT_EQ("-1\tA001\tPOI\tPY\t0\tB\tX\tY\r\nsecond\r\n",
             readFile(program.file("Reports/110203-040506-1.csv")));
@@ -63,14 +70,23 @@ TEST(ChangeReportTest, EmptyReportIsAnEmptyFile) {
   EXPECT_EQ(0u, std::filesystem::file_size(path));
 }
 
-TEST(ChangeReportTest, ExistingReportIsContinued) {
+TEST(ChangeReportTest, ATakenNameGetsANumber) {
   TempDir program;
   program.write("Reports/r.csv", "earlier\r\n");
+  program.write("Reports/r-2.csv", "");
   ChangeReport report(program.path());
   ASSERT_TRUE(report.open("r"));
-  ASSERT_TRUE(report.append("later\n"));
+  ChangeReport second(program.path());
+  ASSERT_TRUE(second.open("r"));
+  ASSERT_TRUE(report.append("later\r\n"));
+  ASSERT_TRUE(second.append("other\r\n"));
+  EXPECT_EQ(program.path() + "\\Reports\\r-3.csv", report.path());
+  EXPECT_EQ(program.path() + "\\Reports\\r-4.csv", second.path());
   report.close();
-  EXPECT_EQ("earlier\r\nlater\r\n", readFile(program.file("Reports/r.csv")));
+  second.close();
+  EXPECT_EQ("earlier\r\n", readFile(program.file("Reports/r.csv")));
+  EXPECT_EQ("later\r\n", readFile(program.file("Reports/r-3.csv")));
+  EXPECT_EQ("other\r\n", readFile(program.file("Reports/r-4.csv")));
 }
 
 TEST(ChangeReportTest, ReopeningClosesTheFirstFile) {
@@ -78,7 +94,7 @@ TEST(ChangeReportTest, ReopeningClosesTheFirstFile) {
   ChangeReport report(program.path());
   ASSERT_TRUE(report.open("a"));
   ASSERT_TRUE(report.open("b"));
-  ASSERT_TRUE(report.append("x\n"));
+  ASSERT_TRUE(report.append("x\r\n"));
   report.close();
   EXPECT_EQ("", readFile(program.file("Reports/a.csv")));
   EXPECT_EQ("x\r\n", readFile(program.file("Reports/b.csv")));
@@ -90,7 +106,9 @@ TEST(ChangeReportTest, OpenFailsWhenTheFolderCannotBeMade) {
   ChangeReport report(program.path());
   EXPECT_FALSE(report.open("r"));
   EXPECT_FALSE(report.isOpen());
-  EXPECT_FALSE(report.append("dropped\n"));
+  EXPECT_TRUE(report.failed());
+  EXPECT_EQ(program.path() + "\\Reports\\r.csv", report.path());
+  EXPECT_FALSE(report.append("dropped\r\n"));
 }
 
 }  // namespace

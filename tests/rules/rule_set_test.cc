@@ -204,6 +204,10 @@ TEST(RuleSetTest, NoSingleReadableRuleFileLeavesTheSetUntouched) {
          ASSERT_EQ(0, symlink(dir.file("nowhere").c_str(), dir.file("rules-x.xml").c_str()));
        },
        ""},
+      // Opened for reading, a FIFO without a writer would hold the run forever.
+      {"rule file that is a FIFO",
+       [](const test::TempDir& dir) { ASSERT_EQ(0, mkfifo(dir.file("rules-x.xml").c_str(), 0666)); },
+       ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -96,6 +96,17 @@ TEST(TaggedElementTest, FramingByLines) {
       {"last line without a line feed closes", "<Translate>\nA\n</Translate>", {{"", {"A"}}}},
       {"no open tag", "POI,,NAME\nTR_UPP,NAME\n</Translate>\n", {}},
       {"empty file", "", {}},
+      // A line over 64 KiB is never a rule line, and is not read into memory.
+      {"overlong line inside: the element is read but empty",
+       "<Translate>\nPOI,,NAME\n" + std::string(64 * 1024 + 1, ',') + "\n</Translate>\n"
+       "<Translate>\nB\n</Translate>\n",
+       {{"", {}}, {"", {"B"}}}},
+      {"overlong line outside is skipped",
+       std::string(100000, 'x') + "<Translate>\n<Translate>\nA\n</Translate>\n",
+       {{"", {"A"}}}},
+      {"a line of exactly 64 KiB is a line",
+       "<Translate>\n" + std::string(64 * 1024, 'a') + "\r\n</Translate>\n",
+       {{"", {std::string(64 * 1024, 'a')}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -20,6 +20,7 @@ TEST(TextsTest, BytesAreTheGbkEncodingOfTheText) {
     {"kDictionaryErrorText", texts::kDictionaryErrorText, "获取词库路径失败\n"},
     {"kConverterErrorText", texts::kConverterErrorText, "转换库加载失败\n"},
     {"kMissingFolderSuffix", texts::kMissingFolderSuffix, "不存在\n"},
+    {"kWriteFailedSuffix", texts::kWriteFailedSuffix, "写入失败\n"},
     {"kReportHeader", texts::kReportHeader, "AREA_FLAG\t单元\t要素\t字段名\t行号\t描述\t输出值\t输入值"},
     {"kFunctionText", texts::kFunctionText, "多语言转换工具"},
     {"kDictionaryListText", texts::kDictionaryListText, "词组分析.nds，分词字典.nds，格式识别.dat，新词识别.nds\n转换字典.dat，粤拼翻译.dat，汉拼翻译.dat\n固有分词.nds"},

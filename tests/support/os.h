@@ -30,6 +30,10 @@ int processorsOfThisProcess();
 // that is listed but that no one can open). Native paths; false when it cannot be made.
 bool makeDanglingLink(const std::string& target, const std::string& link);
 
+// Puts the native `folder` first on the path the OS's loader searches for libraries by bare
+// name (LD_LIBRARY_PATH, PATH on Windows), for this process and the programs it starts.
+void prependToLibrarySearchPath(const std::string& folder);
+
 // File names on this OS: the program `base` ("recording-host", ".exe" on Windows), the plug-in
 // and the converter library.
 std::string programFileName(const std::string& base);

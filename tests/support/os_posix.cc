@@ -68,6 +68,12 @@ bool makeDanglingLink(const std::string& target, const std::string& link) {
   return ::symlink(target.c_str(), link.c_str()) == 0;
 }
 
+void prependToLibrarySearchPath(const std::string& folder) {
+  const char* old = std::getenv("LD_LIBRARY_PATH");
+  const std::string value = old != nullptr && old[0] != '\0' ? folder + ":" + old : folder;
+  setenv("LD_LIBRARY_PATH", value.c_str(), 1);
+}
+
 std::string programFileName(const std::string& base) { return base; }
 std::string pluginLibraryFileName() { return "libtessaline.so"; }
 std::string converterLibraryFileName() { return "libGlossmereToolDLL.so"; }

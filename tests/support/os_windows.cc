@@ -139,6 +139,18 @@ bool makeDanglingLink(const std::string& target, const std::string& link) {
                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
 }
 
+void prependToLibrarySearchPath(const std::string& folder) {
+  std::wstring value = slashesToBackslashes(widen(folder));
+  const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
+  if (size > 0) {
+    std::wstring old(size, L'\0');
+    const DWORD length = GetEnvironmentVariableW(L"PATH", &old[0], size);
+    old.resize(length);
+    value += L";" + old;
+  }
+  SetEnvironmentVariableW(L"PATH", value.c_str());
+}
+
 std::string programFileName(const std::string& base) { return base + ".exe"; }
 std::string pluginLibraryFileName() { return "Tessaline.dll"; }
 std::string converterLibraryFileName() { return "GlossmereToolDLL.dll"; }

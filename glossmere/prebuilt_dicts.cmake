@@ -1,0 +1,37 @@
+# The dictionary folder of a build that cannot run the data build (Windows): the files a Linux
+# build made in GLOSSMERE_PREBUILT_DICTS, copied into the program folder's dicts/, with a
+# GlossmereDicts.ini that names it. Included by glossmere/CMakeLists.txt.
+
+set(_prebuilt_files cantonese.bin lexicon.bin script.bin generic_terms.tsv established_names.tsv
+                    opencc_overrides.tsv)
+set(GLOSSMERE_DICT_OUTPUTS "")
+foreach(_file ${_prebuilt_files})
+  set(_src ${GLOSSMERE_PREBUILT_DICTS}/${_file})
+  add_custom_command(
+    OUTPUT ${GLOSSMERE_DICT_DIR}/${_file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOSSMERE_DICT_DIR}
+    COMMAND ${CMAKE_COMMAND} -E copy ${_src} ${GLOSSMERE_DICT_DIR}/${_file}
+    DEPENDS ${_src}
+    COMMENT "Taking ${_file} from the Linux build's dictionaries"
+    VERBATIM)
+  list(APPEND GLOSSMERE_DICT_OUTPUTS ${GLOSSMERE_DICT_DIR}/${_file})
+endforeach()
+
+# The folder as the program sees it: under Wine the build machine's files are on drive Z:.
+set(_ini_dict_dir ${GLOSSMERE_DICT_DIR})
+if(CMAKE_CROSSCOMPILING)
+  string(REPLACE "/" "\\" _ini_dict_dir "Z:${GLOSSMERE_DICT_DIR}")
+endif()
+add_custom_command(
+  OUTPUT ${TESSALINE_BIN_DIR}/GlossmereDicts.ini
+  COMMAND ${CMAKE_COMMAND} -DINI=${TESSALINE_BIN_DIR}/GlossmereDicts.ini -DDICT_DIR=${_ini_dict_dir}
+          -P ${CMAKE_CURRENT_SOURCE_DIR}/tools/write_ini.cmake
+  DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tools/write_ini.cmake
+  VERBATIM)
+add_custom_target(glossmere_dicts ALL DEPENDS ${GLOSSMERE_DICT_OUTPUTS} ${TESSALINE_BIN_DIR}/GlossmereDicts.ini)
+add_dependencies(GlossmereToolDLL glossmere_dicts)
+
+install(TARGETS GlossmereToolDLL LIBRARY DESTINATION . RUNTIME DESTINATION .)
+install(FILES ${GLOSSMERE_DICT_OUTPUTS} DESTINATION dicts)
+
+set(GLOSSMERE_DICT_DIR ${GLOSSMERE_DICT_DIR} PARENT_SCOPE)

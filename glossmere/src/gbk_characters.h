@@ -1,0 +1,50 @@
+// GBK text as the converter reads and writes it: decoding to code points and encoding one
+// character at a time, over the system's GBK codec (constant tables, no converter state), so
+// that conversions run on any thread and nothing is built or freed at run time.
+#ifndef GLOSSMERE_SRC_GBK_CHARACTERS_H_
+#define GLOSSMERE_SRC_GBK_CHARACTERS_H_
+
+#include <cstdint>
+#include <string>
+
+#include "gbk_codec.h"
+
+namespace glossmere {
+
+class GbkCodec {
+ public:
+  // The process-wide codec; never null (kept as a pointer for the callers that hold it).
+  static const GbkCodec* instance();
+
+  // Decodes GBK bytes. A byte pair without a mapping, and the bytes 0x80 and 0xFF, become
+  // U+FFFD; a lone lead byte at the end is dropped.
+  std::u32string decode(const char* gbk, size_t length) const;
+
+  // The GBK bytes of `c` appended to *out; returns false (and appends nothing) when GBK has no
+  // two-byte code for it. The one-byte 0x80 is never written: decode reads it as no character,
+  // so its character is written as the two-byte code that also maps to it, when there is one.
+  bool encodeChar(char32_t c, std::string* out) const {
+    if (c < 0x80) {
+      out->push_back(static_cast<char>(c));
+      return true;
+    }
+    if (c > 0xFFFF) return false;
+    uint16_t g = tessaline::gbk::encodePoint(c);
+    if (g == kOneByteCode) g = oneByteCharacterPair_;
+    if (g <= 0xFF) return false;
+    out->push_back(static_cast<char>(g >> 8));
+    out->push_back(static_cast<char>(g & 0xFF));
+    return true;
+  }
+
+ private:
+  static constexpr uint16_t kOneByteCode = 0x80;
+
+  GbkCodec();
+
+  uint16_t oneByteCharacterPair_ = 0;  // the first two-byte code of the 0x80 character, or 0
+};
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_GBK_CHARACTERS_H_

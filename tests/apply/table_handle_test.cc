@@ -1,0 +1,80 @@
+// Tables whose header claims more records than the file holds: only the records that are there
+// are read, at once, and the header is left as it is.
+#include "apply/table_handle.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "apply/apply_rule.h"
+#include "support/dbf_fixture.h"
+#include "support/fake_converter.h"
+#include "support/gbk.h"
+#include "support/temp_dir.h"
+
+namespace tessaline {
+namespace {
+
+using test::gbk;
+
+// Writes the little-endian `count` into the record count of the table file's header.
+void claimRecords(const test::TempDir& dir, const std::string& relative, std::uint32_t count) {
+  std::string bytes = test::readFile(dir.file(relative));
+  ASSERT_GE(bytes.size(), 8u);
+  for (int i = 0; i < 4; ++i) bytes[4 + i] = static_cast<char>((count >> (8 * i)) & 0xFF);
+  dir.write(relative, bytes);
+}
+
+TEST(TableHandleTest, RecordsBeyondTheFileAreNotCounted) {
+  struct Case {
+    const char* name;
+    std::uint32_t claimed;
+    int cut;  // bytes cut from the end of the file
+    int readable;
+  };
+  const Case cases[] = {
+      {"as claimed", 3, 0, 3},
+      {"last record cut in half", 3, 6, 2},
+      {"fifty million claimed", 50000000, 0, 3},
+      {"the largest count claimed", 0x7FFFFFFF, 0, 3},
+      {"claimed but none there", 0x7FFFFFFF, 3 * 11, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    // 11-byte records (deletion flag and NAME C(10)); shapelib writes an end-of-file byte.
+    ASSERT_TRUE(test::writeDbf(dir.file("POI.DBF"), {{"NAME", 10}}, {{"a"}, {"b"}, {"c"}}));
+    claimRecords(dir, "POI.DBF", c.claimed);
+    std::string bytes = test::readFile(dir.file("POI.DBF"));
+    dir.write("POI.DBF", bytes.substr(0, bytes.size() - 1 - c.cut));
+    TableHandle table;
+    ASSERT_TRUE(table.open(gbk(dir.path()) + "\\POI", "rb"));
+    EXPECT_EQ(static_cast<int>(c.claimed), table.recordCount());
+    EXPECT_EQ(c.readable, table.readableRecordCount());
+  }
+}
+
+TEST(TableHandleTest, AHeaderClaimingTooManyRecordsConvertsTheRecordsThere) {
+  test::RuleBench bench;
+  const std::string work = bench.makeWorkFolder("A001");
+  ASSERT_TRUE(test::writeDbf(bench.file("A001", "POI.DBF"), {{"NAME", 10}, {"UP", 10}},
+                             {{"a"}, {"b"}, {"c"}}));
+  claimRecords(bench.dir(), "A001/POI.DBF", 0x7FFFFFFF);
+  const std::string header = test::readFile(bench.file("A001", "POI.DBF")).substr(0, 12);
+  TranslateRule rule = test::makeRule({"POI,,NAME,,,,,,", "TR_UPP,UP"});
+  test::FakeConverter fake;
+  ConverterSlot slot = fake.slot(false);
+  bool failed = true;
+  applyRule(&rule, work, slot, gbk("全半角转换"), &bench.report(), &failed);
+  EXPECT_FALSE(failed);
+  const std::string after = test::readFile(bench.file("A001", "POI.DBF"));
+  // The count and the header's and records' lengths are as they were; the date may be today's.
+  EXPECT_EQ(header.substr(4), after.substr(4, 8));
+  const std::string text = bench.reportText();
+  EXPECT_EQ(3, std::count(text.begin(), text.end(), '\n')) << text;
+}
+
+}  // namespace
+}  // namespace tessaline
