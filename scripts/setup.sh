@@ -43,5 +43,8 @@ fi
 
 [ "$packages_only" -eq 0 ] || exit 0
 
-cmake -S "$root" -B "$build" -G Ninja
+# The converter's development sets sit beside the checkout in this workplace.
+eval_sets=()
+[ -d "$root/../shared/eval" ] && eval_sets=(-DGLOSSMERE_EVAL_DIR="$(cd "$root/../shared/eval" && pwd)")
+cmake -S "$root" -B "$build" -G Ninja "${eval_sets[@]}"
 cmake --build "$build" -j "${TESSALINE_JOBS:-$(nproc)}"
