@@ -37,6 +37,17 @@ inline Converted convertName(void* handle, const std::string& text, int mode, co
   return {result == nullptr ? "" : utf8(result), status};
 }
 
+// A test with a converter handle on the built dictionary folder, unloaded after the test.
+class LoadedConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+    ASSERT_NE(nullptr, handle_);
+  }
+  void TearDown() override { GMUnloadGlossmere(&handle_); }
+  void* handle_ = nullptr;
+};
+
 // Makes the built dictionary files appear in the native folder `folder` (created when
 // missing), but those named in `except`: linked where the OS lets the test make links, copied
 // where it does not (Wine).
