@@ -146,7 +146,9 @@ TEST(KillTest, TablesAndReportsAgreeWheneverTheRunIsKilled) {
       EXPECT_EQ(kRecords, audit.oldRecords + audit.newRecords + audit.tornRecords);
       converted += audit.newRecords;
     }
-    if (trial == 0) EXPECT_EQ(kFolders * kRecords, converted);
+    if (trial == 0) {
+      EXPECT_EQ(kFolders * kRecords, converted);
+    }
     if (trial > 0 && converted > 0 && converted < kFolders * kRecords) ++killedMidway;
   }
   // Kills after the last table was written, or before the first, would test nothing.
