@@ -3,6 +3,7 @@
 # everything into build/. Safe to run again: installed packages and an existing build are reused.
 # With --packages-only [PACKAGE...] it installs the build's packages and the ones named, and
 # builds nothing: the sanitizer and fuzzing scripts configure build folders of their own.
+# TESSALINE_JOBS caps the build's parallel jobs (default: every processor), for shared machines.
 set -euo pipefail
 
 packages_only=0

@@ -132,9 +132,12 @@ LC_ALL=zh_CN.UTF-8 configure_and_build mingw-i686.cmake "$builds/build-win32" -D
   "-DCMAKE_CROSSCOMPILING_EMULATOR=$i386;run"
 check_tables i686-w64-mingw32-objdump "$builds/build-win32/bin/Tessaline.dll"
 
+# Under 32-bit Wine a test process now and then (about one in 700) faults after its last
+# test has passed, while it exits; the same program alone does not, in hundreds of runs. A
+# failed test is run once more there; ctest names every test that needed it.
 echo "== i686: the whole suite under 32-bit Wine, code page 936 (LC_ALL=zh_CN.UTF-8)"
-run_ctest zh_CN.UTF-8 "$builds/build-win32"
+run_ctest zh_CN.UTF-8 "$builds/build-win32" --repeat until-pass:2
 WINEPREFIX="$builds/build-win32/wine-prefix" "$i386" stop-server
 
 echo "== i686: the end-to-end tests under 32-bit Wine, code page 1252 (LC_ALL=C.UTF-8)"
-run_ctest C.UTF-8 "$builds/build-win32" -R "$end_to_end"
+run_ctest C.UTF-8 "$builds/build-win32" -R "$end_to_end" --repeat until-pass:2

@@ -35,6 +35,17 @@ inline Converted convertName(void* handle, const std::string& text, int mode, co
   return {result == nullptr ? "" : utf8(result), status};
 }
 
+// A test with a converter handle on the built dictionary folder, unloaded after the test.
+class LoadedConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+    ASSERT_NE(nullptr, handle_);
+  }
+  void TearDown() override { GMUnloadGlossmere(&handle_); }
+  void* handle_ = nullptr;
+};
+
 // A dictionary folder of the test: the built files linked in, the curated tables replaced by
 // the given ones.
 class DictCopy {

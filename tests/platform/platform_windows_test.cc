@@ -95,18 +95,19 @@ TEST(WindowsPlatformTest, ModuleAndExecutablePaths) {
   EXPECT_EQ(13u, localTime("%y%m%d-%H%M%S").size());
 }
 
-TEST(WindowsPlatformTest, ReportFileIsExclusiveAndWrittenWithCrLf) {
+TEST(WindowsPlatformTest, ReportFileIsNeverSharedAndWrittenAsGiven) {
   test::TempDir dir;
   const std::string path = systemPath(dir.path()) + "\\" + gbk("报告.csv");
   TextAppender first;
-  ASSERT_TRUE(first.open(path));
+  ASSERT_EQ(0, first.create(path));
   TextAppender second;
-  EXPECT_FALSE(second.open(path));  // held by the first
-  EXPECT_TRUE(first.append("a\tb\n"));
+  EXPECT_EQ(1, second.create(path));  // taken, also while the first is open
+  EXPECT_FALSE(second.isOpen());
+  EXPECT_TRUE(first.append("a\tb\r\n"));
+  EXPECT_TRUE(first.append("c\r\n"));
   first.close();
-  ASSERT_TRUE(second.open(path));
-  EXPECT_TRUE(second.append("c\n"));
-  second.close();
+  EXPECT_EQ(1, second.create(path));  // and after it was closed
+  EXPECT_EQ(-1, second.create(systemPath(dir.path()) + "\\missing\\r.csv"));
   EXPECT_EQ("a\tb\r\nc\r\n", test::readFile(dir.path() + "/报告.csv"));
   TextReader reader;
   ASSERT_TRUE(reader.open(path));
