@@ -132,6 +132,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // terms of the name (宣城市经济开发区: 宣城 市 | 经济开发区).
   const size_t after = tailFollows ? 0 : 1;
   for (size_t k = from + 2; k + after < end; ++k) {
+    if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
       if (unit == nullptr) continue;
