@@ -20,6 +20,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "chinese_script.h"
@@ -373,24 +374,29 @@ void benchSpeed(const Api& api, void* h, const std::vector<std::string>& namesGb
   size_t hanChars = 0;
   for (const std::string& n : namesGbk) hanChars += n.size() / 2;
   char* result = nullptr;
-  auto start = Clock::now();
-  size_t chars = 0;
-  int rounds = 0;
-  while (std::chrono::duration<double>(Clock::now() - start).count() < 1.0) {
-    for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, 0x40601, "", "");
-    chars += hanChars;
-    ++rounds;
+  // Processor time of this thread, not the wall clock: the machine may be shared, and a
+  // conversion never waits.
+  auto cpuSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+  };
+  for (int mode : {0x40601, 0x4065A}) {
+    const double start = cpuSeconds();
+    size_t chars = 0;
+    while (cpuSeconds() - start < 2.0) {
+      for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, mode, "", "");
+      chars += hanChars;
+    }
+    const double secs = cpuSeconds() - start;
+    if (mode == 0x40601) {
+      figure("pinyin of names, Chinese characters per CPU second, one thread", chars / secs / 1e6, "million", ">= 2",
+             chars / secs >= 2e6);
+    } else {
+      figure("English of names, Chinese characters per CPU second (informative)", chars / secs / 1e6, "million", "-",
+             true);
+    }
   }
-  double secs = std::chrono::duration<double>(Clock::now() - start).count();
-  figure("pinyin of names, Chinese characters per second, one thread", chars / secs / 1e6, "million", ">= 2", chars / secs >= 2e6);
-  start = Clock::now();
-  chars = 0;
-  while (std::chrono::duration<double>(Clock::now() - start).count() < 1.0) {
-    for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, 0x4065A, "", "");
-    chars += hanChars;
-  }
-  secs = std::chrono::duration<double>(Clock::now() - start).count();
-  figure("English of names, Chinese characters per second (informative)", chars / secs / 1e6, "million", "-", true);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 #define GLOSSMERE_BENCH_DICTS "dicts"
 #endif
 #ifndef GLOSSMERE_BENCH_EVAL
-#define GLOSSMERE_BENCH_EVAL "/work/shared/eval"
+#define GLOSSMERE_BENCH_EVAL ""
 #endif
 
 namespace {
@@ -92,6 +92,12 @@ struct Direction {
 int main(int argc, char** argv) {
   const std::string eval = argc > 1 ? argv[1] : GLOSSMERE_BENCH_EVAL;
   const std::string dicts = argc > 2 ? argv[2] : GLOSSMERE_BENCH_DICTS;
+  if (eval.empty()) {
+    std::fprintf(stderr,
+                 "script_bench: no development sets: pass their folder (script_bench ../shared/eval) "
+                 "or configure with -DGLOSSMERE_EVAL_DIR=FOLDER.\n");
+    return 2;
+  }
   const int threads = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
 
   Clock::time_point start = Clock::now();

@@ -27,25 +27,39 @@ configure_with() {
     -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DTESSALINE_BUILD_BENCH=OFF "$@" >/dev/null
 }
 
-# Runs ctest in $1 with the tests matching $2 (all when empty); fails on a failed test or on
-# any report log. Logs are named <tool>.<pid> in $1/sanitizer-logs.
+# Runs ctest in $1 with the ctest arguments that follow; fails on a failed test or on any report
+# log that is_tolerated does not accept. Logs are named <tool>.<program>.<pid> in
+# $1/sanitizer-logs, which the caller empties.
 run_checked() {
-  local build="$1" filter="$2" logs="$1/sanitizer-logs"
-  rm -rf "$logs"
-  mkdir -p "$logs"
-  local select=()
-  [ -z "$filter" ] || select=(-R "$filter")
+  local build="$1" logs="$1/sanitizer-logs"
+  shift
   local status=0
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" "${select[@]}" || status=$?
-  if [ -n "$(ls -A "$logs")" ]; then
-    echo "sanitizer reports in $logs:" >&2
-    for log in "$logs"/*; do
-      echo "---- $log" >&2
-      head -n 60 "$log" >&2
-    done
+  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+  for log in "$logs"/*; do
+    [ -e "$log" ] || continue
+    if is_tolerated "$log"; then
+      echo "known leak, tolerated: $log"
+      continue
+    fi
+    echo "---- sanitizer report: $log" >&2
+    head -n 60 "$log" >&2
     status=1
-  fi
+  done
   return "$status"
+}
+
+# The one report let through, until the converter library frees everything at its last unload:
+# its GBK tables (a 48-byte object holding 262,144 and 131,072 bytes), made at its first load
+# and never freed. The library is unloaded before LeakSanitizer looks at the end of the
+# process, so the report names none of its frames and no suppression can match it; it is told
+# apart by being exactly that leak, in tessaline-host, and nothing else.
+is_tolerated() {
+  local log="$1"
+  [[ "$(basename "$log")" == asan.tessaline-host.* ]] || return 1
+  grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" || return 1
+  grep -q "^SUMMARY: AddressSanitizer: 393264 byte(s) leaked in 3 allocation(s).$" "$log" || return 1
+  [ "$(grep -c "^==.*ERROR:" "$log")" -eq 1 ] || return 1
+  ! grep -q "runtime error" "$log"
 }
 
 for kind in "${kinds[@]}"; do
@@ -54,9 +68,20 @@ for kind in "${kinds[@]}"; do
       build="$base/build-asan"
       configure_with "$build" "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
       cmake --build "$build" -j "$jobs"
-      ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$build/sanitizer-logs/asan:log_exe_name=1" \
-      UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$build/sanitizer-logs/ubsan:log_exe_name=1" \
-        run_checked "$build" ""
+      rm -rf "$build/sanitizer-logs"
+      mkdir -p "$build/sanitizer-logs"
+      asan="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$build/sanitizer-logs/asan:log_exe_name=1"
+      export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$build/sanitizer-logs/ubsan:log_exe_name=1"
+      # The host tests that run tessaline-host with the converter library show its known leak
+      # (is_tolerated): they run on their own, with a report not changing the exit status, so
+      # that the log alone decides. Every other test fails on its own report too.
+      converter_tests='^(HostCheckTest|HostReviewTest|HostRunTest)\.'
+      status=0
+      ASAN_OPTIONS="$asan" run_checked "$build" -E "$converter_tests" || status=1
+      rm -f "$build"/sanitizer-logs/*
+      ASAN_OPTIONS="$asan:exitcode=0" run_checked "$build" -R "$converter_tests" || status=1
+      unset UBSAN_OPTIONS
+      [ "$status" -eq 0 ] || exit 1
       ;;
     tsan)
       build="$base/build-tsan"
@@ -68,8 +93,10 @@ for kind in "${kinds[@]}"; do
       suites="$(for program in end_to_end_tests run_tests; do
                   "$build/tests/bin/$program" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p'
                 done | paste -sd '|')"
+      rm -rf "$build/sanitizer-logs"
+      mkdir -p "$build/sanitizer-logs"
       TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$build/sanitizer-logs/tsan:log_exe_name=1" \
-        run_checked "$build" "^($suites)\\."
+        run_checked "$build" -R "^($suites)\\."
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2

@@ -25,8 +25,8 @@ struct CantoneseReadings::Tables {
   std::vector<uint32_t> keyPool;
   std::vector<uint16_t> syllablePool;
   uint32_t maxWordLength = 0;
-  // Derived at load, parallel to `chars` and `words`: log(1 + frequency), and for each
-  // character the range of words that start with it.
+  // Parallel to `chars` and `words`: log(1 + frequency) as the build computed it, and,
+  // derived at load, for each character the range of words that start with it.
   std::vector<double> charScore;
   std::vector<double> wordScore;
   std::vector<uint32_t> firstWord;
@@ -129,7 +129,9 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     if (!takeArray(bytes, &pos, header.charCount, &tables->chars) ||
         !takeArray(bytes, &pos, header.wordCount, &tables->words) ||
         !takeArray(bytes, &pos, header.poolLength, &tables->keyPool) ||
-        !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) || pos != bytes.size()) {
+        !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) ||
+        !takeArray(bytes, &pos, header.charCount, &tables->charScore) ||
+        !takeArray(bytes, &pos, header.wordCount, &tables->wordScore) || pos != bytes.size()) {
       return nullptr;
     }
     // Every index is checked once here, so that romanise can trust them.
@@ -151,10 +153,12 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     }
     tables->maxWordLength = header.maxWordLength;
     Tables& t = *tables;
-    t.charScore.resize(t.chars.size());
-    for (size_t i = 0; i < t.chars.size(); ++i) t.charScore[i] = std::log(1.0 + t.chars[i].frequency);
-    t.wordScore.resize(t.words.size());
-    for (size_t i = 0; i < t.words.size(); ++i) t.wordScore[i] = std::log(1.0 + t.words[i].frequency);
+    for (double score : t.charScore) {
+      if (!std::isfinite(score) || score < 0) return nullptr;
+    }
+    for (double score : t.wordScore) {
+      if (!std::isfinite(score) || score < 0) return nullptr;
+    }
     t.directChar.assign(Tables::kDirectChars, -1);
     for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
       t.directChar[t.chars[i].codePoint] = static_cast<int32_t>(i);

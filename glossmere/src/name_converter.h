@@ -43,15 +43,23 @@ class NameConverter {
     size_t begin;
     size_t end;
     const GenericTerm* generic;  // null for the specific part
+    bool prefix = false;         // a place name (or its unit) that the name begins with
   };
 
   void prepare(const char* source);
+  void normaliseScript();
   void readPinyin();
   void readJyutping();
-  // Splits text[begin..end) into the specific part and the generic terms after it. With
-  // `unitOnly`, a compound administrative term yields only the unit it ends with, and the rest
-  // of it joins the specific part with the term's readings.
-  void splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly, std::vector<Part>* parts);
+  // Splits text[begin..end) into the specific part and the generic terms after it (ethnic
+  // names before an autonomous unit are terms of class kEthnic).
+  void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
+  bool takesEthnicNames(const GenericTerm& unit) const;
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
+  bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
+  bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
+  void appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts, size_t from,
+                          int* status, std::u32string* out);
+  bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void applyNameReadings(const std::vector<Part>& parts);
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
@@ -61,7 +69,12 @@ class NameConverter {
   void segmentApart(size_t begin, size_t end);
   bool commonWordsOnly(size_t begin, size_t end);
   void appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
-  bool establishedSequence(size_t begin, size_t end, std::u32string* out) const;
+  bool establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman, bool jyutping);
+  bool establishedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  const std::string* establishedAt(size_t begin, size_t length) const;
+  bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
@@ -90,7 +103,8 @@ class NameConverter {
   std::shared_ptr<const SharedData> data_;
   std::string result_;
   std::u32string source_;  // decoded source
-  std::u32string text_;    // source with full-width ASCII made half-width
+  std::u32string text_;    // source with full-width ASCII made half-width, traditional made simplified
+  std::u32string scriptSource_;  // text_ before it was made simplified; empty when it was not
   std::vector<uint16_t> syllableIds_;
   std::vector<uint8_t> wordStarts_;
   std::vector<uint16_t> termSyllables_;

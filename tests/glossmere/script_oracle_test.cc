@@ -88,6 +88,7 @@ const Corpus& corpus() {
   static const Corpus* c = [] {
     auto* c = new Corpus;
     const std::string eval = GLOSSMERE_TEST_EVAL;
+    if (eval.empty()) std::printf("no development sets configured (GLOSSMERE_EVAL_DIR): dictionary texts only\n");
     for (std::string line : readLines(eval + "/cpp_polyphone/dev.sent")) {
       // The marks around the polyphone are the set's annotation, not text.
       for (size_t at; (at = line.find("\xE2\x96\x81")) != std::string::npos;) line.erase(at, 3);
