@@ -1,14 +1,17 @@
 // Whole runs through the built plug-in and the real converter library: a recording host loads
 // the plug-in from a program folder made for the test, the converter beside it, and
 // GlossmereDicts.ini names a dictionary folder whose name holds GBK characters (淺 is 9C 5C, a
-// second byte that reads as "\"). One run per conversion kind, on one worker.
+// second byte that reads as "\"). One run per conversion kind, on one worker. And the converter
+// library alone, every mode over many names.
 //
-// The Linux build records each run (input tables, output tables, the report) under
-// GLOSSMERE_RUN_RECORD; the Windows build reruns the same input tables from that record and
-// expects every output byte for byte: the converter must convert alike on both systems.
+// The Linux build records each run (input tables, output tables, the report, the conversions)
+// under GLOSSMERE_RUN_RECORD; the Windows build reruns the same input from that record and
+// expects every output byte for byte: the converter must convert alike on every system.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,6 +20,7 @@
 #include "support/gbk.h"
 #include "support/os.h"
 #include "support/program_folder.h"
+#include "platform/platform.h"
 
 namespace tessaline {
 namespace test {
@@ -210,6 +214,78 @@ TEST(ConverterRunTest, BilingualAndScriptRunsConvertAlikeOnEverySystem) {
       copyFile(scratch.write("report.csv", report), record + "/output/report.csv");
     }
   }
+}
+
+// The names of the benchmark's name parts: every specific alone and before every POI and road
+// generic (UTF-8).
+std::vector<std::string> benchmarkNames() {
+  std::istringstream in(readFile(GLOSSMERE_TEST_NAME_PARTS));
+  std::vector<std::string> specifics, generics;
+  std::string section, line;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] == '[') {
+      section = line;
+      continue;
+    }
+    const std::string name = line.substr(0, line.find('\t'));
+    if (section == "[specific]") specifics.push_back(name);
+    if (section == "[poi-generic]" || section == "[road-generic]") generics.push_back(name);
+  }
+  std::vector<std::string> names = specifics;
+  for (const std::string& s : specifics) {
+    for (const std::string& g : generics) names.push_back(s + g);
+  }
+  return names;
+}
+
+TEST(ConverterOutputTest, EveryModeOverManyNamesConvertsAlikeOnEverySystem) {
+  platform::SharedLibrary library;
+  ASSERT_TRUE(library.open(ProgramFolder::gbkPath(GLOSSMERE_BUILT_LIBRARY)));
+  auto load = reinterpret_cast<GMRLoadGlossmereFn>(library.symbol(GM_LOAD_NAME));
+  auto translate = reinterpret_cast<GMTranslateNameFn>(library.symbol(GM_TRANSLATE_NAME));
+  auto unload = reinterpret_cast<GMUnloadGlossmereFn>(library.symbol(GM_UNLOAD_NAME));
+  ASSERT_TRUE(load != nullptr && translate != nullptr && unload != nullptr);
+  void* handle = load(ProgramFolder::gbkPath(GLOSSMERE_TEST_DICTS).c_str());
+  ASSERT_NE(nullptr, handle);
+
+  const std::vector<std::string> names = benchmarkNames();
+  ASSERT_GT(names.size(), 5000u);
+  std::vector<std::string> gbkNames;
+  for (const std::string& name : names) gbkNames.push_back(gbk(name));
+  const int modes[] = {0x40601, 0x40701, 0x406D8, 0x40604, 0x40684,  0x4065A,    0x4065E,    0x42401,
+                       0x42405, 0x6065A, 0x6075E, 0x601,   0x800000, 0x10000000, 0x20000000, 0x42701};
+  const char* const kinds[] = {"", "admin", "poi"};
+  std::string conversions;
+  for (int mode : modes) {
+    for (const char* kind : kinds) {
+      for (const std::string& name : gbkNames) {
+        char* result = nullptr;
+        const int status = translate(handle, name.c_str(), &result, mode, kind, "");
+        conversions += std::to_string(mode) + "\t" + kind + "\t" + name + "\t" + std::to_string(status) + "\t" +
+                       (result == nullptr ? "(null)" : result) + "\n";
+      }
+    }
+  }
+  EXPECT_EQ(1, unload(&handle));
+
+  const std::string record = std::string(GLOSSMERE_RUN_RECORD) + "/names/conversions.txt";
+  if (!GLOSSMERE_RUN_COMPARE) {
+    fs::create_directories(fs::u8path(record).parent_path());
+    std::ofstream(fs::u8path(record), std::ios::binary) << conversions;
+    ASSERT_EQ(conversions, readFile(record));
+    return;
+  }
+  const std::string onLinux = readFile(record);
+  ASSERT_FALSE(onLinux.empty()) << "no Linux run recorded at " << record << ": run the Linux build's tests first";
+  if (onLinux == conversions) return;
+  // The first line that differs, readable.
+  std::istringstream expected(onLinux), actual(conversions);
+  std::string want, got;
+  while (std::getline(expected, want) && std::getline(actual, got) && want == got) {
+  }
+  ADD_FAILURE() << "Linux: " << utf8(want) << "\nhere:  " << utf8(got);
 }
 
 }  // namespace
