@@ -12,6 +12,7 @@ int readChangeReport(const std::string& path, int reportIndex, std::vector<Chang
                      long long offset, int* malformed) {
   platform::TextReader file;
   if (!file.open(path)) return -1;
+  const long long size = platform::fileSize(path);
   long long position = 0;
   int lineNumber = 0;
   int appended = 0;
@@ -22,6 +23,8 @@ int readChangeReport(const std::string& path, int reportIndex, std::vector<Chang
     const long long lineStart = position;
     position += static_cast<long long>(text.size()) + 2;
     if (lineStart < offset) continue;
+    // A last line without its line end was cut by a kill while it was being written.
+    if (position > size) break;
     if (text.empty()) continue;
     // Seven tabs end the first seven columns; whatever follows is the input value, which may
     // itself hold a tab.
@@ -58,6 +61,7 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
                            long long* emptyWidth) {
   platform::TextReader file;
   if (!file.open(path)) return -1;
+  const long long size = platform::fileSize(path);
   const std::string widthCode = platform::utf8ToGbk(texts::kLineWidth);
   const std::string emptyOutput = platform::utf8ToGbk(texts::kEmptyOutput);
   long long position = 0;
@@ -68,6 +72,7 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
     // The reader drops "\r\n"; every report line ends with both bytes.
     const long long lineStart = position;
     position += static_cast<long long>(text.size()) + 2;
+    if (position > size) break;  // a last line cut by a kill, as above
     if (lineStart < offset || text.empty()) continue;
     // The description is the sixth column and the output the seventh; seven tabs must be there.
     std::size_t tabs[7];

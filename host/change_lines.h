@@ -26,7 +26,8 @@ struct ChangeLine {
 
 // Appends the change lines of the report `path` (GBK) to *lines, tagged with `reportIndex`,
 // reading from byte `offset` on. A line with fewer than eight columns is skipped and counted in
-// *malformed (when not null). Returns the number of lines appended, or -1 when the file cannot
+// *malformed (when not null); a last line without its line end, cut by a kill while it was
+// written, is not read. Returns the number of lines appended, or -1 when the file cannot
 // be read.
 int readChangeReport(const std::string& path, int reportIndex, std::vector<ChangeLine>* lines,
                      long long offset = 0, int* malformed = nullptr);
