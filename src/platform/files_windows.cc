@@ -1,6 +1,8 @@
 // File attributes, folder creation and folder search on Windows, through the W API.
 #include <windows.h>
 
+#include <utility>
+
 #include "platform/name_match.h"
 #include "platform/platform.h"
 #include "platform/wide_text_windows.h"
@@ -40,30 +42,16 @@ bool createDirectory(const std::string& path) {
 
 int searchFolder(const std::string& folder, const std::string& extension,
                  std::vector<DirectoryEntry>* entries) {
-  if (folder.empty()) return -1;
-  std::wstring pattern = toWidePath(folder);
-  if (pattern.back() != L'\\') pattern += L'\\';
-  pattern += L'*';
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) {
-    // An existing empty folder still has "." and ".."; only a missing or unreadable one
-    // ends here, except a drive root, which has neither.
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
-  }
+  // The W API gives each entry's kind as it lists the folder, so a search is the listing sifted
+  // by name, with the listing's results for a missing folder and a drive root.
+  std::vector<DirectoryEntry> listed;
+  if (listFolder(folder, &listed) < 0) return -1;
   int count = 0;
-  do {
-    const std::wstring wideName = found.cFileName;
-    if (wideName == L"." || wideName == L"..") continue;
-    const std::string name = fromWide(wideName);
-    if (!hasExtension(name, extension)) continue;
-    DirectoryEntry entry;
-    entry.name = name;
-    entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    entries->push_back(entry);
+  for (DirectoryEntry& entry : listed) {
+    if (!hasExtension(entry.name, extension)) continue;
+    entries->push_back(std::move(entry));
     ++count;
-  } while (FindNextFileW(search, &found) != 0);
-  FindClose(search);
+  }
   return count;
 }
 

@@ -15,7 +15,11 @@ int listFolder(const std::string& folder, std::vector<DirectoryEntry>* entries) 
   pattern += L'*';
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
+  if (search == INVALID_HANDLE_VALUE) {
+    // An existing empty folder still has "." and ".."; only a missing or unreadable one
+    // ends here, except a drive root, which has neither.
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
+  }
   int count = 0;
   do {
     const std::wstring name = found.cFileName;
