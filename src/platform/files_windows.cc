@@ -1,9 +1,6 @@
-// File attributes, folder creation and folder search on Windows, through the W API.
+// File attributes and folder creation on Windows, through the W API.
 #include <windows.h>
 
-#include <utility>
-
-#include "platform/name_match.h"
 #include "platform/platform.h"
 #include "platform/wide_text_windows.h"
 
@@ -38,21 +35,6 @@ bool fileIdentity(const std::string& path, FileIdentity* identity) {
 
 bool createDirectory(const std::string& path) {
   return !path.empty() && CreateDirectoryW(toWidePath(path).c_str(), nullptr) != 0;
-}
-
-int searchFolder(const std::string& folder, const std::string& extension,
-                 std::vector<DirectoryEntry>* entries) {
-  // The W API gives each entry's kind as it lists the folder, so a search is the listing sifted
-  // by name, with the listing's results for a missing folder and a drive root.
-  std::vector<DirectoryEntry> listed;
-  if (listFolder(folder, &listed) < 0) return -1;
-  int count = 0;
-  for (DirectoryEntry& entry : listed) {
-    if (!hasExtension(entry.name, extension)) continue;
-    entries->push_back(std::move(entry));
-    ++count;
-  }
-  return count;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
-// Whole-folder listing, file sizes, nested folder creation and file copies on Windows, for the
-// host's tools (preview, backup, job splitting), through the W API.
+// Whole-folder listing (which the folder search sifts), file sizes, nested folder creation and
+// file copies on Windows, for the host's tools (preview, backup, job splitting), through the W
+// API.
 #include <windows.h>
 
 #include "platform/platform.h"
