@@ -2,9 +2,12 @@
 # The test suite under AddressSanitizer and UBSan, then the threaded tests (the end-to-end runs
 # with their workers, the run layer) under ThreadSanitizer; both with gcc, each in a build
 # folder of its own (build-asan/, build-tsan/ beside build/, or under TESSALINE_SANITIZER_DIR).
-# Any sanitizer report fails the script, also one from a host program or converter library that
-# a test starts in a process of its own: every report goes to a log file as well, and a log
-# left behind fails the run even when the test that caused it passed.
+# Any sanitizer report fails the script: it ends the process that made it with a failing
+# status, the test program or a host that a test starts; each report also goes to a log file,
+# and a log left behind fails the run even when the test that caused it passed. The tests that
+# preload the write-fault library into the host run without log files: a runtime with a log
+# path creates the log's folders as it starts, through that library's mkdir, before anything is
+# set up, and the host crashes or hangs.
 #   scripts/test-sanitizers.sh [asan|tsan]...   (both when none is named)
 set -euo pipefail
 
@@ -27,39 +30,33 @@ configure_with() {
     -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DTESSALINE_BUILD_BENCH=OFF "$@" >/dev/null
 }
 
-# Runs ctest in $1 with the ctest arguments that follow; fails on a failed test or on any report
-# log that is_tolerated does not accept. Logs are named <tool>.<program>.<pid> in
-# $1/sanitizer-logs, which the caller empties.
+preloading_tests='^WriteFaultsTest\.'
+
+# Runs ctest in $1 on the tests matching $2 (a regular expression) with the sanitizer options
+# that follow (NAME=OPTIONS each): first all but the preloading tests, with report logs in
+# $1/sanitizer-logs, then the preloading ones without. Fails on a failed test or on any log.
 run_checked() {
-  local build="$1" logs="$1/sanitizer-logs"
-  shift
-  local status=0
-  ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@" || status=$?
+  local build="$1" tests="$2"
+  shift 2
+  local logs="$build/sanitizer-logs" status=0 with_logs=() plain=()
+  for setting in "$@"; do
+    local name="${setting%%=*}"
+    with_logs+=("$setting:log_path=$logs/${name%_OPTIONS}:log_exe_name=1")
+    plain+=("$setting")
+  done
+  rm -rf "$logs"
+  mkdir -p "$logs"
+  env "${with_logs[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+    -R "$tests" -E "$preloading_tests" || status=1
+  env "${plain[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
+    -R "$preloading_tests" || status=1
   for log in "$logs"/*; do
     [ -e "$log" ] || continue
-    if is_tolerated "$log"; then
-      echo "known leak, tolerated: $log"
-      continue
-    fi
     echo "---- sanitizer report: $log" >&2
     head -n 60 "$log" >&2
     status=1
   done
   return "$status"
-}
-
-# The one report let through, until the converter library frees everything at its last unload:
-# its GBK tables (a 48-byte object holding 262,144 and 131,072 bytes), made at its first load
-# and never freed. The library is unloaded before LeakSanitizer looks at the end of the
-# process, so the report names none of its frames and no suppression can match it; it is told
-# apart by being exactly that leak, in tessaline-host, and nothing else.
-is_tolerated() {
-  local log="$1"
-  [[ "$(basename "$log")" == asan.tessaline-host.* ]] || return 1
-  grep -q "ERROR: LeakSanitizer: detected memory leaks" "$log" || return 1
-  grep -q "^SUMMARY: AddressSanitizer: 393264 byte(s) leaked in 3 allocation(s).$" "$log" || return 1
-  [ "$(grep -c "^==.*ERROR:" "$log")" -eq 1 ] || return 1
-  ! grep -q "runtime error" "$log"
 }
 
 for kind in "${kinds[@]}"; do
@@ -68,20 +65,9 @@ for kind in "${kinds[@]}"; do
       build="$base/build-asan"
       configure_with "$build" "-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
       cmake --build "$build" -j "$jobs"
-      rm -rf "$build/sanitizer-logs"
-      mkdir -p "$build/sanitizer-logs"
-      asan="halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1:log_path=$build/sanitizer-logs/asan:log_exe_name=1"
-      export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$build/sanitizer-logs/ubsan:log_exe_name=1"
-      # The host tests that run tessaline-host with the converter library show its known leak
-      # (is_tolerated): they run on their own, with a report not changing the exit status, so
-      # that the log alone decides. Every other test fails on its own report too.
-      converter_tests='^(HostCheckTest|HostReviewTest|HostRunTest)\.'
-      status=0
-      ASAN_OPTIONS="$asan" run_checked "$build" -E "$converter_tests" || status=1
-      rm -f "$build"/sanitizer-logs/*
-      ASAN_OPTIONS="$asan:exitcode=0" run_checked "$build" -R "$converter_tests" || status=1
-      unset UBSAN_OPTIONS
-      [ "$status" -eq 0 ] || exit 1
+      run_checked "$build" . \
+        "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1" \
+        "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1"
       ;;
     tsan)
       build="$base/build-tsan"
@@ -93,10 +79,7 @@ for kind in "${kinds[@]}"; do
       suites="$(for program in end_to_end_tests run_tests; do
                   "$build/tests/bin/$program" --gtest_list_tests | sed -n 's/^\([A-Za-z0-9_/]*\)\.$/\1/p'
                 done | paste -sd '|')"
-      rm -rf "$build/sanitizer-logs"
-      mkdir -p "$build/sanitizer-logs"
-      TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:log_path=$build/sanitizer-logs/tsan:log_exe_name=1" \
-        run_checked "$build" -R "^($suites)\\."
+      run_checked "$build" "^($suites)\\." "TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1"
       ;;
     *)
       echo "unknown sanitizer build: $kind (asan or tsan)" >&2

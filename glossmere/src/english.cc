@@ -117,8 +117,9 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
 }
 
 // "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
-// before an institution, a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake
-// Park); a one-character name keeps the feature (西湖公园 Xihu Park, 黄河路 Huanghe Road).
+// before a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake Park); a
+// one-character name keeps the feature (西湖公园 Xihu Park), and so does the name of a village
+// before its bodies (古浪河村委会 Gulanghe Villagers' Committee).
 bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
                                    std::u32string* out) {
   if (end - begin < 3) return false;
@@ -274,8 +275,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     std::u32string known;
     bool isKnown = false;
     if (next != nullptr && poiLike(nextClass)) {
-      isKnown = numberedSpecific(p.begin, p.end, &known) || establishedSequence(p.begin, p.end, &known, roman, jyutping) ||
-                featureOfPlace(p.begin, p.end, roman, jyutping, &known);
+      isKnown = numberedSpecific(p.begin, p.end, &known) || establishedSequence(p.begin, p.end, &known, roman, jyutping);
     } else if (next != nullptr) {
       // (An established form is a Mandarin one: the Cantonese specific of 0x5E stays Cantonese.)
       isKnown = (!jyutping && establishedSpecific(p.begin, p.end, &known)) ||

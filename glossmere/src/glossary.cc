@@ -41,9 +41,11 @@ void Glossary::load(const std::string& dictFolder) {
   }
   // A term listed twice keeps its first row.
   termIndex_.reserve(terms_.size());
+  termInitials_.assign(0x10000, false);
   for (size_t i = 0; i < terms_.size(); ++i) {
     termIndex_.emplace(std::u32string_view(terms_[i].term), i);
     maxTermLength_ = std::max(maxTermLength_, terms_[i].term.size());
+    if (terms_[i].term[0] < termInitials_.size()) termInitials_[terms_[i].term[0]] = true;
   }
   collectEthnicNames();
   for (const GenericTerm& t : terms_) {

@@ -41,6 +41,9 @@ class Glossary {
   const GenericTerm* genericEndingAt(const char32_t* text, size_t begin, size_t end, TermClass classFilter,
                                      size_t maxLength) const;
 
+  // Whether some generic term begins with `c` (a quick test before the lookups of a scan).
+  bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
+
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
 
@@ -71,6 +74,7 @@ class Glossary {
   std::vector<GenericTerm> terms_;
   std::unordered_map<std::u32string_view, size_t> termIndex_;  // views into terms_
   size_t maxTermLength_ = 0;
+  std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<GenericTerm> ethnic_;
   std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
   std::unordered_map<std::u32string, std::string> established_;

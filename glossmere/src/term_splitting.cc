@@ -27,6 +27,11 @@ bool mayPrecede(TermClass c, TermClass after) {
 // The longest unit a place-name prefix is read with (土家族苗族自治州).
 constexpr size_t kMaxPrefixUnit = 12;
 
+// The districts of two characters whose first may as well end the name: 林区, 新区, 矿区, 特区.
+bool twoCharacterDistrict(const std::u32string& unit) {
+  return unit == U"林区" || unit == U"新区" || unit == U"矿区" || unit == U"特区";
+}
+
 // Villages and communities name no place a longer name lies in (杏花村街道 is the subdistrict of
 // 杏花村): their units never end a prefix.
 bool villageLevel(const std::u32string& unit) { return unit == U"村" || unit == U"社区" || unit == U"嘎查"; }
@@ -54,7 +59,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       maxLength = term->term.size() - 1;
       continue;
     }
-    if (term->term.size() == 2 && term->termClass == TermClass::kAdmin && term->term[1] == U'区' && start - begin == 1) {
+    if (start - begin == 1 && twoCharacterDistrict(term->term)) {
       // A two-character unit in 区 does not leave a one-character name: 金林区 is Jinlin Qu, 清新区
       // Qingxin Qu; the forestry district and the new area have names of their own (神农架林区,
       // 浦东新区).
@@ -127,6 +132,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // terms of the name (宣城市经济开发区: 宣城 市 | 经济开发区).
   const size_t after = tailFollows ? 0 : 1;
   for (size_t k = from + 2; k + after < end; ++k) {
+    if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
       if (unit == nullptr) continue;

@@ -138,6 +138,7 @@ TEST_F(RealNameRulesTest, EstablishedNamesBeforeAGeneric) {
       {"西湖区人民政府", kEnglish, "", "Xihu District People's Government"},
       {"玄武湖公园", kEnglish, "", "Xuanwu Lake Park"},
       {"孙家湾村委会", kEnglish, "", "Sunjiawan Villagers' Committee"},  // a village, not a bay
+      {"古浪河村委会", kEnglish, "", "Gulanghe Villagers' Committee"},
       {"华山镇", kEnglish, "", "Huashan Town"},
       // The Cantonese specific of 0x5E stays Cantonese.
       {"中山路", 0x4065E, "", "Zungsaan Road"},

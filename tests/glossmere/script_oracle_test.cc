@@ -94,9 +94,6 @@ const Corpus& corpus() {
       for (size_t at; (at = line.find("\xE2\x96\x81")) != std::string::npos;) line.erase(at, 3);
       c->lines.push_back(line);
     }
-    for (const std::string& line : readLines(eval + "/placenames/admin_places_dev.tsv")) {
-      c->lines.push_back(line.substr(0, line.find('\t')));
-    }
     for (const std::string& f : filesIn(eval + "/opencc/v1.1.6", ".in")) {
       for (const std::string& line : readLines(f)) c->lines.push_back(line);
     }
