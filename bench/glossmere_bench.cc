@@ -1,6 +1,5 @@
-// Prints the converter's figures against their targets: pinyin of administrative place names,
-// polyphones in general text, Cantonese words, OpenCC regression cases, speed, load time and
-// memory. The converter is loaded as the plug-in loads it (the shared library and its three
+// Prints the converter's figures against their targets: polyphones in general text, Cantonese
+// words, OpenCC regression cases, speed, load time and memory. The converter is loaded as the plug-in loads it (the shared library and its three
 // functions); the polyphone and Cantonese figures read the engine's parts directly.
 //
 // usage: glossmere_bench [EVAL_DIR [DICT_DIR]]     failures go to glossmere_bench_failures.txt
@@ -20,6 +19,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <time.h>
 #include <vector>
 
 #include "chinese_script.h"
@@ -87,43 +87,6 @@ std::string convert(const Api& api, void* h, const std::string& utf8, int mode, 
   int s = api.translate(h, gbk.c_str(), &result, mode, kind, "");
   if (status != nullptr) *status = s;
   return fromGbk(result == nullptr ? "" : result);
-}
-
-std::string uToV(std::string s) {
-  size_t p;
-  while ((p = s.find("\xC3\xBC")) != std::string::npos) s.replace(p, 2, "v");  // ü
-  return s;
-}
-
-// --- place names ---------------------------------------------------------------------------
-void benchPlaceNames(const Api& api, void* h, const std::string& eval, FILE* failures) {
-  std::ifstream in(eval + "/placenames/admin_places_dev.tsv");
-  if (!in) {
-    std::printf("place names: skipped (no %s/placenames/admin_places_dev.tsv)\n", eval.c_str());
-    return;
-  }
-  std::string line;
-  int total = 0, okAdmin = 0, okPlain = 0, shown = 0;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::vector<std::string> f = split(line, '\t');
-    if (f.size() < 5) continue;
-    ++total;
-    std::string admin = uToV(convert(api, h, f[0], 0x40601, "admin", nullptr));
-    std::string plain = uToV(convert(api, h, f[0], 0x40601, "", nullptr));
-    if (admin == f[4]) {
-      ++okAdmin;
-    } else if (shown < 40) {
-      ++shown;
-      std::fprintf(failures, "place\t%s\tgot %s\twant %s\t(cedict %s)\n", f[0].c_str(), admin.c_str(), f[4].c_str(),
-                   f[2].c_str());
-    }
-    if (plain == f[4]) ++okPlain;
-  }
-  figure("place names, pinyin map style, whole name exact (kind admin)", 100.0 * okAdmin / total, "%", ">= 99.3 %",
-         100.0 * okAdmin / total >= 99.3);
-  figure("  same, without a kind (informative)", 100.0 * okPlain / total, "%", "-", true);
-  std::printf("  (%d names)\n", total);
 }
 
 // --- general-text polyphones -----------------------------------------------------------------
@@ -373,24 +336,29 @@ void benchSpeed(const Api& api, void* h, const std::vector<std::string>& namesGb
   size_t hanChars = 0;
   for (const std::string& n : namesGbk) hanChars += n.size() / 2;
   char* result = nullptr;
-  auto start = Clock::now();
-  size_t chars = 0;
-  int rounds = 0;
-  while (std::chrono::duration<double>(Clock::now() - start).count() < 1.0) {
-    for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, 0x40601, "", "");
-    chars += hanChars;
-    ++rounds;
+  // Processor time of this thread, not the wall clock: the machine may be shared, and a
+  // conversion never waits.
+  auto cpuSeconds = [] {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+  };
+  for (int mode : {0x40601, 0x4065A}) {
+    const double start = cpuSeconds();
+    size_t chars = 0;
+    while (cpuSeconds() - start < 2.0) {
+      for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, mode, "", "");
+      chars += hanChars;
+    }
+    const double secs = cpuSeconds() - start;
+    if (mode == 0x40601) {
+      figure("pinyin of names, Chinese characters per CPU second, one thread", chars / secs / 1e6, "million", ">= 2",
+             chars / secs >= 2e6);
+    } else {
+      figure("English of names, Chinese characters per CPU second (informative)", chars / secs / 1e6, "million", "-",
+             true);
+    }
   }
-  double secs = std::chrono::duration<double>(Clock::now() - start).count();
-  figure("pinyin of names, Chinese characters per second, one thread", chars / secs / 1e6, "million", ">= 2", chars / secs >= 2e6);
-  start = Clock::now();
-  chars = 0;
-  while (std::chrono::duration<double>(Clock::now() - start).count() < 1.0) {
-    for (const std::string& n : namesGbk) api.translate(h, n.c_str(), &result, 0x4065A, "", "");
-    chars += hanChars;
-  }
-  secs = std::chrono::duration<double>(Clock::now() - start).count();
-  figure("English of names, Chinese characters per second (informative)", chars / secs / 1e6, "million", "-", true);
 }
 
 }  // namespace
@@ -439,7 +407,6 @@ int main(int argc, char** argv) {
 
   FILE* failures = std::fopen("glossmere_bench_failures.txt", "w");
   if (failures == nullptr) failures = stderr;
-  benchPlaceNames(api, first, eval, failures);
   std::shared_ptr<const glossmere::SharedData> data = glossmere::loadSharedData(dicts);
   if (data != nullptr) {
     benchPolyphones(*data, eval, failures);

@@ -23,6 +23,8 @@
 #     up to BENCH_MAX_WORKERS (default the smaller of 8 and the processors here), so every
 #     worker has the same work; throughput beside 0.8 x W x the one-worker throughput
 #   peak resident memory of every run (/usr/bin/time), per worker beyond the shared data
+#   the converter's cache of recent names: its hit rate on the one table's names in their
+#   order and the conversion time it saves (bench/recent_names_bench.cc)
 # Environment: BENCH_REPEAT, BENCH_GDAL_REPEAT (default 3), BENCH_MAX_WORKERS, RECORDS,
 # FOLDERS, FOLDER_RECORDS, BENCH_KINDS (default "width bilingual simp-trad"), BENCH_WRAP (a
 # command put before the host in the one-table runs, e.g. "perf record -g -o perf.data --"),
@@ -62,6 +64,8 @@ work="$build/run-all"
 rm -rf "$work"
 mkdir -p "$work/names" "$work/one" "$work/templates" "$work/folders" "$work/runs" "$build/bin/Reports"
 log() { printf '%s\n' "$*" >&2; }
+
+load_start="$(cut -d' ' -f1-3 /proc/loadavg)"
 
 # ---- Work ------------------------------------------------------------------------------------
 log "generating $records names for one table and 8 x $folder_records for the folders ..."
@@ -267,6 +271,14 @@ for w in "${worker_counts[@]}"; do
   done
 done
 
+# The converter's cache of recent names on the one table's first 200,000 names, in order.
+cache_lines=""
+if [ -x "$build/bench/recent_names_bench" ]; then
+  log "the converter's recent-names cache ..."
+  head -n 200000 "$work/names/one.tsv" > "$work/names/cache.tsv"
+  cache_lines="$(taskset -c 0 "$build/bench/recent_names_bench" "$build/bin/dicts" "$work/names/cache.tsv")"
+fi
+
 # ---- Figures ---------------------------------------------------------------------------------
 read_summary() { summary "$work/$1.wall"; }
 median_of() { summary "$work/$1.wall" | cut -d' ' -f1; }
@@ -276,6 +288,7 @@ yes_no() { if [ "$(echo "$1" | bc -l)" = 1 ]; then echo met; else echo "NOT met"
 
 echo
 echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU 0"
+echo "Load average at the start: $load_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine widens the spread)"
 printf 'One table: %d records (%d distinct names), %.0f MiB; folders: %d x %d records. Each figure: median (min..max) of %d runs\n' \
   "$records" "$distinct" "$(echo "$table_bytes / 1048576" | bc -l)" "$folders" "$folder_records" "$repeat"
 
@@ -350,6 +363,11 @@ if [ -s "$work/folders-1.wall" ]; then
     big=$(summary "$work/one-bilingual.rss" | cut -d' ' -f3)
     printf '%-60s %-14s %s\n' "peak RSS, one worker, one table of $records records" "$(printf '%.1f MiB' "$(echo "$big / 1024" | bc -l)")" "flat in records: beside the line above"
   fi
+fi
+
+if [ -n "$cache_lines" ]; then
+  echo
+  echo "$cache_lines"
 fi
 
 echo

@@ -31,7 +31,7 @@
 #define GLOSSMERE_BENCH_DICTS "dicts"
 #endif
 #ifndef GLOSSMERE_BENCH_EVAL
-#define GLOSSMERE_BENCH_EVAL "/work/shared/eval"
+#define GLOSSMERE_BENCH_EVAL ""
 #endif
 
 namespace {
@@ -92,6 +92,12 @@ struct Direction {
 int main(int argc, char** argv) {
   const std::string eval = argc > 1 ? argv[1] : GLOSSMERE_BENCH_EVAL;
   const std::string dicts = argc > 2 ? argv[2] : GLOSSMERE_BENCH_DICTS;
+  if (eval.empty()) {
+    std::fprintf(stderr,
+                 "script_bench: no development sets: pass their folder (script_bench ../shared/eval) "
+                 "or configure with -DGLOSSMERE_EVAL_DIR=FOLDER.\n");
+    return 2;
+  }
   const int threads = std::max(1, std::min(8, static_cast<int>(std::thread::hardware_concurrency())));
 
   Clock::time_point start = Clock::now();
@@ -109,14 +115,16 @@ int main(int argc, char** argv) {
   const double openccLoad = secondsSince(start);
   std::printf("load: ours %.1f ms, OpenCC t2s + s2t %.1f ms\n", oursLoad * 1000, openccLoad * 1000);
 
-  // Simplified texts: polyphone sentences and place names; traditional texts: OpenCC's s2t of them.
+  // Simplified texts: polyphone sentences and name parts; traditional texts: OpenCC's s2t of them.
   Direction s2t{"s2t", {}, {}, 0}, t2s{"t2s", {}, {}, 0};
   for (std::string line : readLines(eval + "/cpp_polyphone/dev.sent")) {
     for (size_t at; (at = line.find("\xE2\x96\x81")) != std::string::npos;) line.erase(at, 3);
     s2t.lines.push_back(line);
   }
+  // The project's own name parts (specifics and generics), never a set under a share-alike licence.
   std::vector<std::string> names;
-  for (const std::string& line : readLines(eval + "/placenames/admin_places_dev.tsv")) {
+  for (const std::string& line : readLines(GLOSSMERE_BENCH_NAMES)) {
+    if (line.empty() || line[0] == '#' || line[0] == '[') continue;
     names.push_back(line.substr(0, line.find('\t')));
     s2t.lines.push_back(names.back());
   }
@@ -136,7 +144,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 
-  std::printf("\nidentical output, ours without the corrections and OpenCC (polyphone sentences, place names,\n"
+  std::printf("\nidentical output, ours without the corrections and OpenCC (polyphone sentences, name parts,\n"
               "OpenCC's test inputs; t2s on OpenCC's s2t of them):\n");
   for (Direction* d : {&s2t, &t2s}) {
     const opencc::SimpleConverter& reference = d == &s2t ? openccS2t : openccT2s;
@@ -192,7 +200,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "script_bench: the library lacks the converter functions\n");
     return 1;
   }
-  // Names of six characters: place names run together and cut.
+  // Names of six characters: name parts run together and cut.
   std::vector<std::string> records;
   std::vector<std::string> recordsUtf8;
   std::u32string pending;

@@ -1,25 +1,3 @@
-# Cross-compiling for Windows (x86_64) with Debian's MinGW-w64 (POSIX thread model, for
-# std::thread). Programs are linked statically (libstdc++, libgcc, winpthread), so the DLL and
-# the programs import only system DLLs; Wine runs the test programs.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
+# Cross-compiling for Windows (x86_64) with Debian's MinGW-w64: cmake -DCMAKE_TOOLCHAIN_FILE=<this>.
 set(_triplet x86_64-w64-mingw32)
-
-set(CMAKE_C_COMPILER ${_triplet}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${_triplet}-g++-posix)
-set(CMAKE_RC_COMPILER ${_triplet}-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/${_triplet})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
-
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static")
-
-# Wine runs the test programs; a build may name another runner (the i686 tests use 32-bit Wine
-# in a chroot: scripts/i386-wine.sh).
-if(NOT DEFINED CMAKE_CROSSCOMPILING_EMULATOR)
-  set(CMAKE_CROSSCOMPILING_EMULATOR wine)
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-common.cmake)

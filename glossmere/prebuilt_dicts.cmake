@@ -2,11 +2,15 @@
 # build made in GLOSSMERE_PREBUILT_DICTS, copied into the program folder's dicts/, with a
 # GlossmereDicts.ini that names it. Included by glossmere/CMakeLists.txt.
 
-set(_prebuilt_files cantonese.bin lexicon.bin script.bin generic_terms.tsv established_names.tsv
-                    opencc_overrides.tsv)
+# Every file of the folder, whatever the data build puts there; the glob is checked again at
+# every build, so a table the Linux build adds later is taken too.
+file(GLOB _prebuilt_sources CONFIGURE_DEPENDS ${GLOSSMERE_PREBUILT_DICTS}/*)
+if(NOT EXISTS ${GLOSSMERE_PREBUILT_DICTS}/lexicon.bin)
+  message(FATAL_ERROR "GLOSSMERE_PREBUILT_DICTS (${GLOSSMERE_PREBUILT_DICTS}) holds no lexicon.bin: build the Linux dictionaries first")
+endif()
 set(GLOSSMERE_DICT_OUTPUTS "")
-foreach(_file ${_prebuilt_files})
-  set(_src ${GLOSSMERE_PREBUILT_DICTS}/${_file})
+foreach(_src ${_prebuilt_sources})
+  get_filename_component(_file ${_src} NAME)
   add_custom_command(
     OUTPUT ${GLOSSMERE_DICT_DIR}/${_file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOSSMERE_DICT_DIR}

@@ -26,10 +26,19 @@ struct ChangeLine {
 
 // Appends the change lines of the report `path` (GBK) to *lines, tagged with `reportIndex`,
 // reading from byte `offset` on. A line with fewer than eight columns is skipped and counted in
-// *malformed (when not null). Returns the number of lines appended, or -1 when the file cannot
+// *malformed (when not null); a last line without its line end, cut by a kill while it was
+// written, is not read. Returns the number of lines appended, or -1 when the file cannot
 // be read.
 int readChangeReport(const std::string& path, int reportIndex, std::vector<ChangeLine>* lines,
                      long long offset = 0, int* malformed = nullptr);
+
+// The lines of the report `path` (GBK) from byte `offset` on, counted without keeping them:
+// *perCode gets one more for each line's description, in GBK, and *emptyWidth one more for each
+// width line whose output is "为空". Lines are read as readChangeReport reads them (a line with
+// fewer than eight columns is not counted). Returns the number of lines counted, or -1 when the
+// file cannot be read.
+long long countChangeLines(const std::string& path, long long offset, std::map<std::string, long long>* perCode,
+                           long long* emptyWidth);
 
 // The report files of a Reports folder and their sizes, to tell afterwards what a run wrote.
 using ReportSizes = std::map<std::string, long long>;  // file name (GBK) -> size in bytes

@@ -1,5 +1,6 @@
 #include "review_page.h"
 
+#include <cstdio>
 #include <set>
 
 #include "host_texts.h"
@@ -33,67 +34,119 @@ tr.flagged td { background: #fff6e0; }
 
 const char kScript[] = R"js(
 (function () {
+  // Each line: [report:line, area, unit, table, field, record, description, input, output, flags].
+  var lines = JSON.parse(document.getElementById('lines-data').textContent);
+  var keys = ['report', 'area', 'unit', 'table', 'field', 'record', 'code', 'input', 'output', 'flags'];
+  var numeric = {area: true, record: true};
   var table = document.getElementById('lines');
   var body = table.tBodies[0];
-  var rows = Array.prototype.slice.call(body.rows);
+  var heads = table.tHead.rows[0].cells;
   var selects = {};
   ['unit', 'table', 'field', 'code', 'flag'].forEach(function (key) {
     selects[key] = document.getElementById('filter-' + key);
   });
   var search = document.getElementById('filter-text');
+  var pageSize = document.getElementById('page-size');
   var shown = document.getElementById('shown');
-  var sortColumn = -1, descending = false;
+  var range = document.getElementById('range');
+  var chosen = [], page = 0, sortColumn = -1, descending = false;
 
-  function apply() {
-    var count = 0, text = search.value.toLowerCase();
-    rows.forEach(function (row) {
-      var keep = true;
-      for (var key in selects) {
-        var wanted = selects[key].value;
-        if (!wanted) continue;
-        if (key === 'flag') {
-          if ((' ' + row.dataset.flags + ' ').indexOf(' ' + wanted + ' ') < 0) keep = false;
-        } else if (row.dataset[key] !== wanted) {
-          keep = false;
-        }
+  // Only one page of rows is in the document at a time: a run of many work folders has far
+  // more lines than a browser lays out quickly.
+  function render() {
+    var size = Number(pageSize.value);
+    var pages = Math.max(1, Math.ceil(chosen.length / size));
+    if (page >= pages) page = pages - 1;
+    if (page < 0) page = 0;
+    var first = page * size, last = Math.min(chosen.length, first + size);
+    var fragment = document.createDocumentFragment();
+    for (var i = first; i < last; i++) {
+      var line = lines[chosen[i]];
+      var row = document.createElement('tr');
+      row.dataset.index = String(chosen[i]);
+      row.dataset.flags = line[9];
+      if (line[9]) row.className = 'flagged';
+      for (var c = 0; c < 9; c++) {
+        var cell = document.createElement('td');
+        cell.textContent = String(line[c]);
+        if (numeric[keys[c]]) cell.className = 'num';
+        row.appendChild(cell);
       }
-      if (keep && text && row.textContent.toLowerCase().indexOf(text) < 0) keep = false;
-      row.hidden = !keep;
-      if (keep) count++;
-    });
-    shown.textContent = String(count);
-    document.body.setAttribute('data-shown', String(count));
+      var flags = document.createElement('td');
+      line[9].split(' ').forEach(function (flag) {
+        if (!flag) return;
+        var mark = document.createElement('span');
+        mark.className = 'flag ' + flag;
+        mark.textContent = flag;
+        mark.title = labels[flag] || flag;
+        flags.appendChild(mark);
+      });
+      row.appendChild(flags);
+      fragment.appendChild(row);
+    }
+    body.textContent = '';
+    body.appendChild(fragment);
+    shown.textContent = String(chosen.length);
+    range.textContent = chosen.length === 0 ? 'none' : (first + 1) + '-' + last + ' of ' + chosen.length;
+    document.body.setAttribute('data-shown', String(chosen.length));
+    document.body.setAttribute('data-page', String(page + 1));
   }
 
-  function sortBy(column, desc) {
-    var numeric = table.tHead.rows[0].cells[column].dataset.type === 'number';
-    rows.sort(function (a, b) {
-      var x = a.cells[column].textContent, y = b.cells[column].textContent;
-      var order = numeric ? Number(x) - Number(y) : x.localeCompare(y);
-      if (order === 0) order = Number(a.dataset.index) - Number(b.dataset.index);
-      return desc ? -order : order;
-    });
-    rows.forEach(function (row) { body.appendChild(row); });
-    Array.prototype.forEach.call(table.tHead.rows[0].cells, function (cell, i) {
-      cell.classList.toggle('sorted', i === column);
-      cell.classList.toggle('desc', i === column && desc);
-    });
-    sortColumn = column;
-    descending = desc;
+  function choose() {
+    var text = search.value.toLowerCase();
+    chosen = [];
+    for (var i = 0; i < lines.length; i++) {
+      var line = lines[i], keep = true;
+      if (selects.unit.value && line[2] !== selects.unit.value) keep = false;
+      if (keep && selects.table.value && line[3] !== selects.table.value) keep = false;
+      if (keep && selects.field.value && line[4] !== selects.field.value) keep = false;
+      if (keep && selects.code.value && line[6] !== selects.code.value) keep = false;
+      if (keep && selects.flag.value &&
+          (' ' + line[9] + ' ').indexOf(' ' + selects.flag.value + ' ') < 0) keep = false;
+      if (keep && text && line.join('\t').toLowerCase().indexOf(text) < 0) keep = false;
+      if (keep) chosen.push(i);
+    }
+    order();
   }
 
-  Array.prototype.forEach.call(table.tHead.rows[0].cells, function (cell, i) {
+  function order() {
+    if (sortColumn >= 0) {
+      var c = sortColumn, number = numeric[keys[c]];
+      chosen.sort(function (a, b) {
+        var x = lines[a][c], y = lines[b][c];
+        var result = number ? Number(x) - Number(y) : String(x).localeCompare(String(y));
+        if (result === 0) result = a - b;
+        return descending ? -result : result;
+      });
+    }
+    Array.prototype.forEach.call(heads, function (cell, i) {
+      cell.classList.toggle('sorted', i === sortColumn);
+      cell.classList.toggle('desc', i === sortColumn && descending);
+    });
+    render();
+  }
+
+  var labels = {};
+  Array.prototype.forEach.call(selects.flag.options, function (option) {
+    labels[option.value] = option.textContent;
+  });
+  Array.prototype.forEach.call(heads, function (cell, i) {
     cell.addEventListener('click', function () {
-      sortBy(i, sortColumn === i ? !descending : false);
+      descending = sortColumn === i ? !descending : false;
+      sortColumn = i;
+      page = 0;
+      order();
     });
   });
-  for (var key in selects) selects[key].addEventListener('change', apply);
-  search.addEventListener('input', apply);
+  for (var key in selects) selects[key].addEventListener('change', function () { page = 0; choose(); });
+  search.addEventListener('input', function () { page = 0; choose(); });
+  pageSize.addEventListener('change', function () { page = 0; render(); });
+  document.getElementById('previous').addEventListener('click', function () { page--; render(); });
+  document.getElementById('next').addEventListener('click', function () { page++; render(); });
 
-  // The address may carry a starting filter and order, e.g. #code=C&flag=cut&sort=output.
-  var hash = window.location.hash.replace(/^#/, '');
-  var sortName = '', sortDesc = false;
-  hash.split('&').forEach(function (pair) {
+  // The address may carry a starting filter, order and page, e.g. #code=C&flag=cut&sort=output.
+  var sortName = '', startPage = 1;
+  window.location.hash.replace(/^#/, '').split('&').forEach(function (pair) {
     if (!pair) return;
     var at = pair.indexOf('=');
     var key = decodeURIComponent(at < 0 ? pair : pair.slice(0, at));
@@ -101,14 +154,14 @@ const char kScript[] = R"js(
     if (selects[key]) selects[key].value = value;
     else if (key === 'q') search.value = value;
     else if (key === 'sort') sortName = value;
-    else if (key === 'desc') sortDesc = value === '1';
+    else if (key === 'desc') descending = value === '1';
+    else if (key === 'page') startPage = Number(value) || 1;
   });
-  if (sortName) {
-    Array.prototype.forEach.call(table.tHead.rows[0].cells, function (cell, i) {
-      if (cell.dataset.key === sortName) sortBy(i, sortDesc);
-    });
-  }
-  apply();
+  sortColumn = keys.indexOf(sortName);
+  if (sortColumn < 0) descending = false;
+  choose();
+  page = startPage - 1;
+  render();
   document.body.setAttribute('data-ready', '1');
 })();
 )js";
@@ -129,6 +182,26 @@ std::string options(const std::set<std::string>& values) {
     html += "<option value=\"" + escapeHtml(value) + "\">" + escapeHtml(value) + "</option>";
   }
   return html;
+}
+
+// `text` as a JSON string inside a script element: "<" is written as \u003c, so that no value
+// can close the element, and control characters as \u escapes.
+std::string jsonString(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (c == '<' || byte < 0x20) {
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\u%04x", byte);
+      out += escape;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
 }
 
 }  // namespace
@@ -217,36 +290,30 @@ std::string renderReviewPage(const Review& review) {
           "<label>flag <select id=\"filter-flag\">" + flagOptions + "</select></label>"
           "<label>text <input id=\"filter-text\" type=\"search\"></label></div>\n";
 
+  html += "<div class=\"filters\"><button id=\"previous\" type=\"button\">previous</button>"
+          "<span id=\"range\"></span><button id=\"next\" type=\"button\">next</button>"
+          "<label>lines per page <select id=\"page-size\"><option>100</option>"
+          "<option selected>200</option><option>1000</option><option>5000</option></select>"
+          "</label></div>\n";
+  html += "<noscript><p>The table of change lines needs JavaScript; the totals above are "
+          "complete without it.</p></noscript>\n";
   html += "<table id=\"lines\"><thead><tr>"
-          "<th data-key=\"report\">report:line</th><th data-key=\"area\" data-type=\"number\">area</th>"
-          "<th data-key=\"unit\">unit</th><th data-key=\"table\">table</th>"
-          "<th data-key=\"field\">field</th><th data-key=\"record\" data-type=\"number\">record</th>"
-          "<th data-key=\"code\">description</th><th data-key=\"input\">input</th>"
-          "<th data-key=\"output\">output</th><th data-key=\"flags\">flags</th>"
-          "</tr></thead>\n<tbody>\n";
-  std::size_t index = 0;
-  for (const ReviewLine& reviewed : review.lines) {
-    const ChangeLine& line = reviewed.line;
-    const std::string keys = flagKeys(reviewed.flags);
-    html += "<tr data-index=\"" + std::to_string(index++) + "\" data-unit=\"" +
-            escapeHtml(line.unit) + "\" data-table=\"" + escapeHtml(line.table) +
-            "\" data-field=\"" + escapeHtml(line.field) + "\" data-code=\"" +
-            escapeHtml(line.code) + "\" data-flags=\"" + keys + "\"" +
-            (reviewed.flags != 0 ? " class=\"flagged\"" : "") + ">";
-    html += "<td>" + std::to_string(line.report + 1) + ":" + std::to_string(line.lineNumber) +
-            "</td><td class=\"num\">" + escapeHtml(line.area) + "</td><td>" +
-            escapeHtml(line.unit) + "</td><td>" + escapeHtml(line.table) + "</td><td>" +
-            escapeHtml(line.field) + "</td><td class=\"num\">" + std::to_string(line.record) +
-            "</td><td>" + escapeHtml(line.code) + "</td><td>" + escapeHtml(line.input) +
-            "</td><td>" + escapeHtml(line.output) + "</td><td>";
-    for (const FlagName& flag : kFlagNames) {
-      if ((reviewed.flags & flag.bit) == 0) continue;
-      html += "<span class=\"flag " + std::string(flag.key) + "\" title=\"" + flag.label +
-              "\">" + flag.key + "</span>";
-    }
-    html += "</td></tr>\n";
+          "<th>report:line</th><th>area</th><th>unit</th><th>table</th><th>field</th>"
+          "<th>record</th><th>description</th><th>input</th><th>output</th><th>flags</th>"
+          "</tr></thead>\n<tbody></tbody></table>\n";
+  // One line of the data per change line, so that the page stays readable as text too.
+  html += "<script type=\"application/json\" id=\"lines-data\">[\n";
+  for (std::size_t i = 0; i < review.lines.size(); ++i) {
+    const ChangeLine& line = review.lines[i].line;
+    html += "[" + jsonString(std::to_string(line.report + 1) + ":" + std::to_string(line.lineNumber)) +
+            "," + jsonString(line.area) + "," + jsonString(line.unit) + "," +
+            jsonString(line.table) + "," + jsonString(line.field) + "," +
+            std::to_string(line.record) + "," + jsonString(line.code) + "," +
+            jsonString(line.input) + "," + jsonString(line.output) + "," +
+            jsonString(flagKeys(review.lines[i].flags)) + "]" +
+            (i + 1 < review.lines.size() ? ",\n" : "\n");
   }
-  html += "</tbody></table>\n<script>";
+  html += "]</script>\n<script>";
   html += kScript;
   html += "</script>\n</body>\n</html>\n";
   return html;

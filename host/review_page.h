@@ -9,9 +9,9 @@
 namespace tessaline {
 namespace host {
 
-// The page for `review`, in UTF-8. Every line is in the HTML itself, so the page reads without
-// its script too; the script adds the filters and the sorting, and takes its starting filter
-// from the address (#unit=..&table=..&field=..&code=..&flag=..&sort=column&desc=1).
+// The page for `review`, in UTF-8. The totals are plain HTML; the change lines are data in the
+// page, which its script filters, sorts and shows a page at a time, starting from the address
+// (#unit=..&table=..&field=..&code=..&flag=..&q=text&sort=column&desc=1&page=N).
 std::string renderReviewPage(const Review& review);
 
 // `text` with &, <, >, " and ' written as character references.

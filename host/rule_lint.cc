@@ -144,7 +144,7 @@ class Linter {
       return;
     }
     checkHeader(rule, at.bodyLines[0]);
-    for (std::size_t i = 1; i < at.bodyLines.size(); ++i) checkStep(rule, at.bodyLines[i]);
+    for (std::size_t i = 1; i < at.bodyLines.size(); ++i) checkStep(at.bodyLines[i]);
   }
 
   void checkHeader(const TranslateRule& rule, int line) {
@@ -175,7 +175,7 @@ class Linter {
     }
   }
 
-  void checkStep(const TranslateRule& rule, int line) {
+  void checkStep(int line) {
     const std::string& t = text(line);
     if (t.empty()) {
       add(line, "empty line inside the block: it is read as a step without a keyword and "
@@ -220,7 +220,6 @@ class Linter {
       add(line, "the write mode " + quoted(mode) + " is neither TR_AW nor TR_APN" + hint +
                     ": the step runs with no write mode");
     }
-    (void)rule;
   }
 
   void checkOptions(const std::string& column, int line) {

@@ -60,8 +60,8 @@ void TESSALINE_CALL printMessage(int code, const char* text, void* userData) {
 }
 
 // Moves the reports a preview run wrote out of the program's Reports folder into
-// previewFolder\Reports. A report whose name existed before the run (it was appended to) is
-// copied and left in place.
+// previewFolder\Reports. A report whose name existed before the run is copied and left in
+// place (the plug-in never continues one, but a report can only be told apart by its name).
 void moveReports(const std::string& previewFolder, std::vector<WrittenReport>* reports) {
   const std::string target = previewFolder + "\\Reports";
   platform::createDirectories(target);

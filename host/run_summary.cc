@@ -44,23 +44,21 @@ std::string failedPrecondition(const RunFolders& folders, const std::string& pro
 }
 
 void printSummary(std::FILE* stream, const RunOutcome& outcome) {
-  std::map<std::string, long long> perCode;
+  // The reports are counted as they are read, not kept: a run writes millions of lines.
+  std::map<std::string, long long> perGbkCode;
+  long long emptyWidth = 0;
   long long lines = 0;
   std::vector<long long> perReport;
   for (std::size_t i = 0; i < outcome.reports.size(); ++i) {
-    std::vector<ChangeLine> read;
-    readChangeReport(outcome.reports[i].path, static_cast<int>(i), &read,
-                     outcome.reports[i].startOffset);
-    for (const ChangeLine& line : read) {
-      ++perCode[line.code];
-      // A width line with nothing left shows it by its output, not by its description.
-      if (line.code == texts::kLineWidth && line.output == texts::kEmptyOutput) {
-        ++perCode[texts::kEmptyOutput];
-      }
-    }
-    lines += static_cast<long long>(read.size());
-    perReport.push_back(static_cast<long long>(read.size()));
+    const long long counted =
+        countChangeLines(outcome.reports[i].path, outcome.reports[i].startOffset, &perGbkCode, &emptyWidth);
+    lines += counted > 0 ? counted : 0;
+    perReport.push_back(counted > 0 ? counted : 0);
   }
+  std::map<std::string, long long> perCode;
+  for (const auto& entry : perGbkCode) perCode[platform::gbkToUtf8(entry.first)] += entry.second;
+  // A width line with nothing left shows it by its output, not by its description.
+  if (emptyWidth > 0) perCode[texts::kEmptyOutput] += emptyWidth;
 
   std::fprintf(stream, "summary (%s):\n", outcome.succeeded ? "run finished" : "run failed");
   if (outcome.jobListResult == 0) {

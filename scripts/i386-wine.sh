@@ -12,7 +12,19 @@
 set -euo pipefail
 
 chroot_dir="${TESSALINE_I386_CHROOT:-/var/cache/tessaline/i386-chroot}"
-mirror="${TESSALINE_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+# The chroot comes from the archive this machine's own apt already uses (the first one its
+# sources name), unless TESSALINE_DEBIAN_MIRROR says otherwise.
+apt_mirror() {
+  local uri=""
+  if ls /etc/apt/sources.list.d/*.sources >/dev/null 2>&1; then
+    uri="$(awk 'tolower($1) == "uris:" { print $2; exit }' /etc/apt/sources.list.d/*.sources)"
+  fi
+  if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
+    uri="$(awk '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { print $i; exit } }' /etc/apt/sources.list)"
+  fi
+  printf '%s\n' "$uri"
+}
+mirror="${TESSALINE_DEBIAN_MIRROR:-$(apt_mirror)}"
 suite="$(. /etc/os-release && echo "${VERSION_CODENAME:-bookworm}")"
 
 mounted() { grep -q " $1 " /proc/self/mounts; }
@@ -20,6 +32,10 @@ mounted() { grep -q " $1 " /proc/self/mounts; }
 case "${1:-}" in
   setup)
     if [ -x "$chroot_dir/usr/bin/wine" ] && [ -f "$chroot_dir/.tessaline-ready" ]; then exit 0; fi
+    if [ -z "$mirror" ]; then
+      echo "i386-wine.sh: no Debian archive in this machine's apt sources; set TESSALINE_DEBIAN_MIRROR" >&2
+      exit 1
+    fi
     command -v debootstrap >/dev/null 2>&1 ||
       DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends debootstrap >/dev/null
     rm -rf "$chroot_dir.new"

@@ -3,6 +3,7 @@
 # everything into build/. Safe to run again: installed packages and an existing build are reused.
 # With --packages-only [PACKAGE...] it installs the build's packages and the ones named, and
 # builds nothing: the sanitizer and fuzzing scripts configure build folders of their own.
+# TESSALINE_JOBS caps the build's parallel jobs (default: every processor), for shared machines.
 set -euo pipefail
 
 packages_only=0
@@ -42,5 +43,8 @@ fi
 
 [ "$packages_only" -eq 0 ] || exit 0
 
-cmake -S "$root" -B "$build" -G Ninja
+# The converter's development sets sit beside the checkout in this workplace.
+eval_sets=()
+[ -d "$root/../shared/eval" ] && eval_sets=(-DGLOSSMERE_EVAL_DIR="$(cd "$root/../shared/eval" && pwd)")
+cmake -S "$root" -B "$build" -G Ninja "${eval_sets[@]}"
 cmake --build "$build" -j "${TESSALINE_JOBS:-$(nproc)}"

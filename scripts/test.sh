@@ -4,4 +4,4 @@ set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${TESSALINE_BUILD_DIR:-$root/build}"
 "$root/scripts/setup.sh"
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+ctest --test-dir "$build" --output-on-failure -j "${TESSALINE_JOBS:-$(nproc)}"

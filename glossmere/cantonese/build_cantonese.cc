@@ -6,6 +6,7 @@
 #include <opencc/opencc.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
@@ -400,6 +401,12 @@ class Builder {
     append(&out, words.data(), words.size());
     append(&out, keyPool.data(), keyPool.size());
     append(&out, syllablePool.data(), syllablePool.size());
+    std::vector<double> charScore;
+    for (const CharEntry& c : chars) charScore.push_back(std::log(1.0 + c.frequency));
+    std::vector<double> wordScore;
+    for (const WordEntry& w : words) wordScore.push_back(std::log(1.0 + w.frequency));
+    append(&out, charScore.data(), charScore.size());
+    append(&out, wordScore.data(), wordScore.size());
     if (out.size() > 0xFFFFFFFFu) return -1;
     h.fileSize = static_cast<uint32_t>(out.size());
     std::memcpy(&out[0], &h, sizeof(h));

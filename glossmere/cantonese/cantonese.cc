@@ -25,15 +25,24 @@ struct CantoneseReadings::Tables {
   std::vector<uint32_t> keyPool;
   std::vector<uint16_t> syllablePool;
   uint32_t maxWordLength = 0;
-  // Derived at load, parallel to `chars` and `words`: log(1 + frequency), and for each
-  // character the range of words that start with it.
+  // Parallel to `chars` and `words`: log(1 + frequency) as the build computed it, and,
+  // derived at load, for each character the range of words that start with it.
   std::vector<double> charScore;
   std::vector<double> wordScore;
   std::vector<uint32_t> firstWord;
   std::vector<uint32_t> endWord;
+  // The index in `chars` of every code point below kDirectChars, or -1: one read in place of a
+  // binary search for nearly every character of a name.
+  static constexpr uint32_t kDirectChars = 0x10000;
+  std::vector<int32_t> directChar;
 
   // The index of `c` in `chars`, or -1.
   int64_t findChar(char32_t c) const {
+    if (static_cast<uint32_t>(c) < kDirectChars && !directChar.empty()) return directChar[c];
+    return searchChar(c);
+  }
+
+  int64_t searchChar(char32_t c) const {
     auto it = std::lower_bound(chars.begin(), chars.end(), static_cast<uint32_t>(c),
                                [](const CharEntry& e, uint32_t cp) { return e.codePoint < cp; });
     if (it == chars.end() || it->codePoint != c) return -1;
@@ -67,6 +76,19 @@ struct Best {
 bool better(uint32_t words, double score, const Best& than) {
   if (words != than.words) return words < than.words;
   return score > than.score;
+}
+
+// The buffers of romanise, one set per thread, so that a warm conversion allocates only its
+// result.
+struct Scratch {
+  std::vector<Best> best;
+  std::vector<uint32_t> wordAt;
+  std::vector<int64_t> charAt;
+};
+
+Scratch& threadScratch() {
+  thread_local Scratch scratch;
+  return scratch;
 }
 
 }  // namespace
@@ -107,7 +129,9 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     if (!takeArray(bytes, &pos, header.charCount, &tables->chars) ||
         !takeArray(bytes, &pos, header.wordCount, &tables->words) ||
         !takeArray(bytes, &pos, header.poolLength, &tables->keyPool) ||
-        !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) || pos != bytes.size()) {
+        !takeArray(bytes, &pos, header.poolLength, &tables->syllablePool) ||
+        !takeArray(bytes, &pos, header.charCount, &tables->charScore) ||
+        !takeArray(bytes, &pos, header.wordCount, &tables->wordScore) || pos != bytes.size()) {
       return nullptr;
     }
     // Every index is checked once here, so that romanise can trust them.
@@ -129,10 +153,16 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     }
     tables->maxWordLength = header.maxWordLength;
     Tables& t = *tables;
-    t.charScore.resize(t.chars.size());
-    for (size_t i = 0; i < t.chars.size(); ++i) t.charScore[i] = std::log(1.0 + t.chars[i].frequency);
-    t.wordScore.resize(t.words.size());
-    for (size_t i = 0; i < t.words.size(); ++i) t.wordScore[i] = std::log(1.0 + t.words[i].frequency);
+    for (double score : t.charScore) {
+      if (!std::isfinite(score) || score < 0) return nullptr;
+    }
+    for (double score : t.wordScore) {
+      if (!std::isfinite(score) || score < 0) return nullptr;
+    }
+    t.directChar.assign(Tables::kDirectChars, -1);
+    for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
+      t.directChar[t.chars[i].codePoint] = static_cast<int32_t>(i);
+    }
     t.firstWord.assign(t.chars.size(), 0);
     t.endWord.assign(t.chars.size(), 0);
     for (size_t i = 0; i < t.words.size();) {
@@ -160,9 +190,13 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
 
   // best[j]: the best way to cover text[0, j). Words are found by narrowing the sorted word
   // list one character at a time, so each start position costs a few binary searches.
-  std::vector<Best> best(n + 1);
-  std::vector<uint32_t> wordAt(n + 1, 0);  // the word entry of a word step ending at j
-  std::vector<int64_t> charAt(n, -1);      // the char entry of each character, or -1
+  Scratch& scratch = threadScratch();
+  std::vector<Best>& best = scratch.best;
+  std::vector<uint32_t>& wordAt = scratch.wordAt;  // the word entry of a word step ending at j
+  std::vector<int64_t>& charAt = scratch.charAt;   // the char entry of each character, or -1
+  best.assign(n + 1, Best{});
+  wordAt.assign(n + 1, 0);
+  charAt.assign(n, -1);
   best[0].words = 0;
   for (size_t i = 0; i < n; ++i) {
     if (best[i].words == std::numeric_limits<uint32_t>::max()) continue;

@@ -13,11 +13,18 @@
 //   WordEntry[wordCount]          sorted by key, code point by code point
 //   uint32_t keyPool[poolLength]        the characters of every word key
 //   uint16_t syllablePool[poolLength]   the syllable index of each of those characters
+//   double charScore[charCount]         log(1 + frequency) of each character entry
+//   double wordScore[wordCount]         log(1 + frequency) of each word entry
+//
+// The scores are IEEE 754 doubles, little-endian, computed once by the build: the C libraries
+// of the systems that read the file do not all round log() alike, and a last-bit difference
+// would break ties between segmentations differently from one system to another.
 
 #ifndef GLOSSMERE_CANTONESE_CANTONESE_FORMAT_H_
 #define GLOSSMERE_CANTONESE_CANTONESE_FORMAT_H_
 
 #include <cstdint>
+#include <limits>
 
 namespace glossmere {
 namespace canto {
@@ -62,6 +69,7 @@ struct WordEntry {
 static_assert(sizeof(Header) == 48, "header layout");
 static_assert(sizeof(CharEntry) == 12, "char entry layout");
 static_assert(sizeof(WordEntry) == 12, "word entry layout");
+static_assert(std::numeric_limits<double>::is_iec559 && sizeof(double) == 8, "scores are IEEE 754 doubles");
 
 }  // namespace canto
 }  // namespace glossmere

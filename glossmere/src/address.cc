@@ -19,32 +19,7 @@ size_t readNumber(const std::u32string& text, size_t i, size_t end, std::u32stri
     }
     return j;
   }
-  // Chinese numerals: positional digits (二〇八) or the 十/百 forms (二十三, 一百零五).
-  int value = 0;
-  int current = 0;
-  bool positional = true;
-  std::u32string seq;
-  while (j < end && chineseDigit(text[j]) >= 0) {
-    int d = chineseDigit(text[j]);
-    if (d == 10 || d == 100) {
-      positional = false;
-      value += (current == 0 ? 1 : current) * d;
-      current = 0;
-    } else {
-      current = current * (positional ? 10 : 1) + d;
-      if (!positional) current = d;
-      seq.push_back(static_cast<char32_t>('0' + d));
-    }
-    ++j;
-  }
-  if (j == i) return i;
-  if (positional) {
-    *digits = seq;
-  } else {
-    std::string s = std::to_string(value + current);
-    digits->assign(s.begin(), s.end());
-  }
-  return j;
+  return readChineseNumber(text, i, end, digits);
 }
 
 struct AddressUnit {

@@ -5,9 +5,21 @@
 
 namespace glossmere {
 
-// The English of text[begin..end) when it is one established name or a row of them (中国银行北京
-// Bank of China Beijing): each piece the longest established name that starts there.
-bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out) const {
+// The established English of text[begin, begin + length), as it is read or as it is written (the
+// traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
+// GBK); null when there is none.
+const std::string* NameConverter::establishedAt(size_t begin, size_t length) const {
+  const std::string* known = data_->glossary.establishedEnglish(text_.substr(begin, length));
+  if (known == nullptr && !scriptSource_.empty()) known = data_->glossary.establishedEnglish(scriptSource_.substr(begin, length));
+  return known;
+}
+
+// The English of text[begin..end) when it is one established name or a row of them, the last
+// possibly a name without one (中国银行北京 Bank of China Beijing, 招商银行深圳 China Merchants Bank
+// Shenzhen): each piece the longest established name that starts there. A form that names a
+// natural feature (西湖 West Lake) is the feature's, not its district's or institution's.
+bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman,
+                                        bool jyutping) {
   const Glossary& g = data_->glossary;
   std::u32string english;
   size_t i = begin;
@@ -15,19 +27,120 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string
     const std::string* best = nullptr;
     size_t bestLength = 0;
     for (size_t len = end - i; len >= 2; --len) {
-      best = g.establishedEnglish(text_.substr(i, len));
+      best = establishedAt(i, len);
       if (best != nullptr) {
         bestLength = len;
         break;
       }
     }
-    if (best == nullptr) return false;
+    if (best != nullptr && g.namesFeature(*best)) return false;
+    if (best == nullptr) {
+      // The rest after at least one established piece: a place name of its own, romanised.
+      if (english.empty() || end - i < 2) return false;
+      english.push_back(' ');
+      appendRoman(i, end, roman, jyutping, &english);
+      break;
+    }
     if (!english.empty()) english.push_back(' ');
     english += utf8ToU32(*best);
     i += bestLength;
   }
   *out = english;
   return !english.empty();
+}
+
+// The English of text[begin..end) when it is one established name that is not a natural
+// feature's: 赤鱲角 Chek Lap Kok before any generic (赤鱲角南路 Chek Lap Kok South Road).
+bool NameConverter::establishedSpecific(size_t begin, size_t end, std::u32string* out) const {
+  if (end - begin < 2) return false;
+  const std::string* known = establishedAt(begin, end - begin);
+  if (known == nullptr || data_->glossary.namesFeature(*known)) return false;
+  *out = utf8ToU32(*known);
+  return true;
+}
+
+// "No. 201" for a specific that is a number (二零一医院 No. 201 Hospital, 第二实验小学 No. 2
+// Experimental Primary School): institutions numbered by their city or their army are named so.
+// Two numerals without 第 and without a zero are a date that names the place (二七纪念馆 Erqi
+// Memorial Hall, 八一路 Bayi Road), and stay a name.
+bool NameConverter::numberedSpecific(size_t begin, size_t end, std::u32string* out) const {
+  size_t k = begin;
+  const bool ordinal = k < end && text_[k] == U'第';
+  if (ordinal) ++k;
+  if (k == end) return false;
+  bool zero = false;
+  for (size_t i = k; i < end; ++i) {
+    if (chineseDigit(text_[i]) < 0) return false;
+    zero = zero || chineseDigit(text_[i]) == 0;
+  }
+  if (!ordinal && !zero && end - k < 3) return false;
+  std::u32string digits;
+  if (readChineseNumber(text_, k, end, &digits) != end) return false;
+  *out = U"No. " + digits;
+  return true;
+}
+
+// The English of a ring road named by its direction and number: 南三环 South 3rd Ring Road,
+// with the direction of a section after it (南三环西路 South 3rd Ring Road West). Returns the
+// number of parts written from parts[idx], 0 when the part is no such ring road.
+size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  const Part& p = parts[idx];
+  const GenericTerm* direction = g.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  if (direction == nullptr || direction->termClass != TermClass::kDirection) return 0;
+  std::u32string ring;
+  size_t used = 1;
+  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
+      text_[parts[idx + 1].end - 1] == U'环') {
+    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
+    used = 2;
+  } else if (p.end - p.begin >= 3 && text_[p.end - 1] == U'环') {
+    const GenericTerm* numbered = g.genericEqualTo(text_.data(), p.begin + 1, p.end);  // 南 + 三环
+    if (numbered == nullptr || numbered->termClass != TermClass::kOrdinal) return 0;
+    ring = utf8ToU32(numbered->english);
+  } else {
+    return 0;
+  }
+  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+  *out += utf8ToU32(direction->english) + U" " + ring;
+  // A section named by its direction follows as that direction alone (西路 West).
+  if (idx + used < parts.size()) {
+    const GenericTerm& section = *parts[idx + used].generic;
+    const GenericTerm* first = g.genericEqualTo(section.term.data(), 0, 1);
+    if (section.termClass == TermClass::kRoad && section.term.size() == 2 && first != nullptr &&
+        first->termClass == TermClass::kDirection) {
+      *out += U" " + utf8ToU32(first->english);
+      ++used;
+    }
+  }
+  return used;
+}
+
+// "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
+// before a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake Park); a
+// one-character name keeps the feature (西湖公园 Xihu Park), and so does the name of a village
+// before its bodies (古浪河村委会 Gulanghe Villagers' Committee).
+bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                   std::u32string* out) {
+  if (end - begin < 3) return false;
+  const GenericTerm* feature = data_->glossary.genericEqualTo(text_.data(), end - 1, end);
+  if (feature == nullptr || (feature->termClass != TermClass::kWater && feature->termClass != TermClass::kMountain)) {
+    return false;
+  }
+  // The place is a division (深圳 of 深圳市, 玄武 of 玄武区), and the feature with it a name of the
+  // lexicon: 孙家湾村委会 is the committee of the village 孙家湾, not of a bay.
+  auto properWord = [&](const std::u32string& w) {
+    const LexiconEntry* e = data_->lexicon->find(w.data(), static_cast<uint32_t>(w.size()));
+    return e != nullptr && (e->flags & kEntryWord) != 0 && (e->flags & kEntryCommonWord) == 0;
+  };
+  const std::u32string place = text_.substr(begin, end - 1 - begin);
+  bool division = false;
+  for (const char32_t* unit : {U"市", U"县", U"区"}) division = division || properWord(place + unit);
+  if (!division || !properWord(text_.substr(begin, end - begin))) return false;
+  out->clear();
+  appendRoman(begin, end - 1, roman, jyutping, out);
+  *out += U" " + utf8ToU32(feature->english);
+  return true;
 }
 
 int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName,
@@ -42,6 +155,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   for (size_t k = begin; k < end; ++k) onlyHan = onlyHan && isHan(text_[k]);
   if (onlyHan && begin < end) {
     const std::string* known = g.establishedEnglish(text_.substr(begin, end - begin));
+    if (known == nullptr && !scriptSource_.empty()) known = g.establishedEnglish(scriptSource_.substr(begin, end - begin));
     if (known != nullptr) {
       appendSeparator(f, out);
       *out += utf8ToU32(*known);
@@ -50,65 +164,132 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
-    std::vector<Part>& parts = parts_;
-    splitParts(i, j, filter, false, &parts);
-    if (!jyutping) applyNameReadings(parts);
-    for (size_t idx = 0; idx < parts.size(); ++idx) {
-      const Part& p = parts[idx];
-      if (p.generic != nullptr) {
-        appendSeparator(f, out);
-        *out += utf8ToU32(p.generic->english);
-        status = kStatusTranslated;
-        continue;
-      }
-      const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
-      const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
-      if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
-          nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
-        // A one-syllable name with a one-character generic keeps the generic in romanisation
-        // too: 恒山 Hengshan Mountain, 单县 Shanxian County, 晋祠 Jinci Temple.
-        if (!jyutping) {
-          for (size_t k = next->begin; k < next->end; ++k) pinyin_[k] = next->generic->pinyin[k - next->begin].c_str();
-        }
-        appendSeparator(f, out);
-        appendRoman(p.begin, next->end, roman, jyutping, out);
-        out->push_back(' ');
-        *out += utf8ToU32(next->generic->english);
-        status = kStatusTranslated;
-        ++idx;
-        continue;
-      }
-      if (next != nullptr && p.end - p.begin == 1 && poiLike(nextClass)) {
-        const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
-        if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
-          // A bare unit before an institution is the city's or county's own: 市第一中学 is the
-          // city's No. 1 Middle School, written without the city as its hospitals are
-          // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
-          // County No. 1 Middle School, 省人民医院 Provincial People's Hospital).
-          if (text_[p.begin] == U'省') {
-            appendSeparator(f, out);
-            *out += U"Provincial";
-          } else if (text_[p.begin] != U'市') {
-            appendSeparator(f, out);
-            *out += utf8ToU32(unit->english);
-          }
-          status = kStatusTranslated;
-          continue;
-        }
-      }
-      std::u32string known;
-      bool isKnown = next != nullptr && poiLike(nextClass) && establishedSequence(p.begin, p.end, &known);
+    // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
+    if (const std::string* known = (i > begin || j < end) ? establishedAt(i, j - i) : nullptr) {
       appendSeparator(f, out);
-      if (isKnown) {
-        *out += known;
-      } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
-        appendWords(p.begin, p.end, roman, jyutping, out);
-      } else {
-        appendRoman(p.begin, p.end, roman, jyutping, out);
-      }
+      *out += utf8ToU32(*known);
+      status = kStatusTranslated;
+      return;
+    }
+    std::vector<Part>& parts = parts_;
+    splitParts(i, j, filter, &parts);
+    if (!jyutping) applyNameReadings(parts);
+    size_t main = 0;
+    while (main < parts.size() && parts[main].prefix) ++main;
+    bool adminOnly = main + 1 < parts.size();
+    for (size_t k = main + 1; k < parts.size(); ++k) {
+      adminOnly = adminOnly && (parts[k].generic->termClass == TermClass::kAdmin ||
+                                parts[k].generic->termClass == TermClass::kEthnic);
+    }
+    if (main == 0 || !adminOnly) {
+      appendEnglishParts(f, filter, parts, 0, &status, out);
+      return;
+    }
+    // A division after the names of the divisions it lies in is written from the smallest to the
+    // largest, the larger ones by their names: 杭州市西湖区 Xihu District, Hangzhou.
+    appendEnglishParts(f, filter, parts, main, &status, out);
+    for (size_t k = main; k-- > 0;) {
+      if (parts[k].generic != nullptr) continue;
+      out->push_back(',');
+      appendSeparator(f, out);
+      appendRoman(parts[k].begin, parts[k].end, roman, jyutping, out);
     }
   });
   return status;
+}
+
+// Appends the English of parts[from..]: generic terms translated, specific parts romanised or in
+// their established English. The unit of a city or province that a name begins with is left out
+// (杭州市西湖区人民政府 Hangzhou Xihu District People's Government, 宣城市经济开发区 Xuancheng
+// Economic Development Zone), or made an adjective right before an institution (广东省人民医院
+// Guangdong Provincial People's Hospital).
+void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts,
+                                       size_t from, int* statusOut, std::u32string* out) {
+  const Glossary& g = data_->glossary;
+  const bool jyutping = f.cantoneseSpecific;
+  ModeFlags roman = f;
+  roman.capitals = true;
+  roman.grouped = true;
+  int& status = *statusOut;
+  for (size_t idx = from; idx < parts.size(); ++idx) {
+    const Part& p = parts[idx];
+    if (p.generic != nullptr) {
+      status = kStatusTranslated;
+      const bool beforeInstitution =
+          idx + 1 < parts.size() && parts[idx + 1].generic != nullptr && poiLike(parts[idx + 1].generic->termClass);
+      const bool cityOrProvince = p.generic->term == U"市" || p.generic->term == U"省";
+      if (cityOrProvince && (beforeInstitution || p.prefix)) {
+        if (p.generic->term == U"省" && beforeInstitution) {
+          appendSeparator(f, out);
+          *out += U"Provincial";
+        }
+        continue;
+      }
+      appendSeparator(f, out);
+      *out += utf8ToU32(p.generic->english);
+      continue;
+    }
+    const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
+    const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
+    if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
+        nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
+      // A one-syllable name with a one-character generic keeps the generic in romanisation
+      // too: 恒山 Hengshan Mountain, 单县 Shanxian County, 晋祠 Jinci Temple.
+      if (!jyutping) {
+        for (size_t k = next->begin; k < next->end; ++k) pinyin_[k] = next->generic->pinyin[k - next->begin].c_str();
+      }
+      appendSeparator(f, out);
+      appendRoman(p.begin, next->end, roman, jyutping, out);
+      out->push_back(' ');
+      *out += utf8ToU32(next->generic->english);
+      status = kStatusTranslated;
+      ++idx;
+      continue;
+    }
+    if (next != nullptr && p.end - p.begin == 1 && poiLike(nextClass)) {
+      const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
+      if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
+        // A bare unit before an institution is the city's or county's own: 市第一中学 is the
+        // city's No. 1 Middle School, written without the city as its hospitals are
+        // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
+        // County No. 1 Middle School, 省人民医院 Provincial People's Hospital).
+        if (text_[p.begin] == U'省') {
+          appendSeparator(f, out);
+          *out += U"Provincial";
+        } else if (text_[p.begin] != U'市') {
+          appendSeparator(f, out);
+          *out += utf8ToU32(unit->english);
+        }
+        status = kStatusTranslated;
+        continue;
+      }
+    }
+    if (next != nullptr) {
+      const size_t ring = appendRingRoad(parts, idx, out);
+      if (ring > 0) {
+        status = kStatusTranslated;
+        idx += ring - 1;
+        continue;
+      }
+    }
+    std::u32string known;
+    bool isKnown = false;
+    if (next != nullptr && poiLike(nextClass)) {
+      isKnown = numberedSpecific(p.begin, p.end, &known) || establishedSequence(p.begin, p.end, &known, roman, jyutping);
+    } else if (next != nullptr) {
+      // (An established form is a Mandarin one: the Cantonese specific of 0x5E stays Cantonese.)
+      isKnown = (!jyutping && establishedSpecific(p.begin, p.end, &known)) ||
+                (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+    }
+    appendSeparator(f, out);
+    if (isKnown) {
+      *out += known;
+    } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
+      appendWords(p.begin, p.end, roman, jyutping, out);
+    } else {
+      appendRoman(p.begin, p.end, roman, jyutping, out);
+    }
+  }
 }
 
 }  // namespace glossmere

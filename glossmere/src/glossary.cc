@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "kind_text.h"
 #include "tsv.h"
 #include "utf.h"
 
@@ -40,13 +41,29 @@ void Glossary::load(const std::string& dictFolder) {
   }
   // A term listed twice keeps its first row.
   termIndex_.reserve(terms_.size());
+  termInitials_.assign(0x10000, false);
   for (size_t i = 0; i < terms_.size(); ++i) {
     termIndex_.emplace(std::u32string_view(terms_[i].term), i);
     maxTermLength_ = std::max(maxTermLength_, terms_[i].term.size());
+    if (terms_[i].term[0] < termInitials_.size()) termInitials_[terms_[i].term[0]] = true;
+  }
+  collectEthnicNames();
+  for (const GenericTerm& t : terms_) {
+    if (t.termClass != TermClass::kWater && t.termClass != TermClass::kMountain) continue;
+    std::istringstream words(t.english);
+    std::string w;
+    while (words >> w) {
+      if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') featureWords_.insert(w);
+    }
   }
   if (readTsv(dictFolder + "/established_names.tsv", &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) established_.emplace(utf8ToU32(r[0]), r[1]);
+    }
+  }
+  if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
+    for (const auto& r : rows) {
+      if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) transliterations_.emplace(utf8ToU32(r[0]), r[1]);
     }
   }
   if (readTsv(dictFolder + "/opencc_overrides.tsv", &rows) == 0) {
@@ -67,7 +84,72 @@ const GenericTerm* Glossary::genericEndingAt(const char32_t* text, size_t begin,
     auto it = termIndex_.find(std::u32string_view(text + end - len, len));
     if (it == termIndex_.end()) continue;
     const GenericTerm& t = terms_[it->second];
-    if (classFilter == TermClass::kOther || t.termClass == classFilter) return &t;
+    if (kindAllows(classFilter, t)) return &t;
+  }
+  return nullptr;
+}
+
+// An ethnic unit's row names its peoples: 土家族苗族自治县 "Tujia and Miao Autonomous County" gives
+// 土家族 Tujia and 苗族 Miao; 维吾尔自治区 gives 维吾尔 Uygur. Only rows whose English lists as many
+// peoples as the Chinese are read.
+void Glossary::collectEthnicNames() {
+  for (const GenericTerm& t : terms_) {
+    if (t.termClass != TermClass::kAdmin) continue;
+    std::vector<size_t> ends;  // one past each people's name
+    for (size_t k = 0; k < t.term.size(); ++k) {
+      if (t.term[k] == U'族' && k >= 1 && t.term.compare(k - 1, 2, U"民族") != 0) ends.push_back(k + 1);
+    }
+    size_t zizhi = t.term.find(U"自治");
+    if (ends.empty() && zizhi != std::u32string::npos && zizhi > 0) ends.push_back(zizhi);
+    if (ends.empty()) continue;
+    // The English peoples: the words before "Autonomous" or "Ethnic", split at ", " and " and ".
+    size_t cut = t.english.find(" Autonomous");
+    if (cut == std::string::npos) cut = t.english.find(" Ethnic");
+    if (cut == std::string::npos) continue;
+    std::string list = t.english.substr(0, cut);
+    std::vector<std::string> peoples;
+    size_t from = 0;
+    while (from <= list.size()) {
+      size_t comma = list.find(", ", from), andAt = list.find(" and ", from);
+      size_t next = std::min(comma, andAt);
+      peoples.push_back(list.substr(from, next - from));
+      if (next == std::string::npos) break;
+      from = next + (next == comma ? 2 : 5);
+    }
+    if (peoples.size() != ends.size()) continue;
+    size_t begin = 0;
+    for (size_t i = 0; i < ends.size(); ++i) {
+      GenericTerm e;
+      e.term = t.term.substr(begin, ends[i] - begin);
+      e.pinyin.assign(t.pinyin.begin() + begin, t.pinyin.begin() + ends[i]);
+      e.english = peoples[i];
+      e.termClass = TermClass::kEthnic;
+      begin = ends[i];
+      bool known = false;
+      for (const GenericTerm& x : ethnic_) known = known || x.term == e.term;
+      if (!known && !e.term.empty()) ethnic_.push_back(std::move(e));
+    }
+  }
+  // The forms without 族 go after the others, so that a name listed both ways keeps its own row.
+  const size_t withZu = ethnic_.size();
+  for (size_t i = 0; i < withZu; ++i) {
+    const GenericTerm& e = ethnic_[i];
+    if (e.term.back() != U'族' || e.term.size() < 3) continue;
+    GenericTerm bare = e;
+    bare.term.pop_back();
+    bare.pinyin.pop_back();
+    ethnic_.push_back(std::move(bare));
+  }
+  ethnicIndex_.reserve(ethnic_.size());
+  for (size_t i = 0; i < ethnic_.size(); ++i) ethnicIndex_.emplace(std::u32string_view(ethnic_[i].term), i);
+}
+
+const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu) const {
+  for (size_t len = std::min<size_t>(end - begin, 6); len >= 2; --len) {
+    auto it = ethnicIndex_.find(std::u32string_view(text + end - len, len));
+    if (it == ethnicIndex_.end()) continue;
+    const GenericTerm& e = ethnic_[it->second];
+    if (e.term.back() == U'族' || withoutZu) return &e;
   }
   return nullptr;
 }
@@ -75,6 +157,23 @@ const GenericTerm* Glossary::genericEndingAt(const char32_t* text, size_t begin,
 const GenericTerm* Glossary::genericEqualTo(const char32_t* text, size_t begin, size_t end) const {
   auto it = termIndex_.find(std::u32string_view(text + begin, end - begin));
   return it == termIndex_.end() ? nullptr : &terms_[it->second];
+}
+
+const std::string* Glossary::transliteration(const char32_t* text, size_t length) const {
+  if (transliterations_.empty()) return nullptr;
+  auto it = transliterations_.find(std::u32string(text, length));
+  return it == transliterations_.end() ? nullptr : &it->second;
+}
+
+bool Glossary::namesFeature(const std::string& english) const {
+  std::istringstream words(english);
+  std::string w;
+  while (words >> w) {
+    // "Mount" stands before the name in established forms only (Mount Hua); the glossary's own
+    // word is Mountain.
+    if (featureWords_.count(w) != 0 || w == "Mount") return true;
+  }
+  return false;
 }
 
 const std::string* Glossary::establishedEnglish(const std::u32string& name) const {

@@ -7,12 +7,13 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace glossmere {
 
 // Classes of generic terms, as written in the class column of generic_terms.tsv.
-enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kOther };
+enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kOther };
 
 // Maps a class name ("road") to its class; kOther for any other text.
 TermClass termClassFromName(const std::string& name);
@@ -35,12 +36,31 @@ class Glossary {
   void load(const std::string& dictFolder);
 
   // The longest term of at most `maxLength` characters that ends at text[end) and starts at
-  // `begin` or after it, whose class passes `classFilter` (kOther: any class); null when none does.
+  // `begin` or after it that a name of kind `classFilter` may end in (kindAllows; kOther: any
+  // class); null when none does.
   const GenericTerm* genericEndingAt(const char32_t* text, size_t begin, size_t end, TermClass classFilter,
                                      size_t maxLength) const;
 
+  // Whether some generic term begins with `c` (a quick test before the lookups of a scan).
+  bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
+
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
+
+  // The ethnic name with its 族 (壮族, 土家族; 维吾尔 without) that ends at text[end) and starts
+  // at `begin` or after it, the longest there is, as a term of class kEthnic; null when none does.
+  // The names, their readings and English come from the ethnic units of generic_terms.tsv.
+  // With `withoutZu`, also the names as written before 民族乡 and 自治 units without their 族
+  // (鄂温克民族乡), at least two characters long.
+  const GenericTerm* ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu = false) const;
+
+  // True when an English name contains the English of a water or mountain term (West Lake,
+  // Mount Tai): it names the natural feature, so a district or an institution named after the
+  // feature is not called so.
+  bool namesFeature(const std::string& english) const;
+
+  // The official transliteration of a minority-language name (呼和浩特 Hohhot), or null.
+  const std::string* transliteration(const char32_t* text, size_t length) const;
 
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(const std::u32string& name) const;
@@ -49,10 +69,17 @@ class Glossary {
   const std::vector<OpenccOverride>& overrides(const std::string& config) const;
 
  private:
+  void collectEthnicNames();
+
   std::vector<GenericTerm> terms_;
   std::unordered_map<std::u32string_view, size_t> termIndex_;  // views into terms_
   size_t maxTermLength_ = 0;
+  std::vector<bool> termInitials_;  // by code point below 0x10000
+  std::vector<GenericTerm> ethnic_;
+  std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
   std::unordered_map<std::u32string, std::string> established_;
+  std::unordered_set<std::string> featureWords_;
+  std::unordered_map<std::u32string, std::string> transliterations_;  // the words of water and mountain terms' English
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
 };
 

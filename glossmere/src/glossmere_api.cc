@@ -8,14 +8,17 @@
 #include "glossmere_converter.h"
 #include "dictionary_path.h"
 #include "name_converter.h"
+#include "recent_names.h"
 #include "shared_data.h"
 
 namespace {
 
-// What a handle points to: one converter with its own result buffer.
+// What a handle points to: one converter with its own result buffer, and the names it
+// converted lately.
 struct Handle {
   explicit Handle(std::shared_ptr<const glossmere::SharedData> data) : converter(std::move(data)) {}
   glossmere::NameConverter converter;
+  glossmere::RecentNames recent;
 };
 
 char g_emptyResult[1] = {'\0'};  // the result of calls that convert nothing; never written
@@ -47,7 +50,14 @@ TESSALINE_EXPORT int TESSALINE_CALL GMTranslateName(void* handle, const char* so
   if (handle == nullptr || sourceText == nullptr) return glossmere::kStatusUnknownMode;
   Handle* h = static_cast<Handle*>(handle);
   try {
-    int status = h->converter.translate(sourceText, modeCode, kindText);
+    const glossmere::RecentNames::Request request = glossmere::RecentNames::request(modeCode, kindText, sourceText);
+    int status = 0;
+    if (const std::string* remembered = h->recent.find(request, &status)) {
+      *resultOut = const_cast<char*>(remembered->c_str());
+      return status;
+    }
+    status = h->converter.translate(sourceText, modeCode, kindText);
+    if (status != glossmere::kStatusFailed) h->recent.remember(request, status, h->converter.result());
     *resultOut = const_cast<char*>(h->converter.result().c_str());
     return status;
   } catch (...) {

@@ -39,7 +39,7 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   lex->entries_ = reinterpret_cast<const LexiconEntry*>(base + h->entryOffset);
   lex->keys_ = reinterpret_cast<const char32_t*>(base + h->keyOffset);
   lex->readings_ = reinterpret_cast<const uint16_t*>(base + h->readingOffset);
-  lex->slots_ = reinterpret_cast<const uint32_t*>(base + h->slotOffset);
+  const uint32_t* slots = reinterpret_cast<const uint32_t*>(base + h->slotOffset);
   // Syllables are handed out as C strings: each slot must end in NUL.
   for (uint32_t i = 0; i < h->syllableCount; ++i) {
     if (lex->syllables_[static_cast<size_t>(i) * kSyllableSlot + kSyllableSlot - 1] != '\0') return nullptr;
@@ -55,11 +55,20 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   for (uint32_t i = 0; i < h->readingCount; ++i) {
     if (lex->readings_[i] >= h->syllableCount) return nullptr;
   }
+  // The key hashes in entry order (the keys lie in that order), then the slots in theirs.
+  std::vector<uint32_t> hashes(h->entryCount);
+  for (uint32_t i = 0; i < h->entryCount; ++i) {
+    const LexiconEntry& e = lex->entries_[i];
+    hashes[i] = lexiconHash(lex->keys_ + e.keyStart, e.keyLength);
+  }
   // Lookups probe until an empty slot: there must be one, and every other names an entry.
   bool anyEmpty = false;
+  lex->taggedSlots_.resize(h->slotCount);
   for (uint32_t i = 0; i < h->slotCount; ++i) {
-    if (lex->slots_[i] > h->entryCount) return nullptr;
-    anyEmpty = anyEmpty || lex->slots_[i] == 0;
+    const uint32_t slot = slots[i];
+    if (slot > h->entryCount) return nullptr;
+    anyEmpty = anyEmpty || slot == 0;
+    lex->taggedSlots_[i] = slot == 0 ? 0 : (static_cast<uint64_t>(hashes[slot - 1]) << 32) | slot;
   }
   if (!anyEmpty) return nullptr;
   return std::unique_ptr<const Lexicon>(lex.release());

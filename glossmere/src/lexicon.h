@@ -20,19 +20,27 @@ class Lexicon {
 
   // The entry whose key is key[0..length), or null. Thread-safe.
   const LexiconEntry* find(const char32_t* key, uint32_t length) const {
-    uint32_t mask = header_->slotCount - 1;
-    uint32_t h = lexiconHash(key, length) & mask;
-    while (true) {
-      uint32_t slot = slots_[h];
-      if (slot == 0) return nullptr;
-      const LexiconEntry& e = entries_[slot - 1];
+    return find(key, length, lexiconHash(key, length));
+  }
+
+  // The same, with `hash` the key's lexiconHash (which lexiconHashAppend extends one code point
+  // at a time, so that the prefixes of a text are looked up without hashing each again).
+  const LexiconEntry* find(const char32_t* key, uint32_t length, uint32_t hash) const {
+    const uint32_t mask = header_->slotCount - 1;
+    for (uint32_t h = hash & mask;; h = (h + 1) & mask) {
+      // A slot holds its entry's full hash beside the entry, so that most entries that cannot
+      // match are passed over without being read.
+      const uint64_t slot = taggedSlots_[h];
+      const uint32_t entry = static_cast<uint32_t>(slot);
+      if (entry == 0) return nullptr;
+      if (static_cast<uint32_t>(slot >> 32) != hash) continue;
+      const LexiconEntry& e = entries_[entry - 1];
       if (e.keyLength == length) {
         const char32_t* k = keys_ + e.keyStart;
         uint32_t i = 0;
         while (i < length && k[i] == key[i]) ++i;
         if (i == length) return &e;
       }
-      h = (h + 1) & mask;
     }
   }
 
@@ -53,7 +61,8 @@ class Lexicon {
   const LexiconEntry* entries_ = nullptr;
   const char32_t* keys_ = nullptr;
   const uint16_t* readings_ = nullptr;
-  const uint32_t* slots_ = nullptr;
+  // The file's hash slots, each widened at load to (the entry's key hash << 32) | (index + 1).
+  std::vector<uint64_t> taggedSlots_;
 };
 
 }  // namespace glossmere

@@ -69,15 +69,21 @@ static_assert(sizeof(LexiconEntry) == 16 && offsetof(LexiconEntry, keyLength) ==
 static_assert(std::numeric_limits<float>::is_iec559 && sizeof(float) == 4, "logProb is an IEEE 754 single");
 
 // FNV-1a over the code points; the hash slots hold entry index + 1 (0 = empty), probed linearly.
-inline uint32_t lexiconHash(const char32_t* key, uint32_t length) {
-  uint32_t h = 2166136261u;
-  for (uint32_t i = 0; i < length; ++i) {
-    uint32_t c = static_cast<uint32_t>(key[i]);
-    for (int b = 0; b < 4; ++b) {
-      h ^= (c >> (8 * b)) & 0xFF;
-      h *= 16777619u;
-    }
+constexpr uint32_t kLexiconHashSeed = 2166136261u;
+
+// The hash of a key one code point longer than the key whose hash is `h`.
+inline uint32_t lexiconHashAppend(uint32_t h, char32_t code) {
+  const uint32_t c = static_cast<uint32_t>(code);
+  for (int b = 0; b < 4; ++b) {
+    h ^= (c >> (8 * b)) & 0xFF;
+    h *= 16777619u;
   }
+  return h;
+}
+
+inline uint32_t lexiconHash(const char32_t* key, uint32_t length) {
+  uint32_t h = kLexiconHashSeed;
+  for (uint32_t i = 0; i < length; ++i) h = lexiconHashAppend(h, key[i]);
   return h;
 }
 

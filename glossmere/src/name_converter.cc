@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "kind_text.h"
 #include "name_text.h"
 
 namespace glossmere {
@@ -18,6 +19,31 @@ void NameConverter::prepare(const char* source) {
   pinyin_.assign(text_.size(), nullptr);
   jyutpingRead_ = false;
   pinyinRead_ = false;
+}
+
+// A traditional name is read as its simplified form, so that it gives the same pinyin and English
+// (深圳灣公園 as 深圳湾公园): the generic terms, direction words, ordinals and fixed readings are
+// keyed on simplified forms. The conversion keeps one character per character (a phrase that
+// would change the length is converted character by character), so that characters without a
+// reading are still passed on from the source; scriptSource_ keeps the name as written for the
+// Cantonese readings and the established forms that exist only in traditional.
+void NameConverter::normaliseScript() {
+  scriptSource_.clear();
+  if (!data_->hasTraditional(text_)) return;
+  // Character by character where every character has one simplified form; OpenCC's phrases
+  // where a character's form depends on its neighbours (後 and 乾 are also simplified characters)
+  // or a place-name correction may apply.
+  std::u32string simplified;
+  if (!data_->needsPhrases(text_) || !data_->script.convert("t2s", text_, data_->glossary, &simplified) ||
+      simplified.size() != text_.size()) {
+    simplified = text_;
+    for (char32_t& c : simplified) {
+      auto it = data_->simplifiedChar.find(c);
+      if (it != data_->simplifiedChar.end()) c = it->second;
+    }
+  }
+  scriptSource_ = text_;
+  text_ = simplified;
 }
 
 void NameConverter::readPinyin() {
@@ -46,7 +72,7 @@ void NameConverter::readJyutping() {
   if (jyutpingRead_) return;
   jyutpingRead_ = true;
   jyutpingStore_.clear();
-  if (data_->cantonese != nullptr) jyutpingStore_ = data_->cantonese->romanise(text_);
+  if (data_->cantonese != nullptr) jyutpingStore_ = data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_);
   jyutpingStore_.resize(text_.size());
   jyutping_.assign(text_.size(), nullptr);
   for (size_t k = 0; k < text_.size(); ++k) {
@@ -112,7 +138,9 @@ int NameConverter::translate(const char* source, int mode, const char* kind) {
   if (mode == kModeSegment) return segmentWords();
   ModeFlags f;
   if (!decodeMode(mode, &f)) return kStatusUnknownMode;
-  TermClass filter = kind != nullptr ? termClassFromName(kind) : TermClass::kOther;
+  TermClass filter = TermClass::kOther;
+  if (kind != nullptr && *kind != '\0') filter = kindClass(data_->gbk->decode(kind, std::strlen(kind)));
+  normaliseScript();
   bool needPinyin = f.script == OutputScript::kPinyin || (f.script == OutputScript::kEnglish && !f.cantoneseSpecific);
   // The Mandarin segmentation also tells the jyutping modes where the words of a name are
   // (common words apart, fixed readings that keep a term in the name).

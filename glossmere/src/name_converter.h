@@ -1,6 +1,6 @@
 // One converter handle: turns a GBK name into pinyin, jyutping, English, words or the other
 // Chinese script by mode code, on the shared data, into a result buffer of its own. Its parts
-// live by job: term_splitting.cc, romanisation.cc, english.cc, address.cc; name_converter.cc
+// live by job (term_splitting.cc, romanisation.cc, english.cc, address.cc); name_converter.cc
 // reads the source and dispatches on the mode.
 #ifndef GLOSSMERE_SRC_NAME_CONVERTER_H_
 #define GLOSSMERE_SRC_NAME_CONVERTER_H_
@@ -31,9 +31,9 @@ class NameConverter {
   explicit NameConverter(std::shared_ptr<const SharedData> data);
 
   // Converts the zero-terminated GBK `source` by `mode` (see mode_code.h). `kind`, the record's
-  // kind, may name a class of generic terms ("road", "admin", ...): only terms of that class
-  // are then split off. Returns a status above; the GBK result is in result() until the next
-  // call. One thread at a time per converter.
+  // kind text in GBK (or null), may name a class of names (kind_text.h: "road", 行政区, a POI kind
+  // code): it only adds what a name of that class may end in. Returns a status above; the GBK
+  // result is in result() until the next call. One thread at a time per converter.
   int translate(const char* source, int mode, const char* kind);
 
   const std::string& result() const { return result_; }
@@ -43,30 +43,41 @@ class NameConverter {
     size_t begin;
     size_t end;
     const GenericTerm* generic;  // null for the specific part
+    bool prefix = false;         // a place name (or its unit) that the name begins with
   };
 
+  // name_converter.cc: reading the source, dispatch, results.
   void prepare(const char* source);
+  void normaliseScript();
   void readPinyin();
   void readJyutping();
-  // Splits text[begin..end) into the specific part and the generic terms after it. With
-  // `unitOnly`, a compound administrative term yields only the unit it ends with, and the rest
-  // of it joins the specific part with the term's readings.
-  void splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly, std::vector<Part>* parts);
-  void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
-  void applyNameReadings(const std::vector<Part>& parts);
+  int segmentWords();
+  int convertScript(const std::string& config);
+  void encodeResult(const std::u32string& out);
+
+  // term_splitting.cc. Splits text[begin..end) into the place names it begins with (prefix
+  // parts), its specific part and the chain of generic terms at its end (ethnic names before an
+  // autonomous unit are terms of class kEthnic).
+  void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
+  bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
+  bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
+  bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
   bool splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const;
   void joinOrdinalNumeral(std::vector<Part>* parts) const;
+
+  // romanisation.cc.
+  int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
+  void applyNameReadings(const std::vector<Part>& parts);
+  bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
+  void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
+  void appendSeparator(const ModeFlags& f, std::u32string* out) const;
+  int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;
   void segmentApart(size_t begin, size_t end);
   bool commonWordsOnly(size_t begin, size_t end);
   void appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
-  bool establishedSequence(size_t begin, size_t end, std::u32string* out) const;
-  void appendSeparator(const ModeFlags& f, std::u32string* out) const;
-  int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
-  int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
-  int address(const ModeFlags& f, TermClass filter, std::u32string* out);
-  int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;
   // Walks text[begin..end): each token that is not a Chinese character goes to appendNonHan,
   // each run of Chinese characters to run(runBegin, runEnd).
   template <typename Run>
@@ -83,14 +94,26 @@ class NameConverter {
       i = j;
     }
   }
-  int segmentWords();
-  int convertScript(const std::string& config);
-  void encodeResult(const std::u32string& out);
+
+  // english.cc.
+  int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
+  void appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts, size_t from,
+                          int* status, std::u32string* out);
+  const std::string* establishedAt(size_t begin, size_t length) const;
+  bool establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman, bool jyutping);
+  bool establishedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+
+  // address.cc.
+  int address(const ModeFlags& f, TermClass filter, std::u32string* out);
 
   std::shared_ptr<const SharedData> data_;
   std::string result_;
   std::u32string source_;  // decoded source
-  std::u32string text_;    // source with full-width ASCII made half-width
+  std::u32string text_;    // source with full-width ASCII made half-width, traditional made simplified
+  std::u32string scriptSource_;  // text_ before it was made simplified; empty when it was not
   std::vector<uint16_t> syllableIds_;
   std::vector<uint8_t> wordStarts_;
   std::vector<uint16_t> termSyllables_;

@@ -36,6 +36,39 @@ inline int chineseDigit(char32_t c) {
   }
 }
 
+// Reads Chinese numerals at text[i]: positional digits (二〇八, 二零一) or the 十/百 forms (二十三,
+// 一百零五). Sets *digits to the number in ASCII digits and returns the end; returns i when no
+// numeral starts there.
+inline size_t readChineseNumber(const std::u32string& text, size_t i, size_t end, std::u32string* digits) {
+  digits->clear();
+  size_t j = i;
+  int value = 0;
+  int current = 0;
+  bool positional = true;
+  std::u32string seq;
+  while (j < end && chineseDigit(text[j]) >= 0) {
+    int d = chineseDigit(text[j]);
+    if (d == 10 || d == 100) {
+      positional = false;
+      value += (current == 0 ? 1 : current) * d;
+      current = 0;
+    } else {
+      current = current * (positional ? 10 : 1) + d;
+      if (!positional) current = d;
+      seq.push_back(static_cast<char32_t>('0' + d));
+    }
+    ++j;
+  }
+  if (j == i) return i;
+  if (positional) {
+    *digits = seq;
+  } else {
+    std::string s = std::to_string(value + current);
+    digits->assign(s.begin(), s.end());
+  }
+  return j;
+}
+
 // The end of the run of Chinese characters that starts at text[i], at most `end`.
 inline size_t hanRunEnd(const std::u32string& text, size_t i, size_t end) {
   while (i < end && isHan(text[i])) ++i;

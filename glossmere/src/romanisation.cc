@@ -33,7 +33,10 @@ struct NameReading {
   char32_t character;
   const char* pinyin;
 };
-constexpr NameReading kNameReadings[] = {{U'都', "du1"}};
+// In the same way 涌 of its own is the stream of southern names (涌口 Chongkou, 沙涌 Shachong; the
+// verb yong lives in words such as 涌泉), 厦 of its own stands for 下 (厦滘 Xiajiao; the building
+// sha lives in 大厦), and 圩 of its own is the market town (新圩 Xinxu; the dyke wei lives in 圩田).
+constexpr NameReading kNameReadings[] = {{U'都', "du1"}, {U'涌', "chong1"}, {U'厦', "xia4"}, {U'圩', "xu1"}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -77,6 +80,19 @@ void NameConverter::appendSeparator(const ModeFlags& f, std::u32string* out) con
 // syllable); the word is capitalised when the mode asks for capitals.
 void NameConverter::appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping,
                                 std::u32string* out) const {
+  if (!jyutping && f.grouped && !f.tones && !f.joined && end - begin >= 2) {
+    // A minority-language name is written in its official transliteration (呼和浩特 Hohhot).
+    const std::string* official = data_->glossary.transliteration(text_.data() + begin, end - begin);
+    if (official != nullptr) {
+      appendSeparator(f, out);
+      std::u32string form = utf8ToU32(*official);
+      if (!f.capitals) {
+        for (char32_t& c : form) c = c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+      }
+      *out += form;
+      return;
+    }
+  }
   for (size_t k = begin; k < end; ++k) {
     bool wordStart = k == begin || !f.grouped;
     if (wordStart && k != begin) appendSeparator(f, out);
@@ -211,6 +227,38 @@ void NameConverter::appendWords(size_t begin, size_t end, const ModeFlags& f, bo
   }
 }
 
+// Writes a compound administrative term in the words of the national rules and returns true,
+// or returns false for a term that is one word: the ethnic names, the wing of a banner and the
+// special of a special region stand apart from the unit they qualify (侗族自治县 Dongzu
+// Zizhixian, 满族乡 Manzu Xiang, 右翼前旗 Youyi Qianqi, 特别行政区 Tebie Xingzhengqu).
+bool NameConverter::appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out) {
+  const GenericTerm& t = *p.generic;
+  if (t.termClass != TermClass::kAdmin || t.term.size() < 3) return false;
+  const Glossary& g = data_->glossary;
+  size_t unit = 0;  // the length of the longest unit the term ends with
+  for (size_t len = t.term.size() - 1; len >= 1 && unit == 0; --len) {
+    // The unit itself names no people and no wing: 苗族侗族自治县 ends in 自治县, not 侗族自治县.
+    const std::u32string_view tail(t.term.data() + t.term.size() - len, len);
+    if (tail.find(U'族') != std::u32string_view::npos || tail.find(U'翼') != std::u32string_view::npos) continue;
+    const GenericTerm* u = g.genericEqualTo(t.term.data(), t.term.size() - len, t.term.size());
+    if (u != nullptr && u->termClass == TermClass::kAdmin) unit = len;
+  }
+  if (unit == 0) return false;
+  const size_t middle = t.term.size() - unit;
+  const char32_t last = t.term[middle - 1];
+  if (t.term.compare(middle, 2, U"自治") != 0 && last != U'族' && last != U'翼') return false;
+  size_t wordBegin = p.begin;
+  for (size_t k = p.begin; k < p.end; ++k) {
+    const size_t at = k - p.begin;
+    const bool ends = k + 1 == p.end || at + 1 == middle || (at + 1 < middle && (t.term[at] == U'族' || t.term[at] == U'翼'));
+    if (!ends) continue;
+    appendSeparator(f, out);
+    appendRoman(wordBegin, k + 1, f, jyutping, out);
+    wordBegin = k + 1;
+  }
+  return true;
+}
+
 int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
   const bool jyutping = f.script == OutputScript::kJyutping;
   int status = kStatusNothing;
@@ -221,14 +269,15 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       appendRoman(i, j, f, jyutping, out);
     } else {
       std::vector<Part>& parts = parts_;
-      splitParts(i, j, filter, true, &parts);
+      splitParts(i, j, filter, &parts);
       if (!jyutping) applyNameReadings(parts);
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
         }
-        if (p.generic != nullptr && p.end - p.begin >= 4) {
+        if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
+        if (p.generic != nullptr && p.generic->termClass != TermClass::kEthnic && p.end - p.begin >= 4) {
           // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
           appendWords(p.begin, p.end, f, jyutping, out);
           continue;

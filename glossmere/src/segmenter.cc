@@ -20,8 +20,10 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
     float best = kUnknownLogProb + scratch->score[i + 1];
     uint32_t bestNext = static_cast<uint32_t>(i + 1);
     const LexiconEntry* bestEntry = nullptr;
+    uint32_t hash = kLexiconHashSeed;
     for (uint32_t len = 1; len <= maxLen && i + len <= length; ++len) {
-      const LexiconEntry* e = lexicon.find(text + i, len);
+      hash = lexiconHashAppend(hash, text[i + len - 1]);
+      const LexiconEntry* e = lexicon.find(text + i, len, hash);
       if (e == nullptr) break;
       if ((e->flags & kEntryWord) != 0) {
         float s = e->logProb + scratch->score[i + len];

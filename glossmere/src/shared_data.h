@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "chinese_script.h"
 #include "gbk_characters.h"
@@ -21,6 +23,23 @@ struct SharedData {
   Glossary glossary;
   ChineseScript script;
   std::unique_ptr<const CantoneseReadings> cantonese;  // null when cantonese.bin is missing or damaged
+  // The characters of GBK that the traditional-to-simplified conversion changes when they stand
+  // alone, and their simplified form: a name holding none of them is read as it is.
+  std::vector<bool> traditionalChar;  // indexed by code point below 0x10000
+  std::unordered_map<char32_t, char32_t> simplifiedChar;
+  // The characters whose simplified form depends on the phrase: those of the simplified set that
+  // the conversion changes alone (後, 乾), and those of the place-name corrections.
+  std::vector<bool> phraseChar;
+  bool hasTraditional(const std::u32string& text) const { return any(traditionalChar, text); }
+  bool needsPhrases(const std::u32string& text) const { return any(phraseChar, text); }
+
+ private:
+  static bool any(const std::vector<bool>& set, const std::u32string& text) {
+    for (char32_t c : text) {
+      if (c < set.size() && set[c]) return true;
+    }
+    return false;
+  }
 };
 
 // Returns the process's data, reading it from `folder` (GBK, "/" separators, as

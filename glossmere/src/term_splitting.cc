@@ -24,13 +24,24 @@ bool mayPrecede(TermClass c, TermClass after) {
   return c == TermClass::kAdmin && after != TermClass::kRoad;
 }
 
+// The longest unit a place-name prefix is read with (土家族苗族自治州).
+constexpr size_t kMaxPrefixUnit = 12;
+
+// The districts of two characters whose first may as well end the name: 林区, 新区, 矿区, 特区.
+bool twoCharacterDistrict(const std::u32string& unit) {
+  return unit == U"林区" || unit == U"新区" || unit == U"矿区" || unit == U"特区";
+}
+
+// Villages and communities name no place a longer name lies in (杏花村街道 is the subdistrict of
+// 杏花村): their units never end a prefix.
+bool villageLevel(const std::u32string& unit) { return unit == U"村" || unit == U"社区" || unit == U"嘎查"; }
+
 }  // namespace
 
-void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool unitOnly,
-                               std::vector<Part>* parts) {
+void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
   parts->clear();
   const Glossary& g = data_->glossary;
-  constexpr int kMaxTail = 4;
+  constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
   int tailCount = 0;
   size_t e = end;
@@ -40,11 +51,19 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
     if (term == nullptr) break;
     size_t start = e - term->term.size();
     if (term->term.size() >= 2 && start > begin && gluedAcross(start, start - begin == 1) &&
-        (term->termClass == TermClass::kAdmin || directionFirst(*term))) {
+        (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
-      // Linqu; 湖南路 is Hunan Lu, not Hu Nanlu.
+      // Linqu; 湖南路 is Hunan Lu, not Hu Nanlu; any term when the segmentation reads it so too
+      // (辛集市 is Xinji Shi, not Xin Jishi "market").
       maxLength = term->term.size() - 1;
+      continue;
+    }
+    if (start - begin == 1 && twoCharacterDistrict(term->term)) {
+      // A two-character unit in 区 does not leave a one-character name: 金林区 is Jinlin Qu, 清新区
+      // Qingxin Qu; the forestry district and the new area have names of their own (神农架林区,
+      // 浦东新区).
+      maxLength = 1;
       continue;
     }
     if (start > begin && splitsFixedReading(start, e, *term)) {
@@ -55,19 +74,6 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
       continue;
     }
     maxLength = static_cast<size_t>(-1);
-    if (unitOnly && term->termClass == TermClass::kAdmin) {
-      // In pinyin the unit itself is the generic: 侗族自治县 is the Dong people's autonomous
-      // county, and 侗族 goes with the name (Sanjiangdongzu Zizhixian).
-      for (size_t len = 2; len < term->term.size(); ++len) {
-        const GenericTerm* unit = g.genericEqualTo(text_.data(), e - len, e);
-        if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
-          // The characters left to the name keep the reading the glossary gives them (仡佬 ge).
-          for (size_t k = start; k < e - len; ++k) pinyin_[k] = term->pinyin[k - start].c_str();
-          term = unit;
-          break;
-        }
-      }
-    }
     if (term->term.size() >= e - begin) {
       // A name that is nothing but a term is that term (公园 is a park); a specific part that
       // happens to be a term stays the specific (公园路 is Gongyuan Road).
@@ -80,18 +86,132 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, bool 
     if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
+    if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {
+      break;  // 双桥路: a one-character term inside the chain leaves no name of its own
+    }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
     if (!chainsOn(term->termClass)) break;
+  }
+  // The ethnic names before an autonomous unit or an ethnic township are words of their own
+  // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).
+  if (tailCount > 0 && takesEthnicNames(*tail[tailCount - 1].generic)) {
+    const std::u32string& unit = tail[tailCount - 1].generic->term;
+    const bool withoutZu = unit.compare(0, 2, U"自治") == 0 || unit.find(U"民族") != std::u32string::npos;
+    while (tailCount < kMaxTail) {
+      const GenericTerm* ethnic = g.ethnicNameEndingAt(text_.data(), begin, e, withoutZu);
+      if (ethnic == nullptr || ethnic->term.size() >= e - begin) break;
+      // A people's name written without 族 that would leave a one-character name is the name's
+      // own (内蒙古自治区: 内蒙古 is the region; 博尔塔拉蒙古自治州 Bo'ertala Menggu Zizhizhou).
+      if (ethnic->term.back() != U'族' && e - ethnic->term.size() - begin < 2) break;
+      tail[tailCount++] = {e - ethnic->term.size(), e, ethnic};
+      e -= ethnic->term.size();
+    }
   }
   // A direction word with no street before it belongs to the name: 陕西, 河南 and 山东 are
   // names, not the west, south and east of something.
   if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection) {
     e = tail[--tailCount].end;
   }
-  parts->push_back({begin, e, nullptr});
+  const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
+  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, parts);
+  parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
+}
+
+// Splits off the place names that text[begin..end), a specific part, begins with, each with its
+// unit (杭州市西湖 is 杭州 市 | 西湖; 浙江省杭州市西湖 is 浙江 省 | 杭州 市 | 西湖), pushing them to
+// *parts as prefix parts. Returns where the rest of the specific begins.
+size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution,
+                                    std::vector<Part>* parts) const {
+  if (!pinyinRead_) return begin;
+  const Glossary& g = data_->glossary;
+  size_t from = begin;
+  // At least two characters of a name before the unit, and after it one more, or the generic
+  // terms of the name (宣城市经济开发区: 宣城 市 | 经济开发区).
+  const size_t after = tailFollows ? 0 : 1;
+  for (size_t k = from + 2; k + after < end; ++k) {
+    if (!g.startsTerm(text_[k])) continue;
+    for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
+      const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
+      if (unit == nullptr) continue;
+      if (institution && len >= 2 && poiLike(unit->termClass) && institutionName(from, k, k + len)) {
+        // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
+        // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
+        parts->push_back({from, k, nullptr, true});
+        parts->push_back({k, k + len, unit, true});
+        from = k + len;
+        k = from + 1;
+        break;
+      }
+      if (unit->termClass != TermClass::kAdmin || villageLevel(unit->term) || !prefixName(from, k, k + len)) {
+        continue;
+      }
+      // An autonomous prefecture before its county: its peoples are words of their own too.
+      size_t nameEnd = k;
+      std::vector<Part> peoples;
+      if (takesEthnicNames(*unit)) {
+        while (const GenericTerm* ethnic = g.ethnicNameEndingAt(text_.data(), from, nameEnd)) {
+          if (ethnic->term.size() >= nameEnd - from) break;
+          peoples.insert(peoples.begin(), Part{nameEnd - ethnic->term.size(), nameEnd, ethnic, true});
+          nameEnd -= ethnic->term.size();
+        }
+      }
+      parts->push_back({from, nameEnd, nullptr, true});
+      parts->insert(parts->end(), peoples.begin(), peoples.end());
+      parts->push_back({k, k + len, unit, true});
+      from = k + len;
+      k = from + 1;
+      break;
+    }
+  }
+  return from;
+}
+
+// True when the institution term text[termBegin..termEnd) inside a name that starts at `begin`
+// ends an institution's name: a word of the segmentation ends with it, and either one begins with
+// it or the word that covers its start ends with it too (the lexicon's 北京分行), and the name up
+// to it is not an established name as a whole (中国工商银行 is one name, not 中国工商 and a bank).
+bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termEnd) const {
+  if (termEnd < wordStarts_.size() && wordStarts_[termEnd] == 0) return false;
+  if (wordStarts_[termBegin] == 0) {
+    for (size_t k = termBegin + 1; k < termEnd; ++k) {
+      if (wordStarts_[k] != 0) return false;
+    }
+  }
+  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+}
+
+// True when text[begin..unitBegin) is a place name and text[unitBegin..unitEnd) its unit: the
+// name is a proper name of the lexicon, or the name with its unit a word; the segmentation has a
+// word boundary at the name's start and at the unit's end (北京市场 is 北京 市场, a market, not
+// 北京 市 场), and either one between name and unit or none from the name's start to the unit's end.
+bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const {
+  if (wordStarts_[begin] == 0 || (unitEnd < wordStarts_.size() && wordStarts_[unitEnd] == 0)) return false;
+  if (wordStarts_[unitBegin] == 0) {
+    // The unit is inside a word: only a word that is the name with its unit (保定市) says so.
+    size_t k = unitBegin;
+    while (k > begin && wordStarts_[k] == 0) --k;
+    if (k != begin) return false;
+  }
+  const LexiconEntry* name = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
+  if (name != nullptr && (name->flags & kEntryWord) != 0 && (name->flags & kEntryCommonWord) == 0) return true;
+  // A word of the lexicon that ends in the unit is a division's name (保定市, 大同市, whatever the
+  // name alone is tagged), unless a longer generic term ends it (开发区 is a zone, not a place).
+  const LexiconEntry* withUnit = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitEnd - begin));
+  if (withUnit == nullptr || (withUnit->flags & kEntryWord) == 0) return false;
+  const GenericTerm* longest = data_->glossary.genericEndingAt(text_.data(), begin, unitEnd, TermClass::kOther,
+                                                              static_cast<size_t>(-1));
+  return longest != nullptr && longest->term.size() == unitEnd - unitBegin;
+}
+
+// True for the units an ethnic name may stand before: the autonomous units (自治县, 自治州, 自治区,
+// 自治旗 and the listed compounds that end in them) and the township and town of an ethnic group.
+bool NameConverter::takesEthnicNames(const GenericTerm& unit) const {
+  if (unit.termClass != TermClass::kAdmin) return false;
+  const std::u32string& t = unit.term;
+  return t.compare(0, 2, U"自治") == 0 || t.find(U"族") != std::u32string::npos || t == U"乡" || t == U"镇";
 }
 
 // True when the word of the segmentation that covers text[start] also covers characters before
@@ -124,9 +244,11 @@ bool NameConverter::splitsFixedReading(size_t start, size_t end, const GenericTe
 // A one-syllable specific before an ordinal street takes the numeral into its name and keeps
 // the plain street term: 经一路 is Jingyi Lu / Jingyi Road, as 恒山 is Hengshan.
 void NameConverter::joinOrdinalNumeral(std::vector<Part>* parts) const {
-  if (parts->size() < 2) return;
-  Part& name = (*parts)[0];
-  Part& ordinal = (*parts)[1];
+  size_t main = 0;
+  while (main < parts->size() && (*parts)[main].prefix) ++main;
+  if (main + 1 >= parts->size()) return;
+  Part& name = (*parts)[main];
+  Part& ordinal = (*parts)[main + 1];
   if (name.generic != nullptr || name.end - name.begin != 1 || ordinal.generic == nullptr ||
       ordinal.generic->termClass != TermClass::kOrdinal) {
     return;

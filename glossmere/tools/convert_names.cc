@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string>
 
+#include "gbk_codec.h"
 #include "iconv_text.h"
 #include "name_converter.h"
 #include "shared_data.h"
@@ -19,7 +20,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: %s DICT_DIR MODE [KIND] < names.txt\n", argv[0]);
     return 2;
   }
-  std::shared_ptr<const glossmere::SharedData> data = glossmere::loadSharedData(argv[1]);
+  // The converter takes its folder in GBK, as the plug-in passes it; the command line is UTF-8.
+  std::shared_ptr<const glossmere::SharedData> data =
+      glossmere::loadSharedData(tessaline::gbk::fromUtf8(argv[1]));
   if (data == nullptr) {
     std::fprintf(stderr, "cannot load the dictionaries of %s\n", argv[1]);
     return 1;

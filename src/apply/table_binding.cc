@@ -74,11 +74,13 @@ const BindingSpec kBindings[] = {
 
 int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* tables) {
   const std::string mainPath = tablePath(workFolder, rule->tableName);
+  // A table that is there but cannot be written (a read-only file or mount) is bound all the
+  // same, read-only: when the folder fits the rule, it is a failure to tell, not a folder
+  // without the table.
+  bool readOnly = false;
   if (!tables->mainTable.open(mainPath, "rb+")) {
-    // A read-only file or mount: the table is there and the rule would convert it, so this is
-    // a failure to tell, not a folder without the table.
-    TableHandle probe;
-    return probe.open(mainPath, "rb") ? -2 : -1;
+    if (!tables->mainTable.open(mainPath, "rb")) return -1;
+    readOnly = true;
   }
   const std::uint32_t flags = rule->ruleFlags;
   tables->mainCount = tables->mainTable.recordCount();
@@ -118,6 +120,7 @@ int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* 
     step.targetFieldIndex = index;
     if (index < 0) bindable = false;
   }
+  if (readOnly) return bindable ? -2 : 0;
   return bindable ? 1 : 0;
 }
 

@@ -49,7 +49,8 @@ struct BoundTables {
 // and resolves every step's targetFieldIndex (a target that is not a character field counts
 // as missing and gets -1). Returns 1 when the folder fits the rule, 0 when it does not (some
 // tables may be open), -1 when the rule's own table could not be opened (nothing is open), -2
-// when it exists and can be read but not opened for writing (nothing is open).
+// when the folder would fit but its table can be read only, not written (the tables are open,
+// read-only).
 int bindTables(TranslateRule* rule, const std::string& workFolder, BoundTables* tables);
 
 }  // namespace tessaline

@@ -130,10 +130,18 @@ bool writeRun(TableFile* file, const HeldWrite* first, const HeldWrite* last, st
   if (!writeAll(file, file->staging.get(), length, begin, first, last)) return false;
   for (const HeldWrite* w = first; w != last; ++w) {
     if (!crossesPage(*w)) continue;
-    if (!writeAll(file, file->window.get() + (w->begin - file->windowStart),
-                  static_cast<std::size_t>(w->end - w->begin), w->begin, w, w + 1)) {
-      return false;
-    }
+    // Only the bytes that change, which mostly lie on one side of the boundary: a write that
+    // stays within a page cannot be cut.
+    const char* now = file->window.get() + (w->begin - file->windowStart);
+    const char* was = file->onDisk.get() + (w->begin - file->windowStart);
+    std::size_t from = 0;
+    std::size_t to = static_cast<std::size_t>(w->end - w->begin);
+    while (from < to && now[from] == was[from]) ++from;
+    while (to > from && now[to - 1] == was[to - 1]) --to;
+    if (from == to) continue;
+    const HeldWrite part{w->begin + static_cast<std::int64_t>(from),
+                         w->begin + static_cast<std::int64_t>(to)};
+    if (!writeAll(file, now + from, to - from, part.begin, &part, &part + 1)) return false;
   }
   return true;
 }

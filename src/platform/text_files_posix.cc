@@ -31,8 +31,6 @@ int openRegular(const std::string& nativePath, int flags) {
 
 }  // namespace
 
-TextReader::~TextReader() { close(); }
-
 bool TextReader::open(const std::string& path) {
   close();
   const int fd = openRegular(toNativePath(path), O_RDONLY);
@@ -61,47 +59,6 @@ bool TextReader::readLine(std::string* line) {
   std::free(buffer);
   return true;
 }
-
-bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) {
-  *overlong = false;
-  if (file_ == nullptr) return false;
-  line->clear();
-  bool any = false;
-  bool ended = false;
-  for (;;) {
-    const int c = getc_unlocked(file_);
-    if (c == EOF) break;
-    any = true;
-    if (c == '\n') {
-      ended = true;
-      break;
-    }
-    if (*overlong) continue;
-    // One byte over the limit is kept for a moment: it may be the "\r" of a "\r\n".
-    if (line->size() > limit) {
-      *overlong = true;
-      std::string().swap(*line);
-      continue;
-    }
-    line->push_back(static_cast<char>(c));
-  }
-  if (!any) return false;
-  if (ended && !*overlong && !line->empty() && line->back() == '\r') line->pop_back();
-  if (!*overlong && line->size() > limit) {
-    *overlong = true;
-    std::string().swap(*line);
-  }
-  return true;
-}
-
-void TextReader::close() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-}
-
-TextAppender::~TextAppender() { close(); }
 
 int TextAppender::create(const std::string& path) {
   close();

@@ -12,8 +12,6 @@
 namespace tessaline {
 namespace platform {
 
-TextReader::~TextReader() { close(); }
-
 bool TextReader::open(const std::string& path) {
   close();
   file_ = _wfopen(toWidePath(path).c_str(), L"rb");
@@ -37,39 +35,6 @@ bool TextReader::readLine(std::string* line) {
   if (c == '\n' && !line->empty() && line->back() == '\r') line->pop_back();
   return true;
 }
-
-bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) {
-  *overlong = false;
-  if (file_ == nullptr) return false;
-  line->clear();
-  int c = std::getc(file_);
-  if (c == EOF) return false;
-  while (c != EOF && c != '\n') {
-    // One byte over the limit is kept for a moment: it may be the "\r" of a "\r\n".
-    if (!*overlong && line->size() > limit) {
-      *overlong = true;
-      std::string().swap(*line);
-    }
-    if (!*overlong) line->push_back(static_cast<char>(c));
-    c = std::getc(file_);
-  }
-  if (*overlong) return true;
-  if (c == '\n' && !line->empty() && line->back() == '\r') line->pop_back();
-  if (line->size() > limit) {
-    *overlong = true;
-    std::string().swap(*line);
-  }
-  return true;
-}
-
-void TextReader::close() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-}
-
-TextAppender::~TextAppender() { close(); }
 
 int TextAppender::create(const std::string& path) {
   close();

@@ -146,11 +146,15 @@ TEST(KillTest, TablesAndReportsAgreeWheneverTheRunIsKilled) {
       EXPECT_EQ(kRecords, audit.oldRecords + audit.newRecords + audit.tornRecords);
       converted += audit.newRecords;
     }
-    if (trial == 0) EXPECT_EQ(kFolders * kRecords, converted);
+    if (trial == 0) {
+      EXPECT_EQ(kFolders * kRecords, converted);
+    }
     if (trial > 0 && converted > 0 && converted < kFolders * kRecords) ++killedMidway;
   }
-  // Kills after the last table was written, or before the first, would test nothing.
-  EXPECT_GT(killedMidway, kTrials / 2);
+  // Kills after the last table was written, or before the first, would test nothing. About
+  // four in five land between (the first table write comes after about a seventh of the
+  // report), so fewer than three means the kills miss the runs.
+  EXPECT_GE(killedMidway, 3);
   std::printf("%d of %d kills landed mid-conversion\n", killedMidway, kTrials);
 }
 

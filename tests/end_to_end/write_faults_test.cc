@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/dbf_fixture.h"
 #include "support/gbk.h"
 #include "support/program_folder.h"
 #include "support/upper_case_work.h"
@@ -112,7 +113,7 @@ TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
     // One worker: two folders on any machine with two or more processors.
     const HostRun run = program.compile(fixed, variable, data);
     const bool fails = c.tableMessage || c.reportMessage;
-    EXPECT_EQ(fails ? 2 : 1, run.compileResult());
+    EXPECT_EQ(fails ? 2 : 1, run.compileResult()) << run.output;
 
     const std::vector<std::string> errors = run.textsWithCode(kHostError);
     std::vector<std::string> expected;
@@ -167,6 +168,21 @@ TEST(WriteFaultsTest, FailuresAreToldAndTablesAndReportsAgree) {
       EXPECT_LT(lines.lines, 2 * kRecords);
     }
   }
+}
+
+TEST(WriteFaultsTest, AReadOnlyTableTheRuleDoesNotFitIsNoFailure) {
+  ProgramFolder program;
+  const std::string fixed = program.makeFixedFolder("规则-全半角转换.xml", test::kUpperCaseRule);
+  const std::string variable = program.makeFolder("variable");
+  const std::string data = program.makeDataFolder(program.workBase() + "\nA001\n");
+  program.makeWorkFolder("A001");
+  // No UP field: the rule passes this folder by, writable or not.
+  ASSERT_TRUE(test::writeDbf(program.root() + "/work/A001/POI.DBF", {{"NAME", 40}}, {{"poi"}}));
+  const Case readOnly = {"", "readonly", "/A001/POI.", 0, false, Expect::kUntouched, false, false};
+  const FaultEnvironment environment(readOnly);
+  const HostRun run = program.compile(fixed, variable, data);
+  EXPECT_EQ(1, run.compileResult());
+  EXPECT_TRUE(run.textsWithCode(kHostError).empty());
 }
 
 }  // namespace

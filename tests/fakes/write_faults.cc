@@ -13,9 +13,11 @@
 //                          readonly opening those files for writing and creating folders there
 //                                   fail with EROFS, as on a read-only mount
 //   TESSALINE_FAULT_AFTER  the number of bytes written before the fault (decimal)
-// Everything else passes to the C library unchanged.
-#include <dlfcn.h>
+// Everything else passes to the system unchanged. The calls go to the kernel directly, never
+// through the next definition in the library chain: looking that up (dlsym) can itself write
+// or allocate before a sanitizer runtime is ready, when it calls these functions first.
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
@@ -37,27 +39,25 @@ struct Config {
   long long after = 0;
 };
 
-const Config& config() {
-  static const Config c = [] {
-    Config c;
-    const char* mode = std::getenv("TESSALINE_FAULT");
-    c.file = std::getenv("TESSALINE_FAULT_FILE");
-    const char* after = std::getenv("TESSALINE_FAULT_AFTER");
-    if (after != nullptr) c.after = std::atoll(after);
-    if (mode == nullptr || c.file == nullptr || c.file[0] == '\0') return c;
-    if (std::strcmp(mode, "enospc") == 0) c.mode = Mode::kEnospc;
-    if (std::strcmp(mode, "eio") == 0) c.mode = Mode::kEio;
-    if (std::strcmp(mode, "short") == 0) c.mode = Mode::kShort;
-    if (std::strcmp(mode, "readonly") == 0) c.mode = Mode::kReadOnly;
-    return c;
-  }();
-  return c;
+// Read by the library's constructor: a sanitizer runtime may call these functions earlier, while
+// the environment cannot yet be read, and those calls pass unchanged.
+Config configuration;
+
+__attribute__((constructor)) void readConfiguration() {
+  Config c;
+  const char* mode = std::getenv("TESSALINE_FAULT");
+  c.file = std::getenv("TESSALINE_FAULT_FILE");
+  const char* after = std::getenv("TESSALINE_FAULT_AFTER");
+  if (after != nullptr) c.after = std::atoll(after);
+  if (mode == nullptr || c.file == nullptr || c.file[0] == '\0') return;
+  if (std::strcmp(mode, "enospc") == 0) c.mode = Mode::kEnospc;
+  if (std::strcmp(mode, "eio") == 0) c.mode = Mode::kEio;
+  if (std::strcmp(mode, "short") == 0) c.mode = Mode::kShort;
+  if (std::strcmp(mode, "readonly") == 0) c.mode = Mode::kReadOnly;
+  configuration = c;
 }
 
-template <typename F>
-F next(const char* name) {
-  return reinterpret_cast<F>(dlsym(RTLD_NEXT, name));
-}
+const Config& config() { return configuration; }
 
 bool concerns(const char* path) {
   return config().mode != Mode::kNone && path != nullptr && std::strstr(path, config().file) != nullptr;
@@ -117,13 +117,12 @@ bool writesTo(int flags) { return (flags & O_ACCMODE) != O_RDONLY || (flags & O_
 extern "C" {
 
 ssize_t pwrite(int fd, const void* buffer, size_t length, off_t offset) {
-  static const auto real = next<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
   if (length > 0 && fdConcerns(fd)) {
     const ssize_t allowed = allowance(length, offset);
     if (allowed < 0) return -1;
-    return real(fd, buffer, static_cast<size_t>(allowed), offset);
+    length = static_cast<size_t>(allowed);
   }
-  return real(fd, buffer, length, offset);
+  return syscall(SYS_pwrite64, fd, buffer, length, offset);
 }
 
 ssize_t pwrite64(int fd, const void* buffer, size_t length, off_t offset) {
@@ -131,17 +130,15 @@ ssize_t pwrite64(int fd, const void* buffer, size_t length, off_t offset) {
 }
 
 ssize_t write(int fd, const void* buffer, size_t length) {
-  static const auto real = next<ssize_t (*)(int, const void*, size_t)>("write");
   if (length > 0 && fdConcerns(fd)) {
     const ssize_t allowed = allowance(length, -1);
     if (allowed < 0) return -1;
-    return real(fd, buffer, static_cast<size_t>(allowed));
+    length = static_cast<size_t>(allowed);
   }
-  return real(fd, buffer, length);
+  return syscall(SYS_write, fd, buffer, length);
 }
 
 int open(const char* path, int flags, ...) {
-  static const auto real = next<int (*)(const char*, int, ...)>("open");
   mode_t mode = 0;
   if ((flags & O_CREAT) != 0) {
     va_list args;
@@ -153,7 +150,7 @@ int open(const char* path, int flags, ...) {
     errno = EROFS;
     return -1;
   }
-  return real(path, flags, mode);
+  return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
 int open64(const char* path, int flags, ...) {
@@ -168,12 +165,11 @@ int open64(const char* path, int flags, ...) {
 }
 
 int mkdir(const char* path, mode_t mode) {
-  static const auto real = next<int (*)(const char*, mode_t)>("mkdir");
   if (config().mode == Mode::kReadOnly && concerns(path)) {
     errno = EROFS;
     return -1;
   }
-  return real(path, mode);
+  return static_cast<int>(syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }
 
 }  // extern "C"

@@ -114,6 +114,13 @@ TEST(CantoneseReadingsTest, BadFoldersAndFilesDoNotLoad) {
   std::memcpy(&syllableBytes, good.data() + offsetof(canto::Header, syllableBytes), 4);
   const std::string badIndex =
       withField(sizeof(canto::Header) + syllableBytes + offsetof(canto::CharEntry, syllable), 0xFFFFu);
+  // The first character's score, the first section after the pools, made a NaN.
+  canto::Header header;
+  std::memcpy(&header, good.data(), sizeof(header));
+  const size_t firstScore = sizeof(canto::Header) + header.syllableBytes + header.charCount * sizeof(canto::CharEntry) +
+                            header.wordCount * sizeof(canto::WordEntry) + header.poolLength * 6;
+  std::string badScore = withField(firstScore, 0);
+  badScore = badScore.substr(0, firstScore + 4) + std::string("\0\0\xF8\x7F", 4) + badScore.substr(firstScore + 8);
 
   struct Case {
     const char* name;
@@ -127,6 +134,7 @@ TEST(CantoneseReadingsTest, BadFoldersAndFilesDoNotLoad) {
       {"truncated by one byte", "cantonese.bin", good.substr(0, good.size() - 1)},
       {"one byte too many", "cantonese.bin", good + '\0'},
       {"syllable index out of range", "cantonese.bin", badIndex},
+      {"a score that is not a number", "cantonese.bin", badScore},
       {"another version", "cantonese.bin", withField(offsetof(canto::Header, version), canto::kVersion + 1)},
       {"big-endian byte order", "cantonese.bin", withField(offsetof(canto::Header, byteOrder), 0x04030201u)},
       {"another header size", "cantonese.bin", withField(offsetof(canto::Header, headerSize), 44)},

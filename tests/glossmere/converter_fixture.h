@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "glossmere_converter.h"
 #include "support/gbk.h"
@@ -35,17 +37,38 @@ inline Converted convertName(void* handle, const std::string& text, int mode, co
   return {result == nullptr ? "" : utf8(result), status};
 }
 
-// A dictionary folder of the test: the built files linked in, the curated tables replaced by
-// the given ones.
+// A test with a converter handle on the built dictionary folder, unloaded after the test.
+class LoadedConverterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+    ASSERT_NE(nullptr, handle_);
+  }
+  void TearDown() override { GMUnloadGlossmere(&handle_); }
+  void* handle_ = nullptr;
+};
+
+// Makes the built dictionary files appear in the native folder `folder` (created when
+// missing), but those named in `except`: linked where the OS lets the test make links, copied
+// where it does not (Wine).
+inline void placeBuiltDictionaries(const std::string& folder, const std::vector<std::string>& except = {}) {
+  namespace fs = std::filesystem;
+  fs::create_directories(fs::u8path(folder));
+  for (const auto& entry : fs::directory_iterator(fs::u8path(GLOSSMERE_TEST_DICTS))) {
+    const fs::path name = entry.path().filename();
+    if (std::find(except.begin(), except.end(), name.u8string()) != except.end()) continue;
+    std::error_code linkError;
+    fs::create_symlink(entry.path(), fs::u8path(folder) / name, linkError);
+    if (linkError) fs::copy_file(entry.path(), fs::u8path(folder) / name);
+  }
+}
+
+// A dictionary folder of the test: the built files, the curated tables replaced by the given
+// ones.
 class DictCopy {
  public:
   DictCopy(const std::string& generic, const std::string& established, const std::string& overrides) {
-    namespace fs = std::filesystem;
-    for (const auto& entry : fs::directory_iterator(GLOSSMERE_TEST_DICTS)) {
-      std::string name = entry.path().filename().string();
-      if (name == "generic_terms.tsv" || name == "established_names.tsv" || name == "opencc_overrides.tsv") continue;
-      fs::create_symlink(entry.path(), fs::path(dir_.path()) / name);
-    }
+    placeBuiltDictionaries(dir_.path(), {"generic_terms.tsv", "established_names.tsv", "opencc_overrides.tsv"});
     dir_.write("generic_terms.tsv", generic);
     dir_.write("established_names.tsv", established);
     dir_.write("opencc_overrides.tsv", overrides);

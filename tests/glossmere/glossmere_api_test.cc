@@ -1,7 +1,6 @@
 // The library boundary: loading and unloading with shared, reference-counted data, the result
 // pointer on every path, and parallel use of distinct handles.
 #include <atomic>
-#include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,8 +29,7 @@ TEST(LoadTest, MissingFolderOrDictionariesGiveNull) {
 TEST(LoadTest, BackslashesAndGbkTrailBytesInThePath) {
   // 淺 is 9C 5C in GBK: its second byte is a backslash that must not split the path.
   TempDir dir;
-  namespace fs = std::filesystem;
-  fs::create_directory_symlink(GLOSSMERE_TEST_DICTS, fs::path(dir.path()) / "淺");
+  placeBuiltDictionaries(dir.path() + "/淺");
   std::string gbkPath = gbk(dir.path());
   for (char& c : gbkPath) {
     if (c == '/') c = '\\';

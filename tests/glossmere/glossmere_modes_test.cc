@@ -8,15 +8,7 @@ namespace tessaline {
 namespace test {
 namespace {
 
-class ModesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    handle_ = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
-    ASSERT_NE(nullptr, handle_);
-  }
-  void TearDown() override { GMUnloadGlossmere(&handle_); }
-  void* handle_ = nullptr;
-};
+using ModesTest = LoadedConverterTest;
 
 TEST_F(ModesTest, ZhongshanRoadInEveryMode) {
   struct Case {
@@ -103,12 +95,12 @@ TEST_F(ModesTest, PlaceNameRulesInPinyin) {
       {"apostrophe before a", "延安", "", "Yan'an"},
       {"apostrophe before an e syllable", "西鄂", "", "Xi'e"},
       {"no apostrophe across words", "兴安 岭", "", "Xing'an Ling"},
-      {"generic apart, specific joined", "三江侗族自治县", "", "Sanjiangdongzu Zizhixian"},
+      {"specific, ethnic name and unit apart", "三江侗族自治县", "", "Sanjiang Dongzu Zizhixian"},
       {"one-syllable specific stays apart in pinyin", "恒山", "", "Heng Shan"},
       {"a kind limits the generics", "七里河", "admin", "Qilihe"},
       {"without a kind every generic counts", "七里河", "", "Qili He"},
       {"a compound unit does not split a word", "士林区", "", "Shilin Qu"},
-      {"the unit of an autonomous county", "三江侗族自治县", "admin", "Sanjiangdongzu Zizhixian"},
+      {"the unit of an autonomous county", "三江侗族自治县", "admin", "Sanjiang Dongzu Zizhixian"},
       {"ü after l", "绿水村", "", "Lüshui Cun"},
   };
   for (const Case& c : cases) {
@@ -202,7 +194,7 @@ TEST_F(ModesTest, SpellingsAndReadingsOutsideMapStyle) {
       {"every syllable apart", "陕西", 0x601, "", "Shan Xi"},
       {"an administrative name is never a description", "公用电话", 0x40601, "admin", "Gongyongdianhua"},
       {"jyutping words apart too", "公用电话", 0x40604, "", "Gungjung Dinwaa"},
-      {"curated Cantonese reading inside a dictionary word", "長沙灣", 0x40684, "", "Coeng4saa1waan1"},
+      {"traditional script is read as its simplified form", "長沙灣", 0x40684, "", "Coeng4saa1 Waan1"},
       {"curated Cantonese reading in simplified script", "长沙湾", 0x40684, "", "Coeng4saa1 Waan1"},
       {"Shek Kip Mei", "石硤尾", 0x40684, "", "Sek6gip3mei5"},
   };
@@ -231,8 +223,9 @@ TEST_F(ModesTest, CharactersWithoutRomanisationStayAsTheyAre) {
 }
 
 TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
-  DictCopy dicts("路\tlu4\tRoad\troad\n山\tshan1\tMountain\tmountain\n",
-                 "# name\tenglish\n峨眉山\tMount Emei\n黄河\tYellow River\n",
+  DictCopy dicts("路\tlu4\tRoad\troad\n南路\tnan2 lu4\tSouth Road\troad\n山\tshan1\tMountain\tmountain\n"
+                 "河\the2\tRiver\twater\n",
+                 "# name\tenglish\n峨眉山\tMount Emei\n黄河\tYellow River\n赤鱲角\tChek Lap Kok\n",
                  "t2s\t乾安縣\t乾安县\n");
   void* h = GMRLoadGlossmere(gbk(dicts.path()).c_str());
   ASSERT_NE(nullptr, h);
@@ -249,10 +242,13 @@ TEST(CuratedTablesTest, EstablishedNamesAndOverrides) {
   r = convertName(h, "黄河", 0x4065E);
   EXPECT_EQ("Yellow River", r.text);
   EXPECT_EQ(8, r.status);
-  // Part of a longer name, an established name is no longer the whole name.
+  // Part of a longer name, the established name of a natural feature is the feature's, not the
+  // street's; the established name of a place stays with its generic.
   r = convertName(h, "黄河路", 0x4065A);
   EXPECT_EQ("Huanghe Road", r.text);
   EXPECT_EQ(0x200000, r.status);
+  EXPECT_EQ("Chek Lap Kok South Road", convertName(h, "赤鱲角南路", 0x4065A).text);
+  EXPECT_EQ("Chek Lap Kok South Road", convertName(h, "赤鱲角南路", 0x4075A).text);
   EXPECT_EQ("乾安县", convertName(h, "乾安縣", 0x10000000).text);
   EXPECT_EQ("吉林乾安县", convertName(h, "吉林乾安縣", 0x10000000).text);
   GMUnloadGlossmere(&h);
@@ -285,7 +281,7 @@ TEST(CuratedTablesTest, ChainsOfTermsAndEstablishedParts) {
       {"经一路", "Jingyi Lu", "Jingyi Road"},
       {"市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
       {"中国石化北京加油站", "Zhongguoshihuabeijing Jiayouzhan", "Sinopec Beijing Gas Station"},
-      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Zhongguoshihuaxiangshan Gas Station"},
+      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Sinopec Xiangshan Gas Station"},
       {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Village Villagers' Committee"},
       {"恒山", "Heng Shan", "Hengshan Mountain"},
   };
@@ -316,10 +312,10 @@ TEST(CuratedTablesTest, HowGenericTermsAreSplitOff) {
   const Case cases[] = {
       {"南京东路步行街", "Nanjing Donglu Buxingjie", "Nanjing East Road Pedestrian Street"},
       {"香港大学", "Xianggang Daxue", "Xianggang University"},
-      {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing City People's Hospital"},
+      {"北京市人民医院", "Beijing Shi Renmin Yiyuan", "Beijing People's Hospital"},
       {"经一路", "Jingyi Lu", "Jingyi Road"},
-      {"三江侗族自治县", "Sanjiangdongzu Zizhixian", "Sanjiang Dong Autonomous County"},
-      {"务川仡佬族苗族自治县", "Wuchuangelaozumiaozu Zizhixian", "Wuchuan Gelao and Miao Autonomous County"},
+      {"三江侗族自治县", "Sanjiang Dongzu Zizhixian", "Sanjiang Dong Autonomous County"},
+      {"务川仡佬族苗族自治县", "Wuchuan Gelaozu Miaozu Zizhixian", "Wuchuan Gelao and Miao Autonomous County"},
       {"士林区", "Shilin Qu", "Shilin District"},
       {"浦东新区", "Pudong Xinqu", "Pudong New Area"},
       {"新区", "Xinqu", "New Area"},

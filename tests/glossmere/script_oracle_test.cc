@@ -88,13 +88,11 @@ const Corpus& corpus() {
   static const Corpus* c = [] {
     auto* c = new Corpus;
     const std::string eval = GLOSSMERE_TEST_EVAL;
+    if (eval.empty()) std::printf("no development sets configured (GLOSSMERE_EVAL_DIR): dictionary texts only\n");
     for (std::string line : readLines(eval + "/cpp_polyphone/dev.sent")) {
       // The marks around the polyphone are the set's annotation, not text.
       for (size_t at; (at = line.find("\xE2\x96\x81")) != std::string::npos;) line.erase(at, 3);
       c->lines.push_back(line);
-    }
-    for (const std::string& line : readLines(eval + "/placenames/admin_places_dev.tsv")) {
-      c->lines.push_back(line.substr(0, line.find('\t')));
     }
     for (const std::string& f : filesIn(eval + "/opencc/v1.1.6", ".in")) {
       for (const std::string& line : readLines(f)) c->lines.push_back(line);

@@ -51,19 +51,12 @@ int shownTotal(const std::string& dom, const std::string& code) {
   return std::stoi(match[1].str());
 }
 
-// The line rows in page order: the data-index and whether the row is hidden.
-struct Row {
-  int index;
-  bool hidden;
-  std::string html;
-};
-std::vector<Row> lineRows(const std::string& dom) {
-  std::vector<Row> rows;
-  const std::regex pattern("<tr data-index=\"([0-9]+)\"[^>]*>.*?</tr>");
+// The line rows the page's script put into the document, in page order.
+std::vector<std::string> lineRows(const std::string& dom) {
+  std::vector<std::string> rows;
+  const std::regex pattern("<tr data-index=\"[0-9]+\"[^>]*>.*?</tr>");
   for (auto it = std::sregex_iterator(dom.begin(), dom.end(), pattern); it != std::sregex_iterator(); ++it) {
-    const std::string html = it->str();
-    const std::string open = html.substr(0, html.find('>'));
-    rows.push_back({std::stoi((*it)[1].str()), contains(open, "hidden"), html});
+    rows.push_back(it->str());
   }
   return rows;
 }
@@ -105,15 +98,38 @@ TEST(HostReviewTest, BrowserShowsTheTotalsAndFiltersOfTheExampleReports) {
     SCOPED_TRACE(f.hash);
     const std::string filtered = browserDom(example, page, f.hash);
     EXPECT_EQ(f.shown, attributeNumber(filtered, "data-shown"));
-    int visible = 0;
-    for (const Row& row : lineRows(filtered)) visible += row.hidden ? 0 : 1;
-    EXPECT_EQ(f.shown, visible);
+    EXPECT_EQ(static_cast<std::size_t>(f.shown), lineRows(filtered).size());
   }
 
   // Sorting by record number, highest first, puts the last record of a table on top.
-  const std::vector<Row> sorted = lineRows(browserDom(example, page, "#sort=record&desc=1"));
+  const std::vector<std::string> sorted = lineRows(browserDom(example, page, "#sort=record&desc=1"));
   ASSERT_FALSE(sorted.empty());
-  EXPECT_TRUE(contains(sorted[0].html, "<td class=\"num\">8</td>")) << sorted[0].html;
+  EXPECT_TRUE(contains(sorted[0], "<td class=\"num\">8</td>")) << sorted[0];
+
+  // A page holds 200 lines at most; the address picks the page and its size.
+  const std::string second = browserDom(example, page, "#page=2");
+  EXPECT_EQ(1, attributeNumber(second, "data-page")) << "27 lines make one page";
+}
+
+TEST(HostReviewTest, BrowserShowsOnePageOfManyLines) {
+  ExampleRun example("双语转换");
+  std::string report;
+  for (int i = 0; i < 450; ++i) {
+    report += gbk("0\tU" + std::to_string(i % 7) + "\tPOI\tNAMEENG\t" + std::to_string(i) +
+                  "\tB\tName " + std::to_string(i) + "\t名" + std::to_string(i)) + "\r\n";
+  }
+  const std::string reportFile = example.write("many.csv", report);
+  const std::string page = example.root() + "/review.html";
+  ASSERT_EQ(0, example.host({"review", reportFile, "-o", page}).exitStatus);
+  const std::string first = browserDom(example, page, "");
+  if (first.empty()) GTEST_SKIP() << "no chromium (scripts/setup.sh installs it)";
+  EXPECT_EQ(450, attributeNumber(first, "data-shown"));
+  EXPECT_EQ(200u, lineRows(first).size());
+  const std::string last = browserDom(example, page, "#page=3");
+  EXPECT_EQ(3, attributeNumber(last, "data-page"));
+  const std::vector<std::string> rows = lineRows(last);
+  ASSERT_EQ(50u, rows.size());
+  EXPECT_TRUE(contains(rows.back(), "<td>Name 449</td>")) << rows.back();
 }
 
 TEST(HostReviewTest, FlagsWhatAReviewerMustLookAt) {
@@ -148,15 +164,30 @@ TEST(HostReviewTest, FlagsWhatAReviewerMustLookAt) {
   ASSERT_EQ(0, result.exitStatus) << result.err;
   EXPECT_TRUE(contains(result.out, "10 change lines, 7 flagged")) << result.out;
 
+  // The page carries the lines as data, one per text line, with their flags last.
   const std::string html = readFile(page);
-  const std::vector<Row> rows = lineRows(html);
-  ASSERT_EQ(10u, rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    SCOPED_TRACE(cases[i].name);
-    EXPECT_TRUE(contains(rows[i].html, std::string("data-flags=\"") + cases[i].flags + "\""))
-        << rows[i].html;
+  const std::string start = "<script type=\"application/json\" id=\"lines-data\">[\n";
+  const std::size_t from = html.find(start);
+  ASSERT_NE(std::string::npos, from);
+  const std::string data =
+      html.substr(from + start.size(), html.find("]</script>", from) - from - start.size());
+  std::vector<std::string> records;
+  for (std::size_t at = 0; at < data.size();) {
+    const std::size_t end = data.find('\n', at);
+    records.push_back(data.substr(at, end - at));
+    at = end == std::string::npos ? data.size() : end + 1;
   }
-  EXPECT_TRUE(contains(rows[9].html, "A&amp;B &lt;i&gt;")) << rows[9].html;
+  ASSERT_EQ(10u, records.size());
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(records[i], match, std::regex(",\"([a-z ]*)\"\\],?$")))
+        << records[i];
+    EXPECT_EQ(cases[i].flags, match[1].str()) << records[i];
+  }
+  // A value can neither close the data's script element nor put markup into the page.
+  EXPECT_TRUE(contains(records[9], "\"A&B \\u003ci>\"")) << records[9];
+  EXPECT_FALSE(contains(html, "<i>"));
   // Self-contained: nothing is fetched, no script or style comes from elsewhere.
   for (const char* outside : {"http:", "https:", " src=", "<link", "@import", "url("}) {
     EXPECT_FALSE(contains(html, outside)) << outside;

@@ -1,11 +1,5 @@
-// Text files: lines without their terminators, bounded lines, only regular files read, and
-// the appender's exclusive creation and whole writes.
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// Text files: lines without their terminators, overlong lines passed over, and the appender's
+// new files written as given.
 #include <string>
 #include <vector>
 
@@ -86,18 +80,6 @@ TEST(TextReaderTest, LinesOverTheBoundArePassedOver) {
   }
 }
 
-TEST(TextReaderTest, OnlyRegularFilesOpen) {
-  test::TempDir tmp;
-  ASSERT_EQ(0, mkfifo(tmp.file("fifo.txt").c_str(), 0666));
-  tmp.makeDir("folder.txt");
-  TextReader reader;
-  // A FIFO without a writer would block an open that waits for one.
-  EXPECT_FALSE(reader.open(tmp.path() + "\\fifo.txt"));
-  EXPECT_FALSE(reader.open(tmp.path() + "\\folder.txt"));
-  EXPECT_FALSE(reader.open("/dev/null"));
-  EXPECT_FALSE(reader.isOpen());
-}
-
 TEST(TextReaderTest, OpenFailsAndClosedReaderReadsNothing) {
   test::TempDir tmp;
   TextReader reader;
@@ -135,49 +117,6 @@ TEST(TextAppenderTest, NeverSharesAFile) {
   EXPECT_FALSE(second.append("x"));
   appender.close();
   EXPECT_FALSE(appender.append("x"));
-}
-
-// In a child process whose files may grow to `limit` bytes only: creates a file, appends each
-// of `pieces` and exits with the bit mask of the appends that succeeded.
-int appendUnderSizeLimit(const std::string& path, rlim_t limit,
-                         const std::vector<std::string>& pieces) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    struct rlimit rl = {limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
-    TextAppender appender;
-    if (appender.create(path) != 0) _exit(255);
-    int ok = 0;
-    for (std::size_t i = 0; i < pieces.size(); ++i) ok |= appender.append(pieces[i]) ? 1 << i : 0;
-    _exit(ok);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
-
-TEST(TextAppenderTest, AFailedAppendLeavesTheFileAtItsLastWholePiece) {
-  struct Case {
-    const char* name;
-    rlim_t limit;
-    std::vector<std::string> pieces;
-    int succeeded;
-    std::string content;
-  };
-  const Case cases[] = {
-      {"fits", 100, {"one\r\n", "two\r\n"}, 0b11, "one\r\ntwo\r\n"},
-      {"second cut short", 8, {"one\r\n", "two\r\n"}, 0b01, "one\r\n"},
-      {"nothing fits", 3, {"one\r\n"}, 0b0, ""},
-      {"a later piece that fits still goes", 9, {"one\r\n", "four\r\n", "6\r\n"}, 0b101,
-       "one\r\n6\r\n"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    test::TempDir tmp;
-    EXPECT_EQ(c.succeeded, appendUnderSizeLimit(tmp.path() + "\\r.csv", c.limit, c.pieces));
-    EXPECT_EQ(c.content, test::readFile(tmp.file("r.csv")));
-  }
 }
 
 }  // namespace

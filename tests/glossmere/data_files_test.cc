@@ -1,0 +1,195 @@
+// The converter's data files: GBK paths reaching the disk on every system, whole-file reads
+// into word images, the dictionary folder as the plug-in passes it, and lexicon.bin's checks
+// on a small lexicon built here.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "data_file.h"
+#include "dictionary_path.h"
+#include "lexicon.h"
+#include "support/gbk.h"
+#include "support/temp_dir.h"
+
+namespace glossmere {
+namespace {
+
+using tessaline::test::gbk;
+using tessaline::test::TempDir;
+
+TEST(DataFileTest, GbkPathsReachTheDisk) {
+  // 淺 is 9C 5C and 乗 81 5C: their second bytes read as "\" to anything that splits bytes.
+  TempDir dir;
+  dir.write("词典淺乗/表.bin", "abc");
+  std::string bytes;
+  ASSERT_EQ(0, readDataFile(gbk(dir.path() + "/词典淺乗/表.bin"), &bytes));
+  EXPECT_EQ("abc", bytes);
+  EXPECT_TRUE(canOpenDataFile(gbk(dir.path() + "/词典淺乗/表.bin")));
+  EXPECT_FALSE(canOpenDataFile(gbk(dir.path() + "/词典淺乗/无.bin")));
+  EXPECT_EQ(-1, readDataFile(gbk(dir.path() + "/词典淺乗/无.bin"), &bytes));
+  EXPECT_EQ("", bytes);
+}
+
+TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
+  constexpr size_t kPiece = 1 << 18;  // the helper reads in pieces of this size
+  const size_t sizes[] = {0, 1, 5, 8, kPiece - 1, kPiece, kPiece + 3, 3 * kPiece + 1};
+  for (size_t size : sizes) {
+    SCOPED_TRACE(size);
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>(0xA0 + i % 37);
+    TempDir dir;
+    const std::string path = dir.write("image.bin", content);
+
+    std::vector<uint32_t> words32(3, 7);
+    uint64_t size32 = 99;
+    ASSERT_EQ(0, readDataFile(path, &words32, &size32));
+    EXPECT_EQ(size, size32);
+    ASSERT_EQ((size + 3) / 4, words32.size());
+    EXPECT_EQ(0, std::memcmp(words32.data(), content.data(), size));
+    for (size_t k = size; k < words32.size() * 4; ++k) EXPECT_EQ(0, reinterpret_cast<unsigned char*>(words32.data())[k]);
+
+    std::vector<uint64_t> words64;
+    uint64_t size64 = 0;
+    ASSERT_EQ(0, readDataFile(path, &words64, &size64));
+    EXPECT_EQ(size, size64);
+    ASSERT_EQ((size + 7) / 8, words64.size());
+    EXPECT_EQ(0, std::memcmp(words64.data(), content.data(), size));
+    for (size_t k = size; k < words64.size() * 8; ++k) EXPECT_EQ(0, reinterpret_cast<unsigned char*>(words64.data())[k]);
+  }
+  std::vector<uint32_t> words(2, 1);
+  uint64_t size = 5;
+  TempDir dir;
+  EXPECT_EQ(-1, readDataFile(dir.path() + "/missing.bin", &words, &size));
+  EXPECT_TRUE(words.empty());
+  EXPECT_EQ(0u, size);
+}
+
+TEST(DictionaryPathTest, SeparatorsBecomeSlashesButNotInsideCharacters) {
+  struct Case {
+    const char* name;
+    std::string path;
+    int result;
+    std::string folder;
+  };
+  const Case cases[] = {
+      {"backslashes", "C:\\maps\\dicts", 0, "C:/maps/dicts"},
+      {"trailing separators dropped", "C:\\maps\\dicts\\\\", 0, "C:/maps/dicts"},
+      {"mixed separators", "/maps\\dicts/", 0, "/maps/dicts"},
+      {"the root stays", "/", 0, "/"},
+      {"9C 5C is one character", "D:\\\x9C\x5C\\\x81\x5C", 0, "D:/\x9C\x5C/\x81\x5C"},
+      {"a trail byte 5C before a separator", "D:\\\x9C\x5C\\", 0, "D:/\x9C\x5C"},
+      {"lead byte cut off", "D:\\\x9C", -1, ""},
+      {"the byte 80", "D:\\\x80", -1, ""},
+      {"a pair that maps to nothing", "D:\\\xA1\x20", -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string folder = "unchanged";
+    ASSERT_EQ(c.result, dictionaryFolderFromGbk(c.path.c_str(), &folder));
+    if (c.result == 0) {
+      EXPECT_EQ(c.folder, folder);
+    }
+  }
+}
+
+// A lexicon of one word, 中 zhong1, laid out as the data build lays it out.
+std::string tinyLexicon() {
+  auto align = [](uint64_t v) { return (v + 7) & ~uint64_t{7}; };
+  LexiconHeader h{};
+  std::memcpy(h.magic, kLexiconMagic, sizeof h.magic);
+  h.version = kLexiconVersion;
+  h.byteOrder = kLexiconByteOrderMarker;
+  h.headerSize = sizeof h;
+  h.syllableCount = 1;
+  h.entryCount = 1;
+  h.keyCount = 1;
+  h.readingCount = 1;
+  h.slotCount = 4;
+  h.maxKeyLength = 1;
+  h.syllableOffset = align(sizeof h);
+  h.entryOffset = align(h.syllableOffset + kSyllableSlot);
+  h.keyOffset = align(h.entryOffset + sizeof(LexiconEntry));
+  h.readingOffset = align(h.keyOffset + 4);
+  h.slotOffset = align(h.readingOffset + 2);
+  h.fileSize = h.slotOffset + 4 * 4;
+  std::string image(h.fileSize, '\0');
+  std::memcpy(&image[0], &h, sizeof h);
+  std::memcpy(&image[h.syllableOffset], "zhong1", 6);
+  LexiconEntry e{};
+  e.keyLength = 1;
+  e.flags = kEntryWord;
+  std::memcpy(&image[h.entryOffset], &e, sizeof e);
+  const char32_t key = U'中';
+  std::memcpy(&image[h.keyOffset], &key, 4);
+  const uint32_t slot = 1;
+  std::memcpy(&image[h.slotOffset + 4 * (lexiconHash(&key, 1) & 3)], &slot, 4);
+  return image;
+}
+
+TEST(LexiconLoadTest, ATinyLexiconLoadsAndFindsItsWord) {
+  TempDir dir;
+  std::unique_ptr<const Lexicon> lexicon = Lexicon::load(dir.write("lexicon.bin", tinyLexicon()));
+  ASSERT_NE(nullptr, lexicon);
+  const char32_t key = U'中';
+  const LexiconEntry* e = lexicon->find(&key, 1);
+  ASSERT_NE(nullptr, e);
+  EXPECT_STREQ("zhong1", lexicon->syllable(lexicon->reading(*e)[0]));
+  const char32_t other = U'国';
+  EXPECT_EQ(nullptr, lexicon->find(&other, 1));
+}
+
+TEST(LexiconLoadTest, DamagedOrForeignFilesDoNotLoad) {
+  const std::string good = tinyLexicon();
+  const LexiconHeader* h = reinterpret_cast<const LexiconHeader*>(good.data());
+  // The file with the four bytes at `offset` replaced by the little-endian `value`.
+  auto with32 = [&good](uint64_t offset, uint32_t value) {
+    std::string bytes = good;
+    for (int k = 0; k < 4; ++k) bytes[offset + k] = static_cast<char>(value >> (8 * k));
+    return bytes;
+  };
+  auto with64 = [&good](uint64_t offset, uint64_t value) {
+    std::string bytes = good;
+    for (int k = 0; k < 8; ++k) bytes[offset + k] = static_cast<char>(value >> (8 * k));
+    return bytes;
+  };
+  std::string badMagic = good;
+  badMagic[7] = '?';
+  std::string unterminated = good;
+  std::memset(&unterminated[h->syllableOffset], 'a', kSyllableSlot);
+  std::string fullSlots = good;
+  for (uint32_t i = 0; i < h->slotCount; ++i) std::memcpy(&fullSlots[h->slotOffset + 4 * i], "\x01\0\0\0", 4);
+
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"wrong magic", badMagic},
+      {"another version", with32(offsetof(LexiconHeader, version), kLexiconVersion + 1)},
+      {"written big-endian", with32(offsetof(LexiconHeader, byteOrder), 0x04030201u)},
+      {"another header size", with32(offsetof(LexiconHeader, headerSize), sizeof(LexiconHeader) - 8)},
+      {"truncated by one byte", good.substr(0, good.size() - 1)},
+      {"one byte too many", good + '\0'},
+      {"file size of a longer file", with64(offsetof(LexiconHeader, fileSize), good.size() + 8)},
+      {"slot count not a power of two", with32(offsetof(LexiconHeader, slotCount), 3)},
+      {"entries overlap the keys", with32(offsetof(LexiconHeader, entryCount), 2)},
+      {"misaligned section", with64(offsetof(LexiconHeader, keyOffset), h->keyOffset + 4)},
+      {"syllables overlap the entries", with32(offsetof(LexiconHeader, syllableCount), 3)},
+      {"a syllable without its NUL", unterminated},
+      {"a slot names a missing entry", with32(h->slotOffset + 4 * (lexiconHash(U"中", 1) & 3), 2)},
+      {"no empty slot to end a probe", fullSlots},
+      {"a reading past the syllables", with32(h->readingOffset, 1)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    EXPECT_EQ(nullptr, Lexicon::load(dir.write("lexicon.bin", c.bytes)));
+  }
+}
+
+}  // namespace
+}  // namespace glossmere

@@ -1,0 +1,163 @@
+// The word-division and translation rules that real map tables need, on the built
+// dictionaries: kind texts, traditional input, ethnic units and banners, place-name prefixes,
+// institutions, ring roads, established names before a generic, local readings.
+#include <string>
+
+#include "converter_fixture.h"
+
+namespace tessaline {
+namespace test {
+namespace {
+
+constexpr int kPinyin = 0x40601;
+constexpr int kEnglish = 0x4065A;
+
+class RealNameRulesTest : public LoadedConverterTest {
+ protected:
+  struct Case {
+    const char* source;
+    int mode;
+    const char* kind;
+    const char* want;
+  };
+  void expectAll(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+      SCOPED_TRACE(std::string(c->source) + " kind '" + c->kind + "'");
+      EXPECT_EQ(c->want, convertName(handle_, c->source, c->mode, c->kind).text);
+    }
+  }
+};
+
+TEST_F(RealNameRulesTest, KindTextsOnlyAddKnowledge) {
+  const Case cases[] = {
+      // A class word never stops a generic that is plainly there from being split.
+      {"西二环", kEnglish, "road", "West 2nd Ring Road"},
+      {"人民公园", kEnglish, "road", "People's Park"},
+      {"人民公园", kEnglish, "poi", "People's Park"},
+      {"人民公园", kPinyin, "road", "Renmin Gongyuan"},
+      // POI kind codes and Chinese class words are understood; unknown texts are no kind.
+      {"人民公园", kEnglish, "180300", "People's Park"},
+      {"人民公园", kEnglish, "xyz", "People's Park"},
+      // What a place kind knows: a water or mountain term at its end is part of its name.
+      {"七里河", kPinyin, "", "Qili He"},
+      {"七里河", kPinyin, "admin", "Qilihe"},
+      {"七里河", kPinyin, "行政区", "Qilihe"},
+      {"七里河", kPinyin, "190100", "Qili He"},
+      {"华亭", kPinyin, "admin", "Huating"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, TraditionalNamesReadAsTheirSimplifiedForm) {
+  struct Pair {
+    const char* traditional;
+    const char* simplified;
+  };
+  const Pair pairs[] = {
+      {"深圳灣公園", "深圳湾公园"},
+      {"廣州市第一人民醫院", "广州市第一人民医院"},
+      {"南三環西路", "南三环西路"},
+      {"寧夏回族自治區", "宁夏回族自治区"},
+  };
+  for (const Pair& p : pairs) {
+    SCOPED_TRACE(p.traditional);
+    for (int mode : {kPinyin, kEnglish, 0x42401}) {
+      EXPECT_EQ(convertName(handle_, p.simplified, mode).text, convertName(handle_, p.traditional, mode).text);
+    }
+  }
+  const Case cases[] = {
+      {"深圳灣公園", kEnglish, "", "Shenzhen Bay Park"},
+      // A character of the simplified set is simplified script, whatever the conversion maps it to.
+      {"乾县", kPinyin, "", "Qian Xian"},
+      // Established forms listed only in traditional script are still found.
+      {"赤鱲角南路", kEnglish, "", "Chek Lap Kok South Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, EthnicUnitsAndBannersWriteTheirPartsApart) {
+  const Case cases[] = {
+      {"宁夏回族自治区", kPinyin, "", "Ningxia Huizu Zizhiqu"},
+      {"恩施土家族苗族自治州", kPinyin, "", "Enshi Tujiazu Miaozu Zizhizhou"},
+      {"喇叭沟门满族乡", kPinyin, "", "Labagoumen Manzu Xiang"},
+      {"鄂托克前旗", kPinyin, "", "Otog Qianqi"},
+      {"阿荣旗", kPinyin, "", "Arong Qi"},
+      // Official transliterations win where the name is the whole specific part.
+      {"科尔沁右翼前旗", kPinyin, "", "Horqin Youyi Qianqi"},
+      {"内蒙古自治区", kPinyin, "", "Nei Mongol Zizhiqu"},
+      {"新疆维吾尔自治区", kPinyin, "", "Xinjiang Uygur Zizhiqu"},
+      {"博尔塔拉蒙古自治州", kPinyin, "", "Bortala Menggu Zizhizhou"},
+      {"呼和浩特市", 0x42401, "", "huhehaoteshi"},  // a search key keeps the syllables
+      {"三江侗族自治县", kEnglish, "", "Sanjiang Dong Autonomous County"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
+  const Case cases[] = {
+      {"杭州市西湖区", kPinyin, "", "Hangzhou Shi Xihu Qu"},
+      {"杭州市西湖区", kEnglish, "", "Xihu District, Hangzhou"},
+      {"浙江省杭州市西湖区", kEnglish, "", "Xihu District, Hangzhou, Zhejiang"},
+      {"杭州市西湖区人民政府", kEnglish, "", "Hangzhou Xihu District People's Government"},
+      {"广东省人民医院", kEnglish, "", "Guangdong Provincial People's Hospital"},
+      {"宣城市经济开发区", kEnglish, "", "Xuancheng Economic Development Zone"},
+      // No unit where the segmentation reads a word across it, nor a village before its parts.
+      {"北京市场路", kPinyin, "", "Beijingshichang Lu"},
+      {"杏花村街道", kEnglish, "", "Xinghuacun Subdistrict"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, InstitutionsNumbersAndRingRoads) {
+  const Case cases[] = {
+      {"招商银行深圳分行", kEnglish, "", "China Merchants Bank Shenzhen Branch"},
+      // An institution and the institution it belongs to, each translated.
+      {"中国工商银行北京分行朝阳支行", kEnglish, "", "Industrial and Commercial Bank of China Beijing Branch Chaoyang Sub-branch"},
+      {"开滦集团范各庄煤矿", kEnglish, "", "Kailuan Group Fangezhuang Coal Mine"},
+      {"开滦集团范各庄煤矿", kPinyin, "", "Kailuan Jituan Fangezhuang Meikuang"},
+      {"县综合医院", kEnglish, "", "County General Hospital"},
+      {"二零一医院", kEnglish, "", "No. 201 Hospital"},
+      {"第二实验小学", kEnglish, "", "No. 2 Experimental Primary School"},
+      {"二七纪念馆", kEnglish, "", "Erqi Memorial Hall"},
+      {"二七路", kEnglish, "", "Erqi Road"},
+      {"西二环", kEnglish, "", "West 2nd Ring Road"},
+      {"南三环西路", kEnglish, "", "South 3rd Ring Road West"},
+      {"北四环东路", kEnglish, "", "North 4th Ring Road East"},
+      {"双桥路", kEnglish, "", "Shuangqiao Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, EstablishedNamesBeforeAGeneric) {
+  const Case cases[] = {
+      {"赤鱲角南路", kEnglish, "", "Chek Lap Kok South Road"},
+      {"湾仔区", kEnglish, "", "Wan Chai District"},
+      {"大堂区", kEnglish, "", "Cathedral Parish"},
+      // The established name of a natural feature is the feature's.
+      {"黄河路", kEnglish, "", "Huanghe Road"},
+      {"西湖区人民政府", kEnglish, "", "Xihu District People's Government"},
+      {"玄武湖公园", kEnglish, "", "Xuanwu Lake Park"},
+      {"孙家湾村委会", kEnglish, "", "Sunjiawan Villagers' Committee"},  // a village, not a bay
+      {"古浪河村委会", kEnglish, "", "Gulanghe Villagers' Committee"},
+      {"华山镇", kEnglish, "", "Huashan Town"},
+      // The Cantonese specific of 0x5E stays Cantonese.
+      {"中山路", 0x4065E, "", "Zungsaan Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, LocalReadingsOfCharactersOfTheirOwn) {
+  const Case cases[] = {
+      {"涌口村", kPinyin, "", "Chongkou Cun"},
+      {"涌泉乡", kPinyin, "", "Yongquan Xiang"},  // the verb lives in words
+      {"厦滘村", kPinyin, "", "Xiajiao Cun"},
+      {"大厦街道", kPinyin, "", "Dasha Jiedao"},
+      {"六安市", kPinyin, "", "Lu'an Shi"},
+      {"六库街道", kPinyin, "", "Liuku Jiedao"},  // a famous name's reading does not spread
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tessaline
