@@ -240,11 +240,19 @@ SAFile openFile(const char* filename, const char* access, UserData...) {
   return reinterpret_cast<SAFile>(file);
 }
 
-// Like fread: the number of whole items read; the position moves by the bytes read.
+// Like fread: the number of whole items read; the position moves by the bytes read. An item
+// the file holds only in part is not read at all, so the caller's buffer keeps what it held
+// there: when a read of a record fails, shapelib still takes its record buffer for the record
+// it read before, and would write the head of a record cut off at the end of the file over
+// that record the next time it writes to it.
 SAOffset readFile(void* p, SAOffset size, SAOffset count, SAFile handle) {
   TableFile* file = asFile(handle);
   if (size == 0 || count == 0) return 0;
   if (count > static_cast<SAOffset>(-1) / size) return 0;
+  if (file->position >= file->size) return 0;
+  const SAOffset whole = static_cast<SAOffset>(file->size - file->position) / size;
+  if (count > whole) count = whole;
+  if (count == 0) return 0;
   const std::size_t wanted = static_cast<std::size_t>(size * count);
   char* out = static_cast<char*>(p);
   std::size_t copied = 0;

@@ -162,6 +162,42 @@ TEST_F(DbfHooksTest, SeekAndRead) {
   EXPECT_DOUBLE_EQ(12.5, hooks->Atof("12.5"));
 }
 
+// A read stores only the items the file holds whole: shapelib keeps its record buffer as the
+// record it read before when a read fails, so a part of a cut record left there would go back
+// into the table over that record.
+TEST_F(DbfHooksTest, AnItemTheFileHoldsInPartIsNotRead) {
+  tmp_.write(std::string(kFolderUtf8) + "/data.bin", "0123456789");
+  struct Case {
+    const char* name;
+    SAOffset at;
+    SAOffset size;
+    SAOffset count;
+    SAOffset items;      // read
+    std::string buffer;  // after the read, from "abcdefgh"
+    SAOffset position;   // after the read
+  };
+  const Case cases[] = {
+      {"whole items up to the end", 2, 4, 2, 2, "23456789", 10},
+      {"the last item in part", 4, 4, 2, 1, "4567efgh", 8},
+      {"one item in part", 8, 4, 1, 0, "abcdefgh", 8},
+      {"at the end", 10, 4, 1, 0, "abcdefgh", 10},
+      {"past the end", 12, 1, 4, 0, "abcdefgh", 12},
+      {"bytes up to the end", 7, 1, 8, 3, "789defgh", 10},
+  };
+  const SAHooks* hooks = dbfHooks();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SAFile file = hooks->FOpen((folder_ + "\\DATA.BIN").c_str(), "rb");
+    ASSERT_NE(nullptr, file);
+    char buffer[] = "abcdefgh";
+    ASSERT_EQ(0u, hooks->FSeek(file, c.at, SEEK_SET));
+    EXPECT_EQ(c.items, hooks->FRead(buffer, c.size, c.count, file));
+    EXPECT_EQ(c.buffer, std::string(buffer, 8));
+    EXPECT_EQ(c.position, hooks->FTell(file));
+    EXPECT_EQ(0, hooks->FClose(file));
+  }
+}
+
 std::string gRecordedError;
 void recordError(const char* message) { gRecordedError += message; }
 
