@@ -9,12 +9,24 @@ namespace glossmere {
 
 NameConverter::NameConverter(std::shared_ptr<const SharedData> data) : data_(std::move(data)) {}
 
+// The steps of a record convert one name several times (pinyin, English, jyutping): the same
+// source as the last call keeps its decoded text, script form, segmentation and Cantonese readings.
 void NameConverter::prepare(const char* source) {
-  source_ = data_->gbk->decode(source, std::strlen(source));
-  text_ = source_;
-  for (char32_t& c : text_) {
-    if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + 0x21;  // full-width ASCII
-    if (c == 0x3000) c = ' ';
+  const size_t length = std::strlen(source);
+  if (!analysed_ || lastSource_.compare(0, std::string::npos, source, length) != 0) {
+    analysed_ = false;
+    source_ = data_->gbk->decode(source, length);
+    text_ = source_;
+    for (char32_t& c : text_) {
+      if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + 0x21;  // full-width ASCII
+      if (c == 0x3000) c = ' ';
+    }
+    scriptSource_.clear();
+    textSimplified_ = false;
+    segmented_ = false;
+    jyutpingKnown_ = false;
+    lastSource_.assign(source, length);
+    analysed_ = true;
   }
   pinyin_.assign(text_.size(), nullptr);
   jyutpingRead_ = false;
@@ -28,8 +40,11 @@ void NameConverter::prepare(const char* source) {
 // reading are still passed on from the source; scriptSource_ keeps the name as written for the
 // Cantonese readings and the established forms that exist only in traditional.
 void NameConverter::normaliseScript() {
-  scriptSource_.clear();
-  if (!data_->hasTraditional(text_)) return;
+  if (textSimplified_) return;
+  if (!data_->hasTraditional(text_)) {
+    textSimplified_ = true;
+    return;
+  }
   // Character by character where every character has one simplified form; OpenCC's phrases
   // where a character's form depends on its neighbours (後 and 乾 are also simplified characters)
   // or a place-name correction may apply.
@@ -44,9 +59,29 @@ void NameConverter::normaliseScript() {
   }
   scriptSource_ = text_;
   text_ = simplified;
+  segmented_ = false;
+  textSimplified_ = true;
+}
+
+// Segmentation reads the name as written: a simplified text of an earlier call goes back.
+void NameConverter::restoreScript() {
+  textSimplified_ = false;
+  if (scriptSource_.empty()) return;
+  text_ = scriptSource_;
+  scriptSource_.clear();
+  segmented_ = false;
 }
 
 void NameConverter::readPinyin() {
+  const Lexicon& lex = *data_->lexicon;
+  if (!segmented_) segmentText();
+  for (size_t k = 0; k < text_.size(); ++k) {
+    pinyin_[k] = syllableIds_[k] == kNoSyllable ? nullptr : lex.syllable(syllableIds_[k]);
+  }
+  pinyinRead_ = true;
+}
+
+void NameConverter::segmentText() {
   syllableIds_.clear();
   wordStarts_.clear();
   const Lexicon& lex = *data_->lexicon;
@@ -62,15 +97,13 @@ void NameConverter::readPinyin() {
     segment(lex, text_.data() + i, j - i, &scratch_, &syllableIds_, &wordStarts_);
     i = j;
   }
-  for (size_t k = 0; k < text_.size(); ++k) {
-    pinyin_[k] = syllableIds_[k] == kNoSyllable ? nullptr : lex.syllable(syllableIds_[k]);
-  }
-  pinyinRead_ = true;
+  segmented_ = true;
 }
 
 void NameConverter::readJyutping() {
   if (jyutpingRead_) return;
   jyutpingRead_ = true;
+  if (jyutpingKnown_) return;  // the readings of the same source, read by an earlier call
   jyutpingStore_.clear();
   if (data_->cantonese != nullptr) jyutpingStore_ = data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_);
   jyutpingStore_.resize(text_.size());
@@ -78,9 +111,11 @@ void NameConverter::readJyutping() {
   for (size_t k = 0; k < text_.size(); ++k) {
     if (!jyutpingStore_[k].empty()) jyutping_[k] = jyutpingStore_[k].c_str();
   }
+  jyutpingKnown_ = true;
 }
 
 int NameConverter::segmentWords() {
+  restoreScript();
   readPinyin();
   std::u32string out;
   for (size_t k = 0; k < source_.size(); ++k) {

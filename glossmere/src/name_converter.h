@@ -49,7 +49,9 @@ class NameConverter {
   // name_converter.cc: reading the source, dispatch, results.
   void prepare(const char* source);
   void normaliseScript();
+  void restoreScript();
   void readPinyin();
+  void segmentText();
   void readJyutping();
   int segmentWords();
   int convertScript(const std::string& config);
@@ -122,7 +124,13 @@ class NameConverter {
   std::vector<std::string> jyutpingStore_;
   std::vector<const char*> jyutping_;  // per character, null when unknown
   bool jyutpingRead_ = false;
-  bool pinyinRead_ = false;  // syllableIds_ and wordStarts_ belong to the current text
+  bool pinyinRead_ = false;  // pinyin_ holds the readings of the current text
+  // What the text of the last source (lastSource_) already went through, for the next call on it.
+  std::string lastSource_;
+  bool analysed_ = false;        // lastSource_ is the source that source_ and text_ come from
+  bool textSimplified_ = false;  // text_ is made simplified (normaliseScript ran)
+  bool segmented_ = false;       // syllableIds_ and wordStarts_ belong to text_
+  bool jyutpingKnown_ = false;   // jyutpingStore_ and jyutping_ belong to the source
   std::vector<Part> parts_;
   SegmentScratch scratch_;
   std::u32string out_;

@@ -1,5 +1,5 @@
 // The library boundary: loading and unloading with shared, reference-counted data, the result
-// pointer on every path, and parallel use of distinct handles.
+// pointer on every path, conversions in a row on one handle, and parallel use of distinct handles.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -105,6 +105,46 @@ TEST(TranslateTest, ResultStaysUntilTheNextCallOnTheSameHandle) {
   EXPECT_EQ("People's Hospital", std::string(rb));
   GMUnloadGlossmere(&a);
   GMUnloadGlossmere(&b);
+}
+
+// The steps of a record convert one name by several modes in a row, and a handle keeps what it
+// read off the last name for the next call: each conversion must still give what it gives on a
+// handle of its own. The names take the paths that leave something behind: traditional text read
+// as simplified (and segmented as written), readings a term or a name rewrites (恒山, 三都), the
+// Cantonese readings, full-width letters and an ideographic space.
+TEST(TranslateTest, ModesInARowGiveWhatEachGivesAlone) {
+  const char* names[] = {"深圳灣公園", "乾安縣後街", "恒山", "三都水族自治县", "中国工商银行ＡＴＭ", "北京　大学",
+                         "呼和浩特市", "西湖公园", "广州大道中", "沙涌村"};
+  const int modes[] = {0x40601, 0x4065A, 0x40604, 0x800000, 0x4065E, 0x406D8, 0x40684, 0x10000000,
+                       0x601,   0x42405, 0x6065A, 0x20000000, 0x40701, 0x4075A};
+  const char* kinds[] = {"", "road"};
+  void* keep = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());  // keeps the data loaded
+  ASSERT_NE(nullptr, keep);
+  auto alone = [](const std::string& name, int mode, const std::string& kind) {
+    void* h = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+    Converted c = convertName(h, name, mode, kind);
+    GMUnloadGlossmere(&h);
+    return c;
+  };
+  void* forward = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+  void* backward = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+  const int count = static_cast<int>(sizeof modes / sizeof modes[0]);
+  for (const char* name : names) {
+    for (const char* kind : kinds) {
+      for (int k = 0; k < count; ++k) {
+        const Converted want = alone(name, modes[k], kind);
+        const Converted f = convertName(forward, name, modes[k], kind);
+        EXPECT_EQ(want.text, f.text) << name << " mode " << std::hex << modes[k] << " after the modes before it";
+        EXPECT_EQ(want.status, f.status) << name << " mode " << std::hex << modes[k];
+        const int back = modes[count - 1 - k];
+        const Converted b = convertName(backward, name, back, kind);
+        EXPECT_EQ(alone(name, back, kind).text, b.text) << name << " mode " << std::hex << back << " after the modes after it";
+      }
+    }
+  }
+  GMUnloadGlossmere(&forward);
+  GMUnloadGlossmere(&backward);
+  GMUnloadGlossmere(&keep);
 }
 
 TEST(TranslateTest, DistinctHandlesConvertInParallel) {
