@@ -125,6 +125,7 @@ struct Score {
 };
 
 void print(const Score& s, const char* target, double atLeast) {
+  if (s.total == 0) return;  // a hand-written set without names of this category
   std::printf("%-62s %7.2f %%  (%d of %d)  target %-8s %s\n", s.name, s.percent(), s.ok, s.total, target,
               atLeast < 0 ? "-" : (s.percent() >= atLeast ? "MET" : "MISSED"));
 }
@@ -611,7 +612,7 @@ int main(int argc, char** argv) {
     print(set->scores.at("poi"), ">= 95 %", 95);
     print(set->withKind, ">= 95 %", 95);
     print(set->scores.at("hkmo"), "-", -1);
-    if (set->scores.at("mainland").total > 0) print(set->scores.at("mainland"), "-", -1);
+    print(set->scores.at("mainland"), "-", -1);
   }
   print(tradPinyin, ">= 98 %", 98);
   print(tradEnglish, ">= 98 %", 98);
