@@ -4,10 +4,7 @@
 # folder of its own (build-asan/, build-tsan/ beside build/, or under TESSALINE_SANITIZER_DIR).
 # Any sanitizer report fails the script: it ends the process that made it with a failing
 # status, the test program or a host that a test starts; each report also goes to a log file,
-# and a log left behind fails the run even when the test that caused it passed. The tests that
-# preload the write-fault library into the host run without log files: a runtime with a log
-# path creates the log's folders as it starts, through that library's mkdir, before anything is
-# set up, and the host crashes or hangs.
+# and a log left behind fails the run even when the test that caused it passed.
 #   scripts/test-sanitizers.sh [asan|tsan]...   (both when none is named)
 set -euo pipefail
 
@@ -30,26 +27,21 @@ configure_with() {
     -DCMAKE_MODULE_LINKER_FLAGS="$flags" -DTESSALINE_BUILD_BENCH=OFF "$@" >/dev/null
 }
 
-preloading_tests='^WriteFaultsTest\.'
-
 # Runs ctest in $1 on the tests matching $2 (a regular expression) with the sanitizer options
-# that follow (NAME=OPTIONS each): first all but the preloading tests, with report logs in
-# $1/sanitizer-logs, then the preloading ones without. Fails on a failed test or on any log.
+# that follow (NAME=OPTIONS each), report logs in $1/sanitizer-logs. Fails on a failed test or
+# on any log.
 run_checked() {
   local build="$1" tests="$2"
   shift 2
-  local logs="$build/sanitizer-logs" status=0 with_logs=() plain=()
+  local logs="$build/sanitizer-logs" status=0 settings=()
   for setting in "$@"; do
     local name="${setting%%=*}"
-    with_logs+=("$setting:log_path=$logs/${name%_OPTIONS}:log_exe_name=1")
-    plain+=("$setting")
+    settings+=("$setting:log_path=$logs/${name%_OPTIONS}:log_exe_name=1")
   done
   rm -rf "$logs"
   mkdir -p "$logs"
-  env "${with_logs[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
-    -R "$tests" -E "$preloading_tests" || status=1
-  env "${plain[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" \
-    -R "$preloading_tests" || status=1
+  env "${settings[@]}" ctest --test-dir "$build" --output-on-failure -j "$jobs" -R "$tests" ||
+    status=1
   for log in "$logs"/*; do
     [ -e "$log" ] || continue
     echo "---- sanitizer report: $log" >&2

@@ -69,7 +69,7 @@ configure_and_build() {  # toolchain build-folder [cmake options...]
   local toolchain="$1" build="$2"
   shift 2
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/$toolchain" \
-        -DTESSALINE_BUILD_BENCH=OFF -DGLOSSMERE_PREBUILT_DICTS="$dicts" -DGLOSSMERE_LINUX_RUN_RECORD="$record" \
+        -DTESSALINE_BUILD_BENCH=OFF -DTESSALINE_BUILD_CONVERTER=ON -DGLOSSMERE_PREBUILT_DICTS="$dicts" -DGLOSSMERE_LINUX_RUN_RECORD="$record" \
         "${launcher[@]}" "$@" >/dev/null
   cmake --build "$build" -j "$jobs"
 }

@@ -36,6 +36,67 @@ struct CantoneseReadings::Tables {
   static constexpr uint32_t kDirectChars = 0x10000;
   std::vector<int32_t> directChar;
 
+  // The words by their first two characters: an open-addressed table from
+  // (first << 32 | second) to the range of `words` that starts with them (key 0: empty), so
+  // that the most frequent search, for the second character of a word, is one probe.
+  struct PairRange {
+    uint64_t key = 0;
+    uint32_t lo = 0;
+    uint32_t hi = 0;
+  };
+  std::vector<PairRange> pairs;
+  uint32_t pairShift = 64;
+
+  static uint64_t pairKey(uint32_t first, uint32_t second) {
+    return (static_cast<uint64_t>(first) << 32) | second;
+  }
+  size_t pairSlot(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> pairShift); }
+
+  // The range of words starting with first, second; empty when there is none.
+  const PairRange* findPair(uint32_t first, uint32_t second) const {
+    const uint64_t key = pairKey(first, second);
+    const size_t mask = pairs.size() - 1;
+    for (size_t slot = pairSlot(key);; slot = (slot + 1) & mask) {
+      const PairRange& p = pairs[slot];
+      if (p.key == key) return &p;
+      if (p.key == 0) return nullptr;
+    }
+  }
+
+  // Fills `pairs` from the sorted words. False when a pair's words are not together.
+  bool buildPairs() {
+    size_t groups = 0;
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (i == 0 || keyPool[words[i].offset] != keyPool[words[i - 1].offset] ||
+          keyPool[words[i].offset + 1] != keyPool[words[i - 1].offset + 1]) {
+        ++groups;
+      }
+    }
+    size_t size = 2;
+    pairShift = 63;
+    while (size < 2 * groups + 2) {
+      size *= 2;
+      --pairShift;
+    }
+    pairs.assign(size, PairRange{});
+    for (size_t i = 0; i < words.size();) {
+      const uint32_t first = keyPool[words[i].offset];
+      const uint32_t second = keyPool[words[i].offset + 1];
+      size_t j = i + 1;
+      while (j < words.size() && keyPool[words[j].offset] == first && keyPool[words[j].offset + 1] == second) ++j;
+      const uint64_t key = pairKey(first, second);
+      if (key == 0) return false;
+      size_t slot = pairSlot(key);
+      while (pairs[slot].key != 0) {
+        if (pairs[slot].key == key) return false;  // the same two characters further on: not sorted
+        slot = (slot + 1) & (size - 1);
+      }
+      pairs[slot] = PairRange{key, static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+      i = j;
+    }
+    return true;
+  }
+
   // The index of `c` in `chars`, or -1.
   int64_t findChar(char32_t c) const {
     if (static_cast<uint32_t>(c) < kDirectChars && !directChar.empty()) return directChar[c];
@@ -176,6 +237,7 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
       t.endWord[c] = static_cast<uint32_t>(j);
       i = j;
     }
+    if (!t.buildPairs()) return nullptr;
     return std::unique_ptr<const CantoneseReadings>(new CantoneseReadings(std::move(tables)));
   } catch (...) {
     return nullptr;
@@ -211,16 +273,24 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
     for (size_t len = 2; len <= t.maxWordLength && i + len <= n && lo < hi; ++len) {
       const uint32_t c = text[i + len - 1];
       const size_t k = len - 1;
-      // Within [lo, hi) all keys share the first k characters; keys of length k sort first.
-      auto charOf = [&](const WordEntry& w) -> int64_t {
-        return w.length > k ? static_cast<int64_t>(t.keyPool[w.offset + k]) : -1;
-      };
-      auto first = std::partition_point(t.words.begin() + lo, t.words.begin() + hi,
-                                        [&](const WordEntry& w) { return charOf(w) < c; });
-      auto last = std::partition_point(first, t.words.begin() + hi,
-                                       [&](const WordEntry& w) { return charOf(w) <= c; });
-      lo = first - t.words.begin();
-      hi = last - t.words.begin();
+      if (len == 2) {
+        // Every word has two characters or more, so the words of the range whose second
+        // character is c are those of the pair.
+        const Tables::PairRange* pair = t.findPair(static_cast<uint32_t>(text[i]), c);
+        lo = pair != nullptr ? pair->lo : 0;
+        hi = pair != nullptr ? pair->hi : 0;
+      } else {
+        // Within [lo, hi) all keys share the first k characters; keys of length k sort first.
+        auto charOf = [&](const WordEntry& w) -> int64_t {
+          return w.length > k ? static_cast<int64_t>(t.keyPool[w.offset + k]) : -1;
+        };
+        auto first = std::partition_point(t.words.begin() + lo, t.words.begin() + hi,
+                                          [&](const WordEntry& w) { return charOf(w) < c; });
+        auto last = std::partition_point(first, t.words.begin() + hi,
+                                         [&](const WordEntry& w) { return charOf(w) <= c; });
+        lo = first - t.words.begin();
+        hi = last - t.words.begin();
+      }
       if (lo < hi && t.words[lo].length == len) {
         const size_t j = i + len;
         const double score = best[i].score + t.wordScore[lo];

@@ -71,6 +71,13 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
     lex->taggedSlots_[i] = slot == 0 ? 0 : (static_cast<uint64_t>(hashes[slot - 1]) << 32) | slot;
   }
   if (!anyEmpty) return nullptr;
+  lex->characters_.assign(kDirectCharacters, 0);
+  for (uint32_t i = 0; i < h->entryCount; ++i) {
+    const LexiconEntry& e = lex->entries_[i];
+    const uint32_t c = static_cast<uint32_t>(lex->keys_[e.keyStart]);
+    // Keys are distinct, so each character has at most one entry of its own.
+    if (e.keyLength == 1 && c < kDirectCharacters) lex->characters_[c] = i + 1;
+  }
   return std::unique_ptr<const Lexicon>(lex.release());
 }
 

@@ -26,6 +26,11 @@ class Lexicon {
   // The same, with `hash` the key's lexiconHash (which lexiconHashAppend extends one code point
   // at a time, so that the prefixes of a text are looked up without hashing each again).
   const LexiconEntry* find(const char32_t* key, uint32_t length, uint32_t hash) const {
+    // Single characters, the first lookup at every position of a text, by a direct index.
+    if (length == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
+      const uint32_t entry = characters_[key[0]];
+      return entry == 0 ? nullptr : &entries_[entry - 1];
+    }
     const uint32_t mask = header_->slotCount - 1;
     for (uint32_t h = hash & mask;; h = (h + 1) & mask) {
       // A slot holds its entry's full hash beside the entry, so that most entries that cannot
@@ -63,6 +68,9 @@ class Lexicon {
   const uint16_t* readings_ = nullptr;
   // The file's hash slots, each widened at load to (the entry's key hash << 32) | (index + 1).
   std::vector<uint64_t> taggedSlots_;
+  // Entry index + 1 of the one-character key of every code point below kDirectCharacters, 0 for none.
+  static constexpr uint32_t kDirectCharacters = 0x10000;
+  std::vector<uint32_t> characters_;
 };
 
 }  // namespace glossmere

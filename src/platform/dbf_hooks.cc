@@ -240,12 +240,22 @@ SAFile openFile(const char* filename, const char* access, UserData...) {
   return reinterpret_cast<SAFile>(file);
 }
 
-// Like fread: the number of whole items read; the position moves by the bytes read.
+// Like fread, but an item the file holds only part of is not read at all: the number of whole
+// items read; the position moves by their bytes. shapelib reads a record as one item into its
+// record buffer and, when the read fails, still takes the buffer for the record it held
+// before; the part of a record cut off at the end of the file would be written back into that
+// record with its next change.
 SAOffset readFile(void* p, SAOffset size, SAOffset count, SAFile handle) {
   TableFile* file = asFile(handle);
   if (size == 0 || count == 0) return 0;
   if (count > static_cast<SAOffset>(-1) / size) return 0;
-  const std::size_t wanted = static_cast<std::size_t>(size * count);
+  const std::int64_t left = file->size - file->position;
+  if (left <= 0) return 0;
+  std::size_t wanted = static_cast<std::size_t>(size * count);
+  if (static_cast<std::uint64_t>(left) < wanted) {
+    wanted = static_cast<std::size_t>(left) / static_cast<std::size_t>(size) *
+             static_cast<std::size_t>(size);
+  }
   char* out = static_cast<char*>(p);
   std::size_t copied = 0;
   while (copied < wanted) {

@@ -1,7 +1,6 @@
-// File attributes, folder creation and folder search on Windows, through the W API.
+// File attributes and folder creation on Windows, through the W API.
 #include <windows.h>
 
-#include "platform/name_match.h"
 #include "platform/platform.h"
 #include "platform/wide_text_windows.h"
 
@@ -36,35 +35,6 @@ bool fileIdentity(const std::string& path, FileIdentity* identity) {
 
 bool createDirectory(const std::string& path) {
   return !path.empty() && CreateDirectoryW(toWidePath(path).c_str(), nullptr) != 0;
-}
-
-int searchFolder(const std::string& folder, const std::string& extension,
-                 std::vector<DirectoryEntry>* entries) {
-  if (folder.empty()) return -1;
-  std::wstring pattern = toWidePath(folder);
-  if (pattern.back() != L'\\') pattern += L'\\';
-  pattern += L'*';
-  WIN32_FIND_DATAW found;
-  HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) {
-    // An existing empty folder still has "." and ".."; only a missing or unreadable one
-    // ends here, except a drive root, which has neither.
-    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
-  }
-  int count = 0;
-  do {
-    const std::wstring wideName = found.cFileName;
-    if (wideName == L"." || wideName == L"..") continue;
-    const std::string name = fromWide(wideName);
-    if (!hasExtension(name, extension)) continue;
-    DirectoryEntry entry;
-    entry.name = name;
-    entry.isDirectory = (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
-    entries->push_back(entry);
-    ++count;
-  } while (FindNextFileW(search, &found) != 0);
-  FindClose(search);
-  return count;
 }
 
 }  // namespace platform

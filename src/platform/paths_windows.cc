@@ -2,24 +2,16 @@
 // separator; the narrow native form is UTF-8.
 #include <windows.h>
 
-#include "text/gbk_text.h"
 #include "gbk_codec.h"
 #include "platform/platform.h"
+#include "platform/separators.h"
 #include "platform/wide_text_windows.h"
 
 namespace tessaline {
 namespace platform {
 
 std::wstring toWidePath(const std::string& path) {
-  std::string separated = path;
-  for (std::size_t i = 0; i < separated.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(separated[i]))) {
-      ++i;  // the second byte may be 0x5C (淺 is 9C 5C) and is no separator
-    } else if (separated[i] == '/') {
-      separated[i] = '\\';
-    }
-  }
-  const std::u16string units = gbk::toUtf16(separated);
+  const std::u16string units = gbk::toUtf16(withSeparators(path, '\\'));
   return std::wstring(units.begin(), units.end());
 }
 
@@ -27,44 +19,9 @@ std::string fromWide(const std::wstring& wide) {
   return gbk::fromUtf16(std::u16string(wide.begin(), wide.end()));
 }
 
-std::string wideToUtf8(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  if (size <= 0) return std::string();
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], size,
-                      nullptr, nullptr);
-  return out;
-}
-
-std::wstring utf8ToWide(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  if (size <= 0) return std::wstring();
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], size);
-  return out;
-}
-
 // The narrow native form is UTF-8 with "\" separators: what the C runtime's wide functions and
 // a UTF-8 terminal take once widened.
 std::string toNativePath(const std::string& path) { return wideToUtf8(toWidePath(path)); }
-
-std::string fromNativePath(const std::string& native) { return utf8ToGbk(native); }
-
-std::size_t lastSeparator(const std::string& path) {
-  std::size_t last = std::string::npos;
-  for (std::size_t i = 0; i < path.size(); ++i) {
-    if (isLeadByte(static_cast<unsigned char>(path[i]))) {
-      ++i;
-    } else if (path[i] == '\\' || path[i] == '/') {
-      last = i;
-    }
-  }
-  return last;
-}
 
 std::string absolutePath(const std::string& path) {
   // "\\server\share", "\folder" and "D:..." are kept as they are.

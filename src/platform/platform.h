@@ -35,7 +35,7 @@ std::string toNativePath(const std::string& path);
 std::string fromNativePath(const std::string& native);
 
 // Position of the last path separator in `path`, or std::string::npos. A separator is a "\"
-// that is not the second byte of a two-byte character; on POSIX a "/" counts too.
+// or "/" that is not the second byte of a two-byte character.
 std::size_t lastSeparator(const std::string& path);
 
 // The absolute form of `path`: unchanged when it is absolute, otherwise the current directory,

@@ -1,7 +1,6 @@
 // The terminal on Windows: arguments from the wide command line, output as UTF-8.
 #include <io.h>
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,11 +22,9 @@ void restoreOutputCodePage() {
 
 std::vector<std::string> programArguments(int, char**) {
   std::vector<std::string> arguments;
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) arguments.push_back(wideToUtf8(wide[i]));
-  LocalFree(wide);
+  for (const std::wstring& argument : wideProgramArguments()) {
+    arguments.push_back(wideToUtf8(argument));
+  }
   return arguments;
 }
 

@@ -31,8 +31,6 @@ int openRegular(const std::string& nativePath, int flags) {
 
 }  // namespace
 
-TextReader::~TextReader() { close(); }
-
 bool TextReader::open(const std::string& path) {
   close();
   const int fd = openRegular(toNativePath(path), O_RDONLY);
@@ -61,15 +59,6 @@ bool TextReader::readLine(std::string* line) {
   std::free(buffer);
   return true;
 }
-
-void TextReader::close() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-}
-
-TextAppender::~TextAppender() { close(); }
 
 int TextAppender::create(const std::string& path) {
   close();

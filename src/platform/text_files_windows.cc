@@ -12,8 +12,6 @@
 namespace tessaline {
 namespace platform {
 
-TextReader::~TextReader() { close(); }
-
 bool TextReader::open(const std::string& path) {
   close();
   file_ = _wfopen(toWidePath(path).c_str(), L"rb");
@@ -37,15 +35,6 @@ bool TextReader::readLine(std::string* line) {
   if (c == '\n' && !line->empty() && line->back() == '\r') line->pop_back();
   return true;
 }
-
-void TextReader::close() {
-  if (file_ != nullptr) {
-    std::fclose(file_);
-    file_ = nullptr;
-  }
-}
-
-TextAppender::~TextAppender() { close(); }
 
 int TextAppender::create(const std::string& path) {
   close();

@@ -1,5 +1,5 @@
-// Whole-folder listing, file sizes, nested folder creation and file copies on POSIX, for the
-// host's tools (preview, backup, job splitting).
+// Whole-folder listing (which the folder search sifts), file sizes, nested folder creation and
+// file copies on POSIX, for the host's tools (preview, backup, job splitting).
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -24,9 +24,15 @@ int listFolder(const std::string& folder, std::vector<DirectoryEntry>* entries) 
     if (std::strcmp(entry->d_name, ".") == 0 || std::strcmp(entry->d_name, "..") == 0) continue;
     DirectoryEntry found;
     found.name = fromNativePath(entry->d_name);
-    struct stat st;
-    const std::string full = nativeFolder + "/" + entry->d_name;
-    found.isDirectory = stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (entry->d_type == DT_DIR) {
+      found.isDirectory = true;
+    } else if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK) {
+      // A link counts as what it points to, as it does when it is opened; a dangling link is
+      // listed as a file.
+      struct stat st;
+      const std::string full = nativeFolder + "/" + entry->d_name;
+      found.isDirectory = stat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    }
     entries->push_back(found);
     ++count;
   }

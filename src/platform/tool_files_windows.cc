@@ -1,5 +1,6 @@
-// Whole-folder listing, file sizes, nested folder creation and file copies on Windows, for the
-// host's tools (preview, backup, job splitting), through the W API.
+// Whole-folder listing (which the folder search sifts), file sizes, nested folder creation and
+// file copies on Windows, for the host's tools (preview, backup, job splitting), through the W
+// API.
 #include <windows.h>
 
 #include "platform/platform.h"
@@ -15,7 +16,11 @@ int listFolder(const std::string& folder, std::vector<DirectoryEntry>* entries) 
   pattern += L'*';
   WIN32_FIND_DATAW found;
   HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
+  if (search == INVALID_HANDLE_VALUE) {
+    // An existing empty folder still has "." and ".."; only a missing or unreadable one
+    // ends here, except a drive root, which has neither.
+    return GetLastError() == ERROR_FILE_NOT_FOUND ? 0 : -1;
+  }
   int count = 0;
   do {
     const std::wstring name = found.cFileName;

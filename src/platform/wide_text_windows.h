@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/utf16_windows.h"
+
 namespace tessaline {
 namespace platform {
 
@@ -14,10 +16,6 @@ std::wstring toWidePath(const std::string& path);
 
 // The system form (GBK) of a name or path the W API returned.
 std::string fromWide(const std::wstring& wide);
-
-// UTF-16 to UTF-8 and back, for the terminal and the command line.
-std::string wideToUtf8(const std::wstring& wide);
-std::wstring utf8ToWide(const std::string& utf8);
 
 }  // namespace platform
 }  // namespace tessaline

@@ -1,48 +1,20 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-#include <shellapi.h>
 
 #include <cstdio>
 
 #include "fakes/fake_os.h"
 #include "gbk_codec.h"
+#include "platform/utf16_windows.h"
 
 namespace tessaline {
 namespace fake {
-namespace {
-
-std::wstring widen(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], size);
-  return out;
-}
-
-std::string narrow(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], size, nullptr, nullptr);
-  }
-  return out;
-}
-
-}  // namespace
-
 std::vector<std::string> programArguments(int, char**) {
   std::vector<std::string> arguments;
-  int count = 0;
-  LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return arguments;
-  for (int i = 1; i < count; ++i) {
-    const std::wstring argument = wide[i];
+  for (const std::wstring& argument : platform::wideProgramArguments()) {
     arguments.push_back(gbk::fromUtf16(std::u16string(argument.begin(), argument.end())));
   }
-  LocalFree(wide);
   return arguments;
 }
 
@@ -69,13 +41,14 @@ std::string ownFolder() {
   const DWORD length = GetModuleFileNameW(nullptr, path, 32768);
   if (length == 0 || length >= 32768) return ".";
   std::wstring exe(path, length);
-  return narrow(exe.substr(0, exe.find_last_of(L"\\/")));
+  return platform::wideToUtf8(exe.substr(0, exe.find_last_of(L"\\/")));
 }
 
 std::string pluginFileName() { return "Tessaline.dll"; }
 
 void* loadLibrary(const std::string& path, std::string* error) {
-  HMODULE library = LoadLibraryExW(widen(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+  HMODULE library =
+      LoadLibraryExW(platform::utf8ToWide(path).c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
   if (library == nullptr) *error = "LoadLibraryExW error " + std::to_string(GetLastError());
   return library;
 }
@@ -87,7 +60,7 @@ void* librarySymbol(void* library, const char* name) {
 void unloadLibrary(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
 
 bool readNativeFile(const std::string& path, std::string* bytes) {
-  std::FILE* file = _wfopen(widen(path).c_str(), L"rb");
+  std::FILE* file = _wfopen(platform::utf8ToWide(path).c_str(), L"rb");
   if (file == nullptr) return false;
   bytes->clear();
   char buffer[4096];
@@ -98,8 +71,9 @@ bool readNativeFile(const std::string& path, std::string* bytes) {
 }
 
 void appendNativeFile(const std::string& path, const std::string& line) {
-  HANDLE file = CreateFileW(widen(path).c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                            nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  HANDLE file = CreateFileW(platform::utf8ToWide(path).c_str(), FILE_APPEND_DATA,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return;
   DWORD written = 0;
   WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);

@@ -33,6 +33,20 @@ TEST(DataFileTest, GbkPathsReachTheDisk) {
   EXPECT_EQ("", bytes);
 }
 
+// Reads `path` into words of type Word and expects `content`, zero-padded to whole words.
+template <typename Word>
+void expectImage(const std::string& path, const std::string& content) {
+  SCOPED_TRACE(sizeof(Word));
+  std::vector<Word> words(3, 7);
+  uint64_t size = 99;
+  ASSERT_EQ(0, readDataFile(path, &words, &size));
+  EXPECT_EQ(content.size(), size);
+  ASSERT_EQ((content.size() + sizeof(Word) - 1) / sizeof(Word), words.size());
+  const unsigned char* bytes = reinterpret_cast<const unsigned char*>(words.data());
+  EXPECT_EQ(0, std::memcmp(bytes, content.data(), content.size()));
+  for (size_t k = content.size(); k < words.size() * sizeof(Word); ++k) EXPECT_EQ(0, bytes[k]);
+}
+
 TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
   constexpr size_t kPiece = 1 << 18;  // the helper reads in pieces of this size
   const size_t sizes[] = {0, 1, 5, 8, kPiece - 1, kPiece, kPiece + 3, 3 * kPiece + 1};
@@ -43,21 +57,8 @@ TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
     TempDir dir;
     const std::string path = dir.write("image.bin", content);
 
-    std::vector<uint32_t> words32(3, 7);
-    uint64_t size32 = 99;
-    ASSERT_EQ(0, readDataFile(path, &words32, &size32));
-    EXPECT_EQ(size, size32);
-    ASSERT_EQ((size + 3) / 4, words32.size());
-    EXPECT_EQ(0, std::memcmp(words32.data(), content.data(), size));
-    for (size_t k = size; k < words32.size() * 4; ++k) EXPECT_EQ(0, reinterpret_cast<unsigned char*>(words32.data())[k]);
-
-    std::vector<uint64_t> words64;
-    uint64_t size64 = 0;
-    ASSERT_EQ(0, readDataFile(path, &words64, &size64));
-    EXPECT_EQ(size, size64);
-    ASSERT_EQ((size + 7) / 8, words64.size());
-    EXPECT_EQ(0, std::memcmp(words64.data(), content.data(), size));
-    for (size_t k = size; k < words64.size() * 8; ++k) EXPECT_EQ(0, reinterpret_cast<unsigned char*>(words64.data())[k]);
+    expectImage<uint32_t>(path, content);
+    expectImage<uint64_t>(path, content);
   }
   std::vector<uint32_t> words(2, 1);
   uint64_t size = 5;

@@ -162,6 +162,50 @@ TEST_F(DbfHooksTest, SeekAndRead) {
   EXPECT_DOUBLE_EQ(12.5, hooks->Atof("12.5"));
 }
 
+TEST_F(DbfHooksTest, ARecordCutOffByTheEndOfTheFileIsNotRead) {
+  tmp_.write(std::string(kFolderUtf8) + "/data.bin", "0123456789");
+  const SAHooks* hooks = dbfHooks();
+  SAFile file = hooks->FOpen((folder_ + "\\DATA.BIN").c_str(), "rb");
+  ASSERT_NE(nullptr, file);
+  EXPECT_EQ(0u, hooks->FSeek(file, 4, SEEK_SET));
+  char buffer[8] = {'-', '-', '-', '-', '-', '-', '-', '-'};
+  EXPECT_EQ(1u, hooks->FRead(buffer, 4, 2, file));  // six bytes left: one whole item
+  EXPECT_EQ("4567----", std::string(buffer, 8));
+  EXPECT_EQ(8u, hooks->FTell(file));
+  EXPECT_EQ(0u, hooks->FRead(buffer, 4, 1, file));
+  EXPECT_EQ("4567----", std::string(buffer, 8));
+  EXPECT_EQ(0, hooks->FClose(file));
+
+  // Through shapelib: after a failed read of the cut record, a change of the record read
+  // before it writes that record's own bytes back, none of the cut one's.
+  const std::string path = native("poi.dbf");
+  DBFHandle created = DBFCreate(path.c_str());
+  ASSERT_NE(nullptr, created);
+  ASSERT_EQ(0, DBFAddField(created, "NAME", FTString, 10, 0));
+  ASSERT_EQ(1, DBFAddField(created, "KEEP", FTString, 4, 0));
+  const char* const names[] = {"first", "second", "third"};
+  for (int r = 0; r < 3; ++r) {
+    ASSERT_TRUE(DBFWriteStringAttribute(created, r, 0, names[r]));
+    ASSERT_TRUE(DBFWriteStringAttribute(created, r, 1, "k"));
+  }
+  DBFClose(created);
+  const std::string whole = test::readFile(path);
+  const std::size_t recordStart = whole.size() - 1 - 15;  // the third record, before the mark
+  tmp_.write(std::string(kFolderUtf8) + "/poi.dbf", whole.substr(0, recordStart + 8));
+  DBFHandle dbf = openDbf(folder_ + "\\poi.dbf", "rb+");
+  ASSERT_NE(nullptr, dbf);
+  EXPECT_STREQ("second", DBFReadStringAttribute(dbf, 1, 0));
+  EXPECT_EQ(nullptr, DBFReadTuple(dbf, 2));
+  EXPECT_TRUE(DBFWriteStringAttribute(dbf, 1, 1, "new"));
+  DBFClose(dbf);
+  DBFHandle plain = DBFOpen(path.c_str(), "rb");
+  ASSERT_NE(nullptr, plain);
+  EXPECT_STREQ("first", DBFReadStringAttribute(plain, 0, 0));
+  EXPECT_STREQ("second", DBFReadStringAttribute(plain, 1, 0));
+  EXPECT_STREQ("new", DBFReadStringAttribute(plain, 1, 1));
+  DBFClose(plain);
+}
+
 std::string gRecordedError;
 void recordError(const char* message) { gRecordedError += message; }
 

@@ -1,5 +1,5 @@
-// GBK paths at the OS boundary: separators found character by character, GBK to UTF-8, the
-// absolute form of relative paths and the canonical form of existing ones.
+// GBK paths at the POSIX boundary: GBK to UTF-8 with "/" separators, the absolute form of
+// relative paths and the canonical form of existing ones.
 #include <unistd.h>
 
 #include <climits>
@@ -38,31 +38,6 @@ TEST(PathsTest, ToNativePath) {
 TEST(PathsTest, FromNativePath) {
   EXPECT_EQ("/tmp/\xB5\xD8\xCD\xBC\x9C\x5C/a", fromNativePath("/tmp/\xE5\x9C\xB0\xE5\x9B\xBE\xE6\xB7\xBA/a"));
   EXPECT_EQ("/tmp/\xFF" "a", fromNativePath("/tmp/\xFF" "a"));  // not UTF-8: kept
-}
-
-TEST(PathsTest, LastSeparator) {
-  struct Case {
-    const char* name;
-    std::string path;
-    std::size_t position;
-  };
-  const std::size_t npos = std::string::npos;
-  const Case cases[] = {
-      {"backslash", "D:\\maps\\A001", 7},
-      {"trailing backslash", "D:\\maps\\", 7},
-      {"slash counts", "a\\b/c", 3},
-      {"backslash after slash", "a/b\\c", 3},
-      {"9C 5C at the end", "A\\\x9C\x5C", 1},
-      {"81 5C only", "\x81\x5C", npos},
-      {"5C second bytes in a row", "\x9C\x5C\x9C\x5C\x81\x5C", npos},
-      {"separator after 5C second byte", "\x9C\x5C\\x", 2},
-      {"none", "POI", npos},
-      {"empty", "", npos},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.position, lastSeparator(c.path));
-  }
 }
 
 TEST(PathsTest, AbsolutePath) {

@@ -4,30 +4,12 @@
 #include <cstdlib>
 
 #include "gbk_codec.h"
+#include "platform/utf16_windows.h"
 #include "support/os.h"
 
 namespace tessaline {
 namespace test {
 namespace {
-
-std::wstring widen(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), &out[0], size);
-  return out;
-}
-
-std::string narrow(const std::wstring& wide) {
-  if (wide.empty()) return std::string();
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) {
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), &out[0], size, nullptr, nullptr);
-  }
-  return out;
-}
 
 std::wstring slashesToBackslashes(std::wstring path) {
   for (wchar_t& c : path) {
@@ -72,7 +54,7 @@ std::string makeTemporaryFolder() {
                               std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(counter++) + L"-" + std::to_wstring(GetTickCount() % 100000);
     if (CreateDirectoryW(path.c_str(), nullptr) != 0) {
-      std::string native = narrow(path);
+      std::string native = platform::wideToUtf8(path);
       for (char& c : native) {
         if (c == '\\') c = '/';
       }
@@ -84,7 +66,7 @@ std::string makeTemporaryFolder() {
 
 int spawnAndWait(const std::string& program, const std::vector<std::string>& args, bool gbkArguments,
                  int cpus, const std::string& outPath, const std::string& errPath) {
-  const std::wstring wideProgram = slashesToBackslashes(widen(program));
+  const std::wstring wideProgram = slashesToBackslashes(platform::utf8ToWide(program));
   std::wstring line;
   appendQuoted(wideProgram, &line);
   for (const std::string& arg : args) {
@@ -93,12 +75,12 @@ int spawnAndWait(const std::string& program, const std::vector<std::string>& arg
       const std::u16string units = gbk::toUtf16(arg);
       appendQuoted(std::wstring(units.begin(), units.end()), &line);
     } else {
-      appendQuoted(widen(arg), &line);
+      appendQuoted(platform::utf8ToWide(arg), &line);
     }
   }
   HANDLE input = openForChild(L"NUL", false);
-  HANDLE output = openForChild(widen(outPath), true);
-  HANDLE error = openForChild(widen(errPath), true);
+  HANDLE output = openForChild(platform::utf8ToWide(outPath), true);
+  HANDLE error = openForChild(platform::utf8ToWide(errPath), true);
   STARTUPINFOW startup;
   ZeroMemory(&startup, sizeof(startup));
   startup.cb = sizeof(startup);
@@ -135,12 +117,14 @@ int processorsOfThisProcess() {
 }
 
 bool makeDanglingLink(const std::string& target, const std::string& link) {
-  return CreateSymbolicLinkW(slashesToBackslashes(widen(link)).c_str(), slashesToBackslashes(widen(target)).c_str(),
+  const std::wstring wideLink = slashesToBackslashes(platform::utf8ToWide(link));
+  const std::wstring wideTarget = slashesToBackslashes(platform::utf8ToWide(target));
+  return CreateSymbolicLinkW(wideLink.c_str(), wideTarget.c_str(),
                              SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) != 0;
 }
 
 void prependToLibrarySearchPath(const std::string& folder) {
-  std::wstring value = slashesToBackslashes(widen(folder));
+  std::wstring value = slashesToBackslashes(platform::utf8ToWide(folder));
   const DWORD size = GetEnvironmentVariableW(L"PATH", nullptr, 0);
   if (size > 0) {
     std::wstring old(size, L'\0');

@@ -1,5 +1,5 @@
-// Reading a line of bounded length, the same on every OS: the reader's stream is a C stream on
-// each.
+// The parts of the text reader and appender that are the same on every OS: the reader's stream
+// is a C stream on each, and either closes itself.
 #include <cstdio>
 #include <string>
 
@@ -7,6 +7,15 @@
 
 namespace tessaline {
 namespace platform {
+
+TextReader::~TextReader() { close(); }
+
+void TextReader::close() {
+  if (file_ != nullptr) {
+    std::fclose(file_);
+    file_ = nullptr;
+  }
+}
 
 bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) {
   *overlong = false;
@@ -39,6 +48,8 @@ bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) 
   }
   return true;
 }
+
+TextAppender::~TextAppender() { close(); }
 
 }  // namespace platform
 }  // namespace tessaline
