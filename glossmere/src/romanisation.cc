@@ -72,13 +72,15 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
     for (size_t k = p.begin; k < p.end; ++k) {
       // Only a character of its own or in a name's word: in a common word of the language or a
       // word of the fixed readings, the word's reading holds.
-      if (!nameCharacter(k)) continue;
-      if (text_[k] == U'圩') {
-        readDyke(p.begin, k, dyke);
-        continue;
-      }
+      const NameReading* reading = nullptr;
       for (const NameReading& r : kNameReadings) {
-        if (text_[k] == r.character) pinyin_[k] = r.pinyin;
+        if (text_[k] == r.character) reading = &r;
+      }
+      if ((reading == nullptr && text_[k] != U'圩') || !nameCharacter(k)) continue;
+      if (reading != nullptr) {
+        pinyin_[k] = reading->pinyin;
+      } else {
+        readDyke(p.begin, k, dyke);
       }
     }
   }

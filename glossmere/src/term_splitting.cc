@@ -298,6 +298,8 @@ bool NameConverter::endsWordAt(size_t at) const {
 // True when a word of the fixed place readings begins in text[begin..start) and ends inside the
 // term text[start..termEnd), after its first character and before its end.
 bool NameConverter::fixedNameEndsInside(size_t begin, size_t start, size_t termEnd) const {
+  // Such a name is a word of the lexicon: the segmentation has the term start inside a word.
+  if (!pinyinRead_ || wordStarts_[start] != 0) return false;
   constexpr size_t kLongestName = 6;
   for (size_t x = start > begin + kLongestName ? start - kLongestName : begin; x < start; ++x) {
     for (size_t y = start + 1; y < termEnd; ++y) {
