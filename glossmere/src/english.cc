@@ -25,14 +25,12 @@ const std::string* NameConverter::establishedAt(size_t begin, size_t length, Nam
 // too (青衣, 沙田) is the Hong Kong one only where the name says so: converted in the Cantonese-area
 // mode, or before the Hong Kong street term 道 (铜锣湾道 Causeway Bay Road); elsewhere it is a
 // mainland place (青衣街道 Qingyi Subdistrict). Traditional script says nothing: mainland tables
-// are written in it too. The Cantonese-area
-// mode takes only the forms of Hong Kong and Macao: its other specifics stay Cantonese.
+// are written in it too.
 const std::string* NameConverter::establishedPlaceAt(size_t begin, size_t length, const GenericTerm* next,
                                                      NameArea* area) const {
   NameArea a = NameArea::kAnywhere;
   const std::string* known = establishedAt(begin, length, &a);
   if (known == nullptr) return nullptr;
-  if (cantoneseArea_ && a == NameArea::kAnywhere) return nullptr;
   if (a == NameArea::kHongKongMacaoShared && !cantoneseArea_ && (next == nullptr || next->term != U"道")) {
     return nullptr;
   }
@@ -85,6 +83,9 @@ bool NameConverter::establishedSpecific(size_t begin, size_t end, const GenericT
   NameArea area = NameArea::kAnywhere;
   const std::string* known = establishedPlaceAt(begin, end - begin, next, &area);
   if (known == nullptr || (area == NameArea::kAnywhere && data_->glossary.namesFeature(*known))) return false;
+  // The Cantonese-area mode takes only the forms of Hong Kong and Macao here: its other specifics
+  // before a generic stay Cantonese (中山路 Zungsaan Road).
+  if (cantoneseArea_ && area == NameArea::kAnywhere) return false;
   *out = utf8ToU32(*known);
   return true;
 }

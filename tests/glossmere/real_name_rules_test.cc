@@ -177,6 +177,7 @@ TEST_F(RealNameRulesTest, HongKongFormsStayInHongKong) {
       {"青衣", kEnglish, "", "Tsing Yi"},
       {"青衣街道", kCantoneseAreaEnglish, "", "Tsing Yi Subdistrict"},
       {"赤鱲角南路", kCantoneseAreaEnglish, "", "Chek Lap Kok South Road"},
+      {"中国银行北京分行", kCantoneseAreaEnglish, "", "Bank of China Bakging Branch"},  // before an institution as ever
       // A district names its place; a quarter is the place with its direction.
       {"九龍城", kEnglish, "", "Kowloon City"},
       {"沙田", kEnglish, "", "Sha Tin"},
