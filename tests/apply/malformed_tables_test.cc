@@ -239,6 +239,12 @@ const Case kCases[] = {
     // The record cut off at the end is not read, so no line claims a change it never gets.
     {"truncated table with a sound source table", "crafted_data_truncated_midrecord.dbf",
      "crafted_deleted_flags.dbf", "T,S,NAME", "NAME", true, 2, 2},
+    // Counting the records that read whole ends on a read of the one cut off, and the record
+    // before it, the first with a source, is then written: it keeps its own deletion flag and
+    // area, never the cut record's bytes.
+    {"over-counted table cut inside a record, read from its copy",
+     "crafted_overcounted_cut_record.dbf", "crafted_overcounted_cut_record.dbf", "T,S,NAME",
+     "NAME", true, 1, 1},
 };
 
 struct Kind {
