@@ -305,6 +305,10 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr && !poiLike(nextClass) && !p.prefix && poiLike(parts.back().generic->termClass) &&
+        appendBrand(p.begin, p.end, roman, jyutping, out)) {
+      continue;  // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
+    }
     std::u32string known;
     bool isKnown = false;
     if (next != nullptr && poiLike(nextClass)) {

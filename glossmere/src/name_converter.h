@@ -72,6 +72,12 @@ class NameConverter {
   bool splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const;
   void joinOrdinalNumeral(std::vector<Part>* parts) const;
 
+  // branch_names.cc: chain stores and branches.
+  const GenericTerm* branchTermAt(size_t begin, size_t end) const;
+  size_t brandEnd(size_t begin, size_t end) const;
+  bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  static bool isBranchTerm(const GenericTerm* term);
+
   // romanisation.cc.
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   void applyNameReadings(const std::vector<Part>& parts);

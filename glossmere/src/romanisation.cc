@@ -5,6 +5,7 @@
 #include "name_converter.h"
 #include "name_text.h"
 #include "regional_reading.h"
+#include "surname_reading.h"
 #include "syllable.h"
 
 namespace glossmere {
@@ -69,6 +70,8 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
   }
   for (const Part& p : parts) {
     if (p.generic != nullptr || p.end - p.begin < 2) continue;
+    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang).
+    if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
     for (size_t k = p.begin; k < p.end; ++k) {
       // Only a character of its own or in a name's word: in a common word of the language or a
       // word of the fixed readings, the word's reading holds.
@@ -334,6 +337,22 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           // name, and its words stand apart (公用电话 Gongyong Dianhua).
           appendWords(p.begin, p.end, f, jyutping, out);
           continue;
+        }
+        if (p.generic == nullptr && !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass)) {
+          // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
+          // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
+          const size_t brand = brandEnd(p.begin, p.end);
+          if (brand > p.begin) {
+            if (brand - p.begin >= 4) {
+              appendWords(p.begin, brand, f, jyutping, out);
+            } else {
+              appendSeparator(f, out);
+              appendRoman(p.begin, brand, f, jyutping, out);
+            }
+            appendSeparator(f, out);
+            appendRoman(brand, p.end, f, jyutping, out);
+            continue;
+          }
         }
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, f, jyutping, out);

@@ -46,6 +46,11 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   int tailCount = 0;
   size_t e = end;
   size_t maxLength = static_cast<size_t>(-1);
+  if (const GenericTerm* branch = branchTermAt(begin, e)) {
+    // A shop's branch: the branch's own place comes before it (肯德基人民路店: 人民 路 | 店).
+    tail[tailCount++] = {e - branch->term.size(), e, branch};
+    e -= branch->term.size();
+  }
   while (tailCount < kMaxTail) {
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
@@ -90,7 +95,13 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       }
       break;
     }
-    if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
+    const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
+    if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
+        term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
+        (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
+      // Before a branch any place, street or building names it (火车站店, 人民广场店, 万达广场店);
+      // of the one-character terms only a street (丁厂店 is the shop at 丁厂, not a factory).
+    } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
     if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {

@@ -204,6 +204,42 @@ TEST_F(RealNameRulesTest, LocalReadingsOfCharactersOfTheirOwn) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, SurnamesBeforeASettlementWord) {
+  const Case cases[] = {
+      {"解家庄", kPinyin, "", "Xiejiazhuang"},
+      {"查庄村", kPinyin, "", "Zhazhuang Cun"},
+      {"覃屯", kPinyin, "", "Qintun"},
+      {"曾家湾村", kPinyin, "", "Zengjiawan Cun"},
+      // Only at the name's start and before a settlement word: elsewhere the word's reading holds.
+      {"解放村", kPinyin, "", "Jiefang Cun"},
+      {"曾经路", kPinyin, "", "Cengjing Lu"},
+      {"调查村", kPinyin, "", "Diaocha Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
+  const Case cases[] = {
+      // The brand, the branch's own place with its street or building, the branch word.
+      {"麦当劳中山北路店", kPinyin, "", "Maidanglao Zhongshan Beilu Dian"},
+      {"麦当劳中山北路店", kEnglish, "", "McDonald's Zhongshan North Road Branch"},
+      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Square Branch"},
+      {"华润万家超市城东店", kPinyin, "", "Huarunwanjia Chaoshi Chengdong Dian"},
+      {"华润万家超市城东店", kEnglish, "poi", "Huarunwanjia Supermarket Chengdong Branch"},
+      {"大润发滨江分店", kEnglish, "", "RT-Mart Binjiang Branch"},
+      // A bank's and a company's branches: the brand's words stand apart in pinyin.
+      {"中国工商银行解放路支行", kPinyin, "", "Zhongguo Gongshang Yinhang Jiefang Lu Zhihang"},
+      {"中国工商银行解放路支行", kEnglish, "", "Industrial and Commercial Bank of China Jiefang Road Sub-branch"},
+      // A place named after an inn is no shop's branch.
+      {"十里店", kPinyin, "", "Shilidian"},
+      {"长辛店", kEnglish, "", "Changxindian"},
+      {"李家店村", kEnglish, "", "Lijiadian Village"},
+      {"瓦房店市", kPinyin, "", "Wafangdian Shi"},
+      {"书店", kEnglish, "", "Bookstore"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
   const Case cases[] = {
       // The region that a prefix names decides.
