@@ -250,9 +250,10 @@ SAOffset readFile(void* p, SAOffset size, SAOffset count, SAFile handle) {
   if (size == 0 || count == 0) return 0;
   if (count > static_cast<SAOffset>(-1) / size) return 0;
   if (file->position >= file->size) return 0;
-  const SAOffset whole = static_cast<SAOffset>(file->size - file->position) / size;
-  if (count > whole) count = whole;
-  if (count == 0) return 0;
+  // In 64 bits: SAOffset is only 32 bits wide where long is (Windows).
+  const std::uint64_t whole = static_cast<std::uint64_t>(file->size - file->position) / size;
+  if (whole == 0) return 0;
+  if (whole < count) count = static_cast<SAOffset>(whole);
   const std::size_t wanted = static_cast<std::size_t>(size * count);
   char* out = static_cast<char*>(p);
   std::size_t copied = 0;
