@@ -152,7 +152,9 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // At least two characters of a name before the unit, and after it one more, or the generic
   // terms of the name (宣城市经济开发区: 宣城 市 | 经济开发区).
   const size_t after = tailFollows ? 0 : 1;
-  for (size_t k = from + 2; k + after < end; ++k) {
+  // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
+  const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
+  for (size_t k = from + shortest; k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
