@@ -46,7 +46,7 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
 // longest established name at its start, or the longest stretch up to a shop or institution term of
 // two characters or more that ends a word (永辉超市, 中国邮政储蓄银行), leaving a name after it.
 size_t NameConverter::brandEnd(size_t begin, size_t end) const {
-  if (!pinyinRead_) return begin;
+  if (!pinyinRead_ || end - begin < 3) return begin;  // a brand of two characters and a place of one
   const Glossary& g = data_->glossary;
   for (size_t k = end - 1; k >= begin + 2; --k) {
     if (k < wordStarts_.size() && wordStarts_[k] == 0) continue;
