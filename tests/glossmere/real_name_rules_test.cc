@@ -184,6 +184,14 @@ TEST_F(RealNameRulesTest, HongKongFormsStayInHongKong) {
       {"沙田镇", kEnglish, "", "Shatian Town"},
       {"尖沙咀東", kEnglish, "", "Tsim Sha Tsui East"},
       {"河南", kPinyin, "", "Henan"},  // a direction after any other name stays the name's
+      // Names that mainland places bear too are listed in traditional script, or marked shared.
+      {"跑馬地道", kEnglish, "", "Happy Valley Road"},
+      {"藍田", kEnglish, "", "Lam Tin"},
+      {"蓝田县", kEnglish, "", "Lantian County"},
+      {"藍田縣", kEnglish, "", "Lantian County"},
+      {"火炭村", kEnglish, "", "Huotan Village"},
+      {"炮台山", kEnglish, "", "Paotai Mountain"},
+      {"炮臺山", kEnglish, "", "Fortress Hill"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -200,6 +208,10 @@ TEST_F(RealNameRulesTest, LocalReadingsOfCharactersOfTheirOwn) {
       {"单位路", kPinyin, "", "Danwei Lu"},
       // A rare dictionary word with a stray tag is a name: its characters read as names use them.
       {"藏布村", kPinyin, "", "Zangbu Cun"},
+      // 行 is hang in the Shanghai towns that fix it, and only there.
+      {"庙行镇", kPinyin, "", "Miaohang Zhen"},
+      {"宝山区杨行镇", kPinyin, "", "Baoshan Qu Yanghang Zhen"},
+      {"行知路", kPinyin, "", "Xingzhi Lu"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
