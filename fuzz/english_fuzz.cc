@@ -32,10 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tessaline;
   if (size == 0) return 0;
   const unsigned options = data[0];
-  std::string value;
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] != 0) value += static_cast<char>(data[i]);
-  }
+  const std::string value = fuzz::textWithoutZeroBytes(data, size, 1);
   const std::string table = kTables[options % 4];
   const std::int32_t mode = kModes[(options / 4) % (sizeof kModes / sizeof kModes[0])];
 

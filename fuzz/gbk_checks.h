@@ -5,6 +5,7 @@
 #ifndef TESSALINE_FUZZ_GBK_CHECKS_H_
 #define TESSALINE_FUZZ_GBK_CHECKS_H_
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <set>
@@ -21,6 +22,16 @@ namespace fuzz {
 }
 
 // The two-byte characters of `text`, read from its start.
+// The fuzzer's bytes from `from` on as a text, its zero bytes dropped: the system's texts are
+// zero-terminated, so none of them can hold one.
+inline std::string textWithoutZeroBytes(const std::uint8_t* data, std::size_t size, std::size_t from) {
+  std::string text;
+  for (std::size_t i = from; i < size; ++i) {
+    if (data[i] != 0) text += static_cast<char>(data[i]);
+  }
+  return text;
+}
+
 inline std::set<std::string> twoByteCharacters(const std::string& text) {
   std::set<std::string> characters;
   for (std::size_t i = 0; i < text.size();) {

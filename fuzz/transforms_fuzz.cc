@@ -67,10 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace tessaline;
   if (size == 0) return 0;
   const unsigned options = data[0];
-  std::string text;
-  for (std::size_t i = 1; i < size; ++i) {
-    if (data[i] != 0) text += static_cast<char>(data[i]);
-  }
+  const std::string text = fuzz::textWithoutZeroBytes(data, size, 1);
 
   const bool keepOthers = (options & 1) != 0;
   checkTransform(text, [&](std::string* t) { return fullToHalfWidth(t, keepOthers); });

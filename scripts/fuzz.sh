@@ -5,7 +5,8 @@
 # seeds. A crash, a sanitizer report or a broken invariant fails the script; the input that
 # caused it is left in build-fuzz/findings/<target>/ and named in the output.
 #   scripts/fuzz.sh [TARGET...]        (every target when none is named)
-#   FUZZ_SECONDS=300 FUZZ_FORK=6 scripts/fuzz.sh rule_file_fuzz   (longer, in 6 processes)
+#   FUZZ_SECONDS=300 FUZZ_FORK=6 FUZZ_SEED=0 scripts/fuzz.sh rule_file_fuzz   (longer, in 6
+#   processes, from a random seed)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,6 +14,9 @@ build="${TESSALINE_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 jobs="${TESSALINE_JOBS:-$(nproc)}"
 seconds="${FUZZ_SECONDS:-60}"
 fork="${FUZZ_FORK:-0}"
+# The same seed every run, so that a CI run's verdict does not change with the luck of the draw;
+# FUZZ_SEED=0 lets libFuzzer pick one (for the longer runs that look for new inputs).
+seed="${FUZZ_SEED:-1}"
 all=(apply_rule_fuzz rule_file_fuzz job_list_fuzz transforms_fuzz english_fuzz)
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=("${all[@]}")
@@ -44,7 +48,7 @@ for target in "${targets[@]}"; do
   scratch="$build/corpus/$target"
   findings="$build/findings/$target"
   mkdir -p "$scratch" "$findings"
-  options=(-max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048
+  options=(-max_total_time="$seconds" -seed="$seed" -max_len=4096 -timeout=10 -rss_limit_mb=2048
            -artifact_prefix="$findings/" -print_final_stats=1)
   [ "$fork" -eq 0 ] || options+=(-fork="$fork" -ignore_crashes=0)
   echo "== $target: ${seconds}s"

@@ -7,10 +7,34 @@ namespace glossmere {
 
 // The established English of text[begin, begin + length), as it is read or as it is written (the
 // traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
-// GBK); null when there is none.
-const std::string* NameConverter::establishedAt(size_t begin, size_t length) const {
-  const std::string* known = data_->glossary.establishedEnglish(text_.substr(begin, length));
-  if (known == nullptr && !scriptSource_.empty()) known = data_->glossary.establishedEnglish(scriptSource_.substr(begin, length));
+// GBK); null when there is none. *area, when given, gets the area of the row found.
+const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
+  const Glossary& g = data_->glossary;
+  std::u32string key = text_.substr(begin, length);
+  const std::string* known = g.establishedEnglish(key);
+  if (known == nullptr && !scriptSource_.empty()) {
+    key = scriptSource_.substr(begin, length);
+    known = g.establishedEnglish(key);
+  }
+  if (area != nullptr) *area = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
+  return known;
+}
+
+// The established English of the place text[begin, begin + length) inside a longer name (before a
+// generic term, or in a row of names). A Hong Kong or Macao form whose name mainland places bear
+// too (青衣, 沙田) is the Hong Kong one only where the name says so: converted in the Cantonese-area
+// mode, or before the Hong Kong street term 道 (铜锣湾道 Causeway Bay Road); elsewhere it is a
+// mainland place (青衣街道 Qingyi Subdistrict). Traditional script says nothing: mainland tables
+// are written in it too.
+const std::string* NameConverter::establishedPlaceAt(size_t begin, size_t length, const GenericTerm* next,
+                                                     NameArea* area) const {
+  NameArea a = NameArea::kAnywhere;
+  const std::string* known = establishedAt(begin, length, &a);
+  if (known == nullptr) return nullptr;
+  if (a == NameArea::kHongKongMacaoShared && !cantoneseArea_ && (next == nullptr || next->term != U"道")) {
+    return nullptr;
+  }
+  if (area != nullptr) *area = a;
   return known;
 }
 
@@ -18,22 +42,24 @@ const std::string* NameConverter::establishedAt(size_t begin, size_t length) con
 // possibly a name without one (中国银行北京 Bank of China Beijing, 招商银行深圳 China Merchants Bank
 // Shenzhen): each piece the longest established name that starts there. A form that names a
 // natural feature (西湖 West Lake) is the feature's, not its district's or institution's.
-bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman,
-                                        bool jyutping) {
+bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericTerm* next, std::u32string* out,
+                                        const ModeFlags& roman, bool jyutping) {
   const Glossary& g = data_->glossary;
   std::u32string english;
   size_t i = begin;
   while (i < end) {
     const std::string* best = nullptr;
     size_t bestLength = 0;
+    NameArea area = NameArea::kAnywhere;
     for (size_t len = end - i; len >= 2; --len) {
-      best = establishedAt(i, len);
+      best = establishedPlaceAt(i, len, i + len == end ? next : nullptr, &area);
       if (best != nullptr) {
         bestLength = len;
         break;
       }
     }
-    if (best != nullptr && g.namesFeature(*best)) return false;
+    // (A place of Hong Kong or Macao named after a feature is the place: 铜锣湾 Causeway Bay.)
+    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) return false;
     if (best == nullptr) {
       // The rest after at least one established piece: a place name of its own, romanised.
       if (english.empty() || end - i < 2) return false;
@@ -50,11 +76,16 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, std::u32string
 }
 
 // The English of text[begin..end) when it is one established name that is not a natural
-// feature's: 赤鱲角 Chek Lap Kok before any generic (赤鱲角南路 Chek Lap Kok South Road).
-bool NameConverter::establishedSpecific(size_t begin, size_t end, std::u32string* out) const {
+// feature's: 赤鱲角 Chek Lap Kok before any generic (赤鱲角南路 Chek Lap Kok South Road); a place
+// of Hong Kong or Macao is one even when its English names a feature (铜锣湾道 Causeway Bay Road).
+bool NameConverter::establishedSpecific(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const {
   if (end - begin < 2) return false;
-  const std::string* known = establishedAt(begin, end - begin);
-  if (known == nullptr || data_->glossary.namesFeature(*known)) return false;
+  NameArea area = NameArea::kAnywhere;
+  const std::string* known = establishedPlaceAt(begin, end - begin, next, &area);
+  if (known == nullptr || (area == NameArea::kAnywhere && data_->glossary.namesFeature(*known))) return false;
+  // The Cantonese-area mode takes only the forms of Hong Kong and Macao here: its other specifics
+  // before a generic stay Cantonese (中山路 Zungsaan Road).
+  if (cantoneseArea_ && area == NameArea::kAnywhere) return false;
   *out = utf8ToU32(*known);
   return true;
 }
@@ -147,6 +178,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
                            std::u32string* out) {
   const Glossary& g = data_->glossary;
   const bool jyutping = f.cantoneseSpecific;
+  cantoneseArea_ = jyutping;
   ModeFlags roman = f;
   roman.capitals = true;
   roman.grouped = true;
@@ -165,7 +197,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
-    if (const std::string* known = (i > begin || j < end) ? establishedAt(i, j - i) : nullptr) {
+    if (const std::string* known = (i > begin || j < end) ? establishedPlaceAt(i, j - i, nullptr) : nullptr) {
       appendSeparator(f, out);
       *out += utf8ToU32(*known);
       status = kStatusTranslated;
@@ -211,6 +243,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
   roman.capitals = true;
   roman.grouped = true;
   int& status = *statusOut;
+  cantoneseArea_ = jyutping;
   for (size_t idx = from; idx < parts.size(); ++idx) {
     const Part& p = parts[idx];
     if (p.generic != nullptr) {
@@ -272,13 +305,17 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr && !poiLike(nextClass) && !p.prefix && poiLike(parts.back().generic->termClass) &&
+        appendBrand(p.begin, p.end, roman, jyutping, out)) {
+      continue;  // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
+    }
     std::u32string known;
     bool isKnown = false;
     if (next != nullptr && poiLike(nextClass)) {
-      isKnown = numberedSpecific(p.begin, p.end, &known) || establishedSequence(p.begin, p.end, &known, roman, jyutping);
+      isKnown = numberedSpecific(p.begin, p.end, &known) ||
+                establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping);
     } else if (next != nullptr) {
-      // (An established form is a Mandarin one: the Cantonese specific of 0x5E stays Cantonese.)
-      isKnown = (!jyutping && establishedSpecific(p.begin, p.end, &known)) ||
+      isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     }
     appendSeparator(f, out);

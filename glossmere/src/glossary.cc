@@ -57,8 +57,26 @@ void Glossary::load(const std::string& dictFolder) {
     }
   }
   if (readTsv(dictFolder + "/established_names.tsv", &rows) == 0) {
+    std::vector<std::pair<std::u32string, std::string>> districts;
     for (const auto& r : rows) {
-      if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) established_.emplace(utf8ToU32(r[0]), r[1]);
+      if (r.size() < 2 || r[0].empty() || r[1].empty()) continue;
+      const std::u32string name = utf8ToU32(r[0]);
+      if (!established_.emplace(name, r[1]).second) continue;
+      if (r.size() < 3 || r[2].compare(0, 4, "hkmo") != 0) continue;
+      const NameArea area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared
+                                                                      : NameArea::kHongKongMacao;
+      areas_.emplace(name, area);
+      static const std::string kDistrict = " District";
+      if (name.size() >= 3 && (name.back() == U'区' || name.back() == U'區') && r[1].size() > kDistrict.size() &&
+          r[1].compare(r[1].size() - kDistrict.size(), kDistrict.size(), kDistrict) == 0) {
+        districts.emplace_back(name, r[1].substr(0, r[1].size() - kDistrict.size()));
+      }
+    }
+    // A district of Hong Kong names its place: 沙田区 Sha Tin District gives 沙田 Sha Tin, unless
+    // the place is listed on its own.
+    for (const auto& d : districts) {
+      const std::u32string place = d.first.substr(0, d.first.size() - 1);
+      if (established_.emplace(place, d.second).second) areas_.emplace(place, areas_.at(d.first));
     }
   }
   if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
@@ -174,6 +192,11 @@ bool Glossary::namesFeature(const std::string& english) const {
     if (featureWords_.count(w) != 0 || w == "Mount") return true;
   }
   return false;
+}
+
+NameArea Glossary::establishedArea(const std::u32string& name) const {
+  auto it = areas_.find(name);
+  return it == areas_.end() ? NameArea::kAnywhere : it->second;
 }
 
 const std::string* Glossary::establishedEnglish(const std::u32string& name) const {

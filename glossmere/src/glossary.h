@@ -25,6 +25,10 @@ struct GenericTerm {
   TermClass termClass;
 };
 
+// Where a name of the established table is a place: anywhere (the default), only in Hong Kong or
+// Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田).
+enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared };
+
 struct OpenccOverride {
   std::u32string from;
   std::u32string to;
@@ -65,6 +69,9 @@ class Glossary {
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(const std::u32string& name) const;
 
+  // The area of an established name (kAnywhere for a name that is not listed).
+  NameArea establishedArea(const std::u32string& name) const;
+
   // The corrections for the OpenCC configuration `config` ("t2s", "s2t"), longest first.
   const std::vector<OpenccOverride>& overrides(const std::string& config) const;
 
@@ -78,6 +85,7 @@ class Glossary {
   std::vector<GenericTerm> ethnic_;
   std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
   std::unordered_map<std::u32string, std::string> established_;
+  std::unordered_map<std::u32string, NameArea> areas_;  // the established names of Hong Kong and Macao
   std::unordered_set<std::string> featureWords_;
   std::unordered_map<std::u32string, std::string> transliterations_;  // the words of water and mountain terms' English
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;

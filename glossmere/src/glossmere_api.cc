@@ -1,5 +1,5 @@
-// The converter library's three C functions. Every one catches everything: nothing may unwind
-// into the plug-in, and OpenCC's exceptions do not derive from std::exception.
+// The converter library's three C functions. Every one catches everything (`catch (...)`):
+// nothing may unwind into the plug-in, whatever the standard library or the engine throws.
 #include <cstring>
 #include <memory>
 #include <new>

@@ -67,12 +67,24 @@ class NameConverter {
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
+  bool hongKongPlace(size_t begin, size_t end) const;
+  bool oneCharacterNameBefore(size_t begin, size_t start) const;
+  bool fixedNameEndsInside(size_t begin, size_t start, size_t termEnd) const;
+  bool endsWordAt(size_t at) const;
   bool splitsFixedReading(size_t start, size_t end, const GenericTerm& term) const;
   void joinOrdinalNumeral(std::vector<Part>* parts) const;
+
+  // branch_names.cc: chain stores and branches.
+  const GenericTerm* branchTermAt(size_t begin, size_t end) const;
+  size_t brandEnd(size_t begin, size_t end) const;
+  bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  static bool isBranchTerm(const GenericTerm* term);
 
   // romanisation.cc.
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   void applyNameReadings(const std::vector<Part>& parts);
+  bool nameCharacter(size_t k) const;
+  void readDyke(size_t specificBegin, size_t k, const char* regional);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
@@ -101,9 +113,12 @@ class NameConverter {
   int english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName, std::u32string* out);
   void appendEnglishParts(const ModeFlags& f, TermClass filter, const std::vector<Part>& parts, size_t from,
                           int* status, std::u32string* out);
-  const std::string* establishedAt(size_t begin, size_t length) const;
-  bool establishedSequence(size_t begin, size_t end, std::u32string* out, const ModeFlags& roman, bool jyutping);
-  bool establishedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  const std::string* establishedAt(size_t begin, size_t length, NameArea* area = nullptr) const;
+  const std::string* establishedPlaceAt(size_t begin, size_t length, const GenericTerm* next,
+                                        NameArea* area = nullptr) const;
+  bool establishedSequence(size_t begin, size_t end, const GenericTerm* next, std::u32string* out,
+                           const ModeFlags& roman, bool jyutping);
+  bool establishedSpecific(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
@@ -131,6 +146,7 @@ class NameConverter {
   bool textSimplified_ = false;  // text_ is made simplified (normaliseScript ran)
   bool segmented_ = false;       // syllableIds_ and wordStarts_ belong to text_
   bool jyutpingKnown_ = false;   // jyutpingStore_ and jyutping_ belong to the source
+  bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   std::vector<Part> parts_;
   SegmentScratch scratch_;
   std::u32string out_;

@@ -4,6 +4,8 @@
 
 #include "name_converter.h"
 #include "name_text.h"
+#include "regional_reading.h"
+#include "surname_reading.h"
 #include "syllable.h"
 
 namespace glossmere {
@@ -35,8 +37,11 @@ struct NameReading {
 };
 // In the same way 涌 of its own is the stream of southern names (涌口 Chongkou, 沙涌 Shachong; the
 // verb yong lives in words such as 涌泉), 厦 of its own stands for 下 (厦滘 Xiajiao; the building
-// sha lives in 大厦), and 圩 of its own is the market town (新圩 Xinxu; the dyke wei lives in 圩田).
-constexpr NameReading kNameReadings[] = {{U'都', "du1"}, {U'涌', "chong1"}, {U'厦', "xia4"}, {U'圩', "xu1"}};
+// sha lives in 大厦), 单 of its own is the surname and the old county (单城 Shancheng, 单家村
+// Shanjia Cun; "single" dan lives in words such as 单位), and 藏 of its own is Tibetan (藏布 Zangbu;
+// "to hide" cang lives in words such as 藏龙).
+constexpr NameReading kNameReadings[] = {{U'都', "du1"}, {U'涌', "chong1"}, {U'厦', "xia4"},
+                                         {U'单', "shan4"}, {U'藏', "zang4"}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -57,17 +62,62 @@ constexpr uint32_t kMaxApartWordLength = 3;
 }  // namespace
 
 void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
+  const char* dyke = nullptr;  // the reading of 圩 where the name's prefix says the region
+  for (const Part& p : parts) {
+    if (p.prefix && p.generic == nullptr && dyke == nullptr) {
+      dyke = regionalDykeReading(text_.substr(p.begin, p.end - p.begin));
+    }
+  }
   for (const Part& p : parts) {
     if (p.generic != nullptr || p.end - p.begin < 2) continue;
+    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang).
+    if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
     for (size_t k = p.begin; k < p.end; ++k) {
-      // Only a character that is a word of its own: inside a longer word, the word's reading holds.
-      bool alone = wordStarts_[k] != 0 && (k + 1 == wordStarts_.size() || wordStarts_[k + 1] != 0);
-      if (!alone) continue;
+      // Only a character of its own or in a name's word: in a common word of the language or a
+      // word of the fixed readings, the word's reading holds.
+      const NameReading* reading = nullptr;
       for (const NameReading& r : kNameReadings) {
-        if (text_[k] == r.character) pinyin_[k] = r.pinyin;
+        if (text_[k] == r.character) reading = &r;
+      }
+      if ((reading == nullptr && text_[k] != U'圩') || !nameCharacter(k)) continue;
+      if (reading != nullptr) {
+        pinyin_[k] = reading->pinyin;
+      } else {
+        readDyke(p.begin, k, dyke);
       }
     }
   }
+}
+
+// True when text[k] of a specific part is a word of its own, or is in a word of the segmentation
+// that is neither a common word of the language (涌泉, 大厦, 圩田) nor a word of the fixed place
+// readings. The dictionary's rarest words (seen about three times) count as names whatever their
+// tag: its 新圩镇 and 藏布 are tagged verbs, and are read as names (Xinxu, Zangbu).
+bool NameConverter::nameCharacter(size_t k) const {
+  size_t wordBegin = k;
+  while (wordBegin > 0 && wordStarts_[wordBegin] == 0) --wordBegin;
+  size_t wordEnd = k + 1;
+  while (wordEnd < wordStarts_.size() && wordStarts_[wordEnd] == 0) ++wordEnd;
+  if (wordEnd - wordBegin == 1) return true;
+  const LexiconEntry* word = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(wordEnd - wordBegin));
+  if (word == nullptr) return true;
+  if ((word->flags & kEntryCurated) != 0) return false;
+  constexpr float kRareWord = -16.1f;  // the log frequency of a word seen about six times in the dictionary
+  return (word->flags & kEntryCommonWord) == 0 || word->logProb < kRareWord;
+}
+
+// 圩 is the dyke (wei) of the polders of Jiangsu and Anhui and the market town (xu) of the south.
+// The region a prefix names decides (合肥市包河区大圩镇 Dawei, 桂林市灵川县大圩镇 Daxu); without one
+// the name itself: 圩 that begins the name or follows 新, 老, 旧 or 镇 is the market (新圩 Xinxu, 圩镇
+// Xuzhen), any other the dyke, the reading of most such names on the map (耿圩 Gengwei, 杨圩 Yangwei).
+void NameConverter::readDyke(size_t specificBegin, size_t k, const char* regional) {
+  if (regional != nullptr) {
+    pinyin_[k] = regional;
+    return;
+  }
+  const bool market = k == specificBegin || text_[k - 1] == U'新' || text_[k - 1] == U'老' ||
+                      text_[k - 1] == U'旧' || text_[k - 1] == U'镇';
+  pinyin_[k] = market ? "xu1" : "wei2";
 }
 
 void NameConverter::appendSeparator(const ModeFlags& f, std::u32string* out) const {
@@ -287,6 +337,22 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           // name, and its words stand apart (公用电话 Gongyong Dianhua).
           appendWords(p.begin, p.end, f, jyutping, out);
           continue;
+        }
+        if (p.generic == nullptr && !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass)) {
+          // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
+          // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
+          const size_t brand = brandEnd(p.begin, p.end);
+          if (brand > p.begin) {
+            if (brand - p.begin >= 4) {
+              appendWords(p.begin, brand, f, jyutping, out);
+            } else {
+              appendSeparator(f, out);
+              appendRoman(p.begin, brand, f, jyutping, out);
+            }
+            appendSeparator(f, out);
+            appendRoman(brand, p.end, f, jyutping, out);
+            continue;
+          }
         }
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, f, jyutping, out);

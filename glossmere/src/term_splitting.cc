@@ -46,11 +46,17 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   int tailCount = 0;
   size_t e = end;
   size_t maxLength = static_cast<size_t>(-1);
+  if (const GenericTerm* branch = branchTermAt(begin, e)) {
+    // A shop's branch: the branch's own place comes before it (肯德基人民路店: 人民 路 | 店).
+    tail[tailCount++] = {e - branch->term.size(), e, branch};
+    e -= branch->term.size();
+  }
   while (tailCount < kMaxTail) {
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
     size_t start = e - term->term.size();
-    if (term->term.size() >= 2 && start > begin && gluedAcross(start, start - begin == 1) &&
+    const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
+    if (term->term.size() >= 2 && start > begin && gluedAcross(start, oneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
@@ -59,11 +65,17 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       maxLength = term->term.size() - 1;
       continue;
     }
-    if (start - begin == 1 && twoCharacterDistrict(term->term)) {
-      // A two-character unit in 区 does not leave a one-character name: 金林区 is Jinlin Qu, 清新区
-      // Qingxin Qu; the forestry district and the new area have names of their own (神农架林区,
-      // 浦东新区).
+    if (twoCharacterDistrict(term->term) && start > begin && (oneCharacterName || endsWordAt(start))) {
+      // A two-character unit in 区 does not leave a one-character name, nor split a word of the
+      // name: 金林区 (伊春市金林区) is Jinlin Qu, 清新区 Qingxin Qu, 万柏林区 Wanbailin Qu; the
+      // forestry district and the new area have names of their own (神农架林区, 浦东新区).
       maxLength = 1;
+      continue;
+    }
+    if (term->term.size() >= 2 && start > begin && fixedNameEndsInside(begin, start, e)) {
+      // A name of the fixed readings ends inside the term: the term's first characters are the
+      // name's (万柏林区 is 万柏林 区, Wanbailin Qu, not 万柏 林区).
+      maxLength = term->term.size() - 1;
       continue;
     }
     if (start > begin && splitsFixedReading(start, e, *term)) {
@@ -83,7 +95,13 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       }
       break;
     }
-    if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
+    const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
+    if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
+        term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
+        (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
+      // Before a branch any place, street or building names it (火车站店, 人民广场店, 万达广场店);
+      // of the one-character terms only a street (丁厂店 is the shop at 丁厂, not a factory).
+    } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
     if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {
@@ -110,7 +128,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   }
   // A direction word with no street before it belongs to the name: 陕西, 河南 and 山东 are
   // names, not the west, south and east of something.
-  if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection) {
+  // Not after a place of Hong Kong or Macao, whose quarters are named so: 尖沙咀東 is the east of
+  // 尖沙咀 (Tsim Sha Tsui East).
+  if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection &&
+      !hongKongPlace(begin, tail[tailCount - 1].begin)) {
     e = tail[--tailCount].end;
   }
   const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
@@ -131,7 +152,9 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // At least two characters of a name before the unit, and after it one more, or the generic
   // terms of the name (宣城市经济开发区: 宣城 市 | 经济开发区).
   const size_t after = tailFollows ? 0 : 1;
-  for (size_t k = from + 2; k + after < end; ++k) {
+  // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
+  const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
+  for (size_t k = from + shortest; k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
@@ -268,6 +291,43 @@ bool NameConverter::directionFirst(const GenericTerm& term) const {
   if (term.termClass != TermClass::kRoad && term.termClass != TermClass::kOrdinal) return false;
   const GenericTerm* first = data_->glossary.genericEqualTo(term.term.data(), 0, 1);
   return first != nullptr && first->termClass == TermClass::kDirection;
+}
+
+// True when the name before text[start] is one character: the run begins there or a place-name
+// prefix ends in a one-character unit right before it (伊春市金林区: 金 after 伊春市).
+bool NameConverter::oneCharacterNameBefore(size_t begin, size_t start) const {
+  if (start - begin == 1) return true;
+  if (start - begin < 4 || !pinyinRead_ || wordStarts_[start - 1] == 0) return false;
+  const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), start - 2, start - 1);
+  return unit != nullptr && unit->termClass == TermClass::kAdmin;
+}
+
+// True when the segmentation has a word that begins before text[at] and ends with it (柏林 of
+// 万柏林区).
+bool NameConverter::endsWordAt(size_t at) const {
+  return pinyinRead_ && wordStarts_[at] == 0 && (at + 1 >= wordStarts_.size() || wordStarts_[at + 1] != 0);
+}
+
+// True when a word of the fixed place readings begins in text[begin..start) and ends inside the
+// term text[start..termEnd), after its first character and before its end.
+bool NameConverter::fixedNameEndsInside(size_t begin, size_t start, size_t termEnd) const {
+  // Such a name is a word of the lexicon: the segmentation has the term start inside a word.
+  if (!pinyinRead_ || wordStarts_[start] != 0) return false;
+  constexpr size_t kLongestName = 6;
+  for (size_t x = start > begin + kLongestName ? start - kLongestName : begin; x < start; ++x) {
+    for (size_t y = start + 1; y < termEnd; ++y) {
+      const LexiconEntry* w = data_->lexicon->find(text_.data() + x, static_cast<uint32_t>(y - x));
+      if (w != nullptr && (w->flags & kEntryCurated) != 0) return true;
+    }
+  }
+  return false;
+}
+
+// True when text[begin..end) is an established place of Hong Kong or Macao, as read or as written.
+bool NameConverter::hongKongPlace(size_t begin, size_t end) const {
+  if (end - begin < 2) return false;
+  NameArea area = NameArea::kAnywhere;
+  return establishedAt(begin, end - begin, &area) != nullptr && area != NameArea::kAnywhere;
 }
 
 // True when the character at `at`, the first of a compound unit, rather belongs to the name:

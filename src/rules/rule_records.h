@@ -99,7 +99,7 @@ class TranslateStep {
 
 // One "<Translate>" element: a header naming the table written and up to four table/field
 // pairs read, and the steps that convert values into fields of that table.
-class TranslateRule : public TaggedElement {
+class TranslateRule final : public TaggedElement {
  public:
   // Tag name "Translate"; all columns empty, ruleFlags 0, no steps.
   TranslateRule();

@@ -280,8 +280,8 @@ TEST(CuratedTablesTest, ChainsOfTermsAndEstablishedParts) {
       {"河南", "Henan", "Henan"},
       {"经一路", "Jingyi Lu", "Jingyi Road"},
       {"市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
-      {"中国石化北京加油站", "Zhongguoshihuabeijing Jiayouzhan", "Sinopec Beijing Gas Station"},
-      {"中国石化象山加油站", "Zhongguoshihuaxiangshan Jiayouzhan", "Sinopec Xiangshan Gas Station"},
+      {"中国石化北京加油站", "Zhongguo Shihua Beijing Jiayouzhan", "Sinopec Beijing Gas Station"},
+      {"中国石化象山加油站", "Zhongguo Shihua Xiangshan Jiayouzhan", "Sinopec Xiangshan Gas Station"},
       {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Village Villagers' Committee"},
       {"恒山", "Heng Shan", "Hengshan Mountain"},
   };

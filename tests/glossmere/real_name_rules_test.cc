@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kPinyin = 0x40601;
 constexpr int kEnglish = 0x4065A;
+constexpr int kCantoneseAreaEnglish = 0x4065E;
 
 class RealNameRulesTest : public LoadedConverterTest {
  protected:
@@ -104,6 +105,17 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
       // No unit where the segmentation reads a word across it, nor a village before its parts.
       {"北京市场路", kPinyin, "", "Beijingshichang Lu"},
       {"杏花村街道", kEnglish, "", "Xinghuacun Subdistrict"},
+      // After a prefix the rest is divided as a name of its own: a unit that would leave a
+      // one-character name there is the name's too.
+      {"伊春市金林区", kPinyin, "", "Yichun Shi Jinlin Qu"},
+      {"西安市碑林区", kPinyin, "", "Xi'an Shi Beilin Qu"},
+      {"石家庄市辛集市", kPinyin, "", "Shijiazhuang Shi Xinji Shi"},
+      {"石家庄市辛集市", kEnglish, "", "Xinji City, Shijiazhuang"},
+      // A name of the fixed readings that ends inside a unit keeps the unit's first character.
+      {"万柏林区", kPinyin, "", "Wanbailin Qu"},
+      {"太原市万柏林区", kPinyin, "", "Taiyuan Shi Wanbailin Qu"},
+      {"神农架林区", kPinyin, "", "Shennongjia Linqu"},
+      {"浦东新区", kPinyin, "", "Pudong Xinqu"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -141,7 +153,45 @@ TEST_F(RealNameRulesTest, EstablishedNamesBeforeAGeneric) {
       {"古浪河村委会", kEnglish, "", "Gulanghe Villagers' Committee"},
       {"华山镇", kEnglish, "", "Huashan Town"},
       // The Cantonese specific of 0x5E stays Cantonese.
-      {"中山路", 0x4065E, "", "Zungsaan Road"},
+      {"中山路", kCantoneseAreaEnglish, "", "Zungsaan Road"},
+      {"解放军医院", kEnglish, "", "PLA Hospital"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, HongKongFormsStayInHongKong) {
+  const Case cases[] = {
+      // A name that only Hong Kong or Macao bears keeps its form before any generic, also when
+      // that form names a feature.
+      {"尖沙咀道", kEnglish, "", "Tsim Sha Tsui Road"},
+      {"铜锣湾道", kEnglish, "", "Causeway Bay Road"},
+      {"氹仔路", kEnglish, "", "Taipa Road"},
+      // A name that mainland places bear too is the mainland place before a mainland generic,
+      // written in either script ...
+      {"青衣街道", kEnglish, "", "Qingyi Subdistrict"},
+      {"東涌镇", kEnglish, "", "Dongchong Town"},
+      {"金钟路", kEnglish, "", "Jinzhong Road"},
+      // ... and Hong Kong's before its street term 道, as a whole name, and in the Cantonese-area
+      // mode, which also takes only these forms.
+      {"觀塘道", kEnglish, "", "Kwun Tong Road"},
+      {"青衣", kEnglish, "", "Tsing Yi"},
+      {"青衣街道", kCantoneseAreaEnglish, "", "Tsing Yi Subdistrict"},
+      {"赤鱲角南路", kCantoneseAreaEnglish, "", "Chek Lap Kok South Road"},
+      {"中国银行北京分行", kCantoneseAreaEnglish, "", "Bank of China Bakging Branch"},  // before an institution as ever
+      // A district names its place; a quarter is the place with its direction.
+      {"九龍城", kEnglish, "", "Kowloon City"},
+      {"沙田", kEnglish, "", "Sha Tin"},
+      {"沙田镇", kEnglish, "", "Shatian Town"},
+      {"尖沙咀東", kEnglish, "", "Tsim Sha Tsui East"},
+      {"河南", kPinyin, "", "Henan"},  // a direction after any other name stays the name's
+      // Names that mainland places bear too are listed in traditional script, or marked shared.
+      {"跑馬地道", kEnglish, "", "Happy Valley Road"},
+      {"藍田", kEnglish, "", "Lam Tin"},
+      {"蓝田县", kEnglish, "", "Lantian County"},
+      {"藍田縣", kEnglish, "", "Lantian County"},
+      {"火炭村", kEnglish, "", "Huotan Village"},
+      {"炮台山", kEnglish, "", "Paotai Mountain"},
+      {"炮臺山", kEnglish, "", "Fortress Hill"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -154,6 +204,68 @@ TEST_F(RealNameRulesTest, LocalReadingsOfCharactersOfTheirOwn) {
       {"大厦街道", kPinyin, "", "Dasha Jiedao"},
       {"六安市", kPinyin, "", "Lu'an Shi"},
       {"六库街道", kPinyin, "", "Liuku Jiedao"},  // a famous name's reading does not spread
+      {"单城镇", kPinyin, "", "Shancheng Zhen"},
+      {"单位路", kPinyin, "", "Danwei Lu"},
+      // A rare dictionary word with a stray tag is a name: its characters read as names use them.
+      {"藏布村", kPinyin, "", "Zangbu Cun"},
+      // 行 is hang in the Shanghai towns that fix it, and only there.
+      {"庙行镇", kPinyin, "", "Miaohang Zhen"},
+      {"宝山区杨行镇", kPinyin, "", "Baoshan Qu Yanghang Zhen"},
+      {"行知路", kPinyin, "", "Xingzhi Lu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, SurnamesBeforeASettlementWord) {
+  const Case cases[] = {
+      {"解家庄", kPinyin, "", "Xiejiazhuang"},
+      {"查庄村", kPinyin, "", "Zhazhuang Cun"},
+      {"覃屯", kPinyin, "", "Qintun"},
+      {"曾家湾村", kPinyin, "", "Zengjiawan Cun"},
+      // Only at the name's start and before a settlement word: elsewhere the word's reading holds.
+      {"解放村", kPinyin, "", "Jiefang Cun"},
+      {"曾经路", kPinyin, "", "Cengjing Lu"},
+      {"调查村", kPinyin, "", "Diaocha Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
+  const Case cases[] = {
+      // The brand, the branch's own place with its street or building, the branch word.
+      {"麦当劳中山北路店", kPinyin, "", "Maidanglao Zhongshan Beilu Dian"},
+      {"麦当劳中山北路店", kEnglish, "", "McDonald's Zhongshan North Road Branch"},
+      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Square Branch"},
+      {"华润万家超市城东店", kPinyin, "", "Huarunwanjia Chaoshi Chengdong Dian"},
+      {"华润万家超市城东店", kEnglish, "poi", "Huarunwanjia Supermarket Chengdong Branch"},
+      {"大润发滨江分店", kEnglish, "", "RT-Mart Binjiang Branch"},
+      // A bank's and a company's branches: the brand's words stand apart in pinyin.
+      {"中国工商银行解放路支行", kPinyin, "", "Zhongguo Gongshang Yinhang Jiefang Lu Zhihang"},
+      {"中国工商银行解放路支行", kEnglish, "", "Industrial and Commercial Bank of China Jiefang Road Sub-branch"},
+      // A place named after an inn is no shop's branch.
+      {"十里店", kPinyin, "", "Shilidian"},
+      {"长辛店", kEnglish, "", "Changxindian"},
+      {"李家店村", kEnglish, "", "Lijiadian Village"},
+      {"瓦房店市", kPinyin, "", "Wafangdian Shi"},
+      {"书店", kEnglish, "", "Bookstore"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
+  const Case cases[] = {
+      // The region that a prefix names decides.
+      {"合肥市包河区大圩镇", kPinyin, "", "Hefei Shi Baohe Qu Dawei Zhen"},
+      {"桂林市灵川县大圩镇", kPinyin, "", "Guilin Shi Lingchuan Xian Daxu Zhen"},
+      {"安徽省新圩镇", kPinyin, "", "Anhui Sheng Xinwei Zhen"},
+      // Without one, the name: the new or old market, the market at the name's start ...
+      {"新圩镇", kPinyin, "", "Xinxu Zhen"},
+      {"老圩村", kPinyin, "", "Laoxu Cun"},
+      {"圩镇社区", kPinyin, "", "Xuzhen Shequ"},
+      // ... and the dyke of a family or a place otherwise; a common word keeps its reading.
+      {"耿圩镇", kPinyin, "", "Gengwei Zhen"},
+      {"大圩镇", kPinyin, "", "Dawei Zhen"},
+      {"圩田村", kPinyin, "", "Weitian Cun"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }

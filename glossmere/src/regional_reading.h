@@ -1,0 +1,17 @@
+// Readings that depend on the region a name lies in, where the name says it: a province or a
+// prefecture-level city that the name begins with.
+#ifndef GLOSSMERE_SRC_REGIONAL_READING_H_
+#define GLOSSMERE_SRC_REGIONAL_READING_H_
+
+#include <string>
+
+namespace glossmere {
+
+// The reading of 圩 in the region of `place`, a place name without its unit (安徽, 合肥, 桂林):
+// "wei2", the dyke of the polders of Jiangsu, Anhui and Shanghai; "xu1", the market town of
+// Guangdong, Guangxi, Jiangxi, Fujian, Hunan and Hainan; null for any other place.
+const char* regionalDykeReading(const std::u32string& place);
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_REGIONAL_READING_H_

@@ -1,0 +1,16 @@
+// Surnames that read otherwise than the same character in words: 解 xie, 查 zha, 覃 qin, 仇 qiu,
+// 曾 zeng, 缪 miao. In a village named after the family that settled it (解家村, 查庄, 覃屯) the
+// character at the name's start, right before a word of settlement (家, 庄, 寨, 屯, 营 ...), is the
+// surname. Internal to the converter.
+#ifndef GLOSSMERE_SRC_SURNAME_READING_H_
+#define GLOSSMERE_SRC_SURNAME_READING_H_
+
+namespace glossmere {
+
+// The tone-numbered surname reading of `c` when it stands before `next`, a word of settlement;
+// null otherwise.
+const char* surnameReading(char32_t c, char32_t next);
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_SURNAME_READING_H_
