@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -50,11 +51,19 @@ int spawnAndWait(const std::string& program, const std::vector<std::string>& com
   const int spawned =
       posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return -1;
+  if (spawned != 0) {
+    std::fprintf(stderr, "spawn: %s could not be started (%s)\n", program.c_str(),
+                 std::strerror(spawned));
+    return -1;
+  }
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (WIFEXITED(status)) return WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) {
+    std::fprintf(stderr, "spawn: %s ended by signal %d\n", program.c_str(), WTERMSIG(status));
+  }
+  return -1;
 }
 
 int processorsOfThisProcess() {

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 
 #include "gbk_codec.h"
@@ -98,13 +99,21 @@ int spawnAndWait(const std::string& program, const std::vector<std::string>& arg
   for (HANDLE handle : {input, output, error}) {
     if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
   }
-  if (started == 0) return -1;
+  if (started == 0) {
+    std::fprintf(stderr, "spawn: %s could not be started (error %lu)\n", program.c_str(),
+                 static_cast<unsigned long>(GetLastError()));
+    return -1;
+  }
   WaitForSingleObject(process.hProcess, INFINITE);
   DWORD status = 0;
   const BOOL known = GetExitCodeProcess(process.hProcess, &status);
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return known != 0 && status < 256 ? static_cast<int>(status) : -1;
+  if (known != 0 && status < 256) return static_cast<int>(status);
+  // An exception code (0xC0000005 and the like): the child did not end by itself.
+  std::fprintf(stderr, "spawn: %s ended with status 0x%08lX\n", program.c_str(),
+               static_cast<unsigned long>(status));
+  return -1;
 }
 
 int processorsOfThisProcess() {
