@@ -174,6 +174,48 @@ bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& ro
   return true;
 }
 
+// "National Highway 107" for a highway named by its number, before or after its class (107国道,
+// G107国道, 国道107线, 省道S201): the class, then the number as written.
+bool NameConverter::numberedHighway(size_t begin, size_t end, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  auto highwayAt = [&](size_t at) -> const GenericTerm* {
+    if (at + 2 > end) return nullptr;
+    const GenericTerm* t = g.genericEqualTo(text_.data(), at, at + 2);
+    return t != nullptr && t->termClass == TermClass::kRoad && t->term[1] == U'道' ? t : nullptr;
+  };
+  auto numberEnd = [&](size_t at) {
+    size_t k = at;
+    if (k < end && text_[k] >= 'A' && text_[k] <= 'Z') ++k;
+    const size_t digits = k;
+    while (k < end && isDigit(text_[k])) ++k;
+    return k > digits ? k : at;
+  };
+  const GenericTerm* highway = nullptr;
+  size_t numberBegin = begin;
+  size_t numberFinish = numberEnd(begin);
+  if (numberFinish > begin && numberFinish + 2 == end) {
+    highway = highwayAt(numberFinish);  // 107国道
+  } else if (numberFinish == begin && (highway = highwayAt(begin)) != nullptr) {
+    numberBegin = begin + 2;  // 国道107线
+    numberFinish = numberEnd(numberBegin);
+    if (numberFinish == numberBegin) return false;
+    if (numberFinish < end && !(numberFinish + 1 == end && text_[numberFinish] == U'线')) return false;
+  }
+  if (highway == nullptr) return false;
+  appendSeparator(ModeFlags{}, out);
+  *out += utf8ToU32(highway->english) + U" " + text_.substr(numberBegin, numberFinish - numberBegin);
+  return true;
+}
+
+// "People's" for the specific 人民 before an institution, a building or an area (人民体育场 People's
+// Stadium, 人民剧院 People's Theater); its streets keep the name (人民路 Renmin Road).
+bool NameConverter::peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const {
+  if (end - begin != 2 || text_[begin] != U'人' || text_[begin + 1] != U'民') return false;
+  if (!poiLike(next) && next != TermClass::kArea) return false;
+  *out = U"People's";
+  return true;
+}
+
 int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName,
                            std::u32string* out) {
   const Glossary& g = data_->glossary;
@@ -194,6 +236,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       return wholeName ? kStatusCurated : kStatusTranslated;
     }
   }
+  if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
@@ -311,7 +354,9 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     }
     std::u32string known;
     bool isKnown = false;
-    if (next != nullptr && poiLike(nextClass)) {
+    if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
+      isKnown = true;
+    } else if (next != nullptr && poiLike(nextClass)) {
       isKnown = numberedSpecific(p.begin, p.end, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping);
     } else if (next != nullptr) {

@@ -12,8 +12,9 @@
 
 namespace glossmere {
 
-// Classes of generic terms, as written in the class column of generic_terms.tsv.
-enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kOther };
+// Classes of generic terms, as written in the class column of generic_terms.tsv. kTrade: the trade
+// of a company or factory, a term only right before one.
+enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kTrade, kOther };
 
 // Maps a class name ("road") to its class; kOther for any other text.
 TermClass termClassFromName(const std::string& name);

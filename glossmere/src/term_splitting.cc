@@ -36,6 +36,20 @@ bool twoCharacterDistrict(const std::u32string& unit) {
 // 杏花村): their units never end a prefix.
 bool villageLevel(const std::u32string& unit) { return unit == U"村" || unit == U"社区" || unit == U"嘎查"; }
 
+// A company or factory term, which the trade of the business may stand before (有限公司, 集团,
+// 机械厂).
+bool companyTerm(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  if (t.termClass != TermClass::kPoi) return false;
+  return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
+}
+
+// A part of a named estate: its residential compound (阳光花园小区) or one of its phases (翠湖花园二期).
+// The estate's own area term may stand before it.
+bool estatePart(const GenericTerm& t) {
+  return t.term == U"小区" || (t.termClass == TermClass::kOrdinal && t.term.back() == U'期');
+}
+
 }  // namespace
 
 void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
@@ -62,6 +76,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
       // Linqu; 湖南路 is Hunan Lu, not Hu Nanlu; any term when the segmentation reads it so too
       // (辛集市 is Xinji Shi, not Xin Jishi "market").
+      maxLength = term->term.size() - 1;
+      continue;
+    }
+    if (term->term.size() >= 2 && start > begin && poiLike(term->termClass) && pinyinRead_ && wordStarts_[start] == 0 &&
+        data_->glossary.genericEqualTo(term->term.data(), 0, 1) != nullptr &&
+        data_->glossary.genericEqualTo(term->term.data(), 0, 1)->termClass == TermClass::kDirection) {
+      // An institution's part named by a direction begins a word: 四川大学华西校区 is the campus of
+      // 华西, not the west campus of 华 (东校区 of 解放路小学东校区 is one).
       maxLength = term->term.size() - 1;
       continue;
     }
@@ -95,8 +117,31 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       }
       break;
     }
+    const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
+    if (term->termClass == TermClass::kTrade) {
+      // A trade is a term only before its company or factory, or before another trade (华星电子科技
+      // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
+      if (last == nullptr || (!companyTerm(*last) && last->termClass != TermClass::kTrade)) break;
+      tail[tailCount++] = {start, e, term};
+      e = start;
+      continue;
+    }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
-    if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
+    if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
+        brandEnd(begin, e) == start) {
+      break;  // 美宜佳便利店新城店: a bare area word right after the brand names the branch (Xincheng)
+    }
+    if (last != nullptr && term->term == U"村" && pinyinRead_ && wordStarts_[start] == 0) {
+      // Inside the chain 村 does not split an established name that ends with it: 北京银行中关村支行
+      // is the sub-branch at 中关村 (Zhongguancun), not at a village. (The divisions of a prefix are
+      // established too, with their units: 浙江省人民医院.)
+      size_t wordBegin = start;
+      while (wordBegin > begin && wordStarts_[wordBegin] == 0) --wordBegin;
+      if (establishedAt(wordBegin, e - wordBegin) != nullptr) break;
+    }
+    if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
+      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
+    } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
         (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
       // Before a branch any place, street or building names it (火车站店, 人民广场店, 万达广场店);
@@ -109,7 +154,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
-    if (!chainsOn(term->termClass)) break;
+    if (!chainsOn(term->termClass) && !estatePart(*term)) break;
   }
   // The ethnic names before an autonomous unit or an ethnic township are words of their own
   // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).
@@ -154,21 +199,47 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   const size_t after = tailFollows ? 0 : 1;
   // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
   const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
-  for (size_t k = from + shortest; k + after < end; ++k) {
+  // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
+  const GenericTerm* bareUnit = institution ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
+  const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
+  for (size_t k = from + std::min(shortest, institutionShortest); k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
       if (unit == nullptr) continue;
-      if (institution && len >= 2 && poiLike(unit->termClass) && institutionName(from, k, k + len)) {
-        // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
-        // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
-        parts->push_back({from, k, nullptr, true});
-        parts->push_back({k, k + len, unit, true});
-        from = k + len;
-        k = from + 1;
-        break;
+      if (institution && len >= 2 && poiLike(unit->termClass)) {
+        // The longest institution term that ends there is the institution, even where the
+        // segmentation begins it inside a word (中国人寿保险公司: 人寿保险 is a word, 保险公司 the term).
+        size_t termBegin = k;
+        const GenericTerm* institutionTerm = unit;
+        const GenericTerm* longer = g.genericEndingAt(text_.data(), from + institutionShortest, k + len, TermClass::kOther,
+                                                      static_cast<size_t>(-1));
+        if (longer != nullptr && longer->term.size() > len && poiLike(longer->termClass)) {
+          termBegin = k + len - longer->term.size();
+          institutionTerm = longer;
+        }
+        if (termBegin < k ? institutionEnd(from, k + len) : institutionName(from, k, k + len)) {
+          // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
+          // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
+          // A company's trade stands apart before it (宏达建设 | 有限公司: Hongda Construction Co., Ltd.).
+          std::vector<Part> trades;
+          while (companyTerm(*institutionTerm) && termBegin > from + 2) {
+            const GenericTerm* trade = g.genericEndingAt(text_.data(), from + 2, termBegin, TermClass::kOther,
+                                                         static_cast<size_t>(-1));
+            if (trade == nullptr || trade->termClass != TermClass::kTrade) break;
+            termBegin -= trade->term.size();
+            trades.insert(trades.begin(), Part{termBegin, termBegin + trade->term.size(), trade, true});
+          }
+          parts->push_back({from, termBegin, nullptr, true});
+          parts->insert(parts->end(), trades.begin(), trades.end());
+          parts->push_back({trades.empty() ? termBegin : trades.back().end, k + len, institutionTerm, true});
+          from = k + len;
+          k = from + 1;
+          break;
+        }
       }
-      if (unit->termClass != TermClass::kAdmin || villageLevel(unit->term) || !prefixName(from, k, k + len)) {
+      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term) ||
+          !prefixName(from, k, k + len)) {
         continue;
       }
       // An autonomous prefecture before its county: its peoples are words of their own too.
@@ -203,6 +274,13 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
       if (wordStarts_[k] != 0) return false;
     }
   }
+  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+}
+
+// True when an institution's name ends at text[termEnd): a word of the segmentation ends there and
+// the name up to it, from `begin`, is not an established name as a whole.
+bool NameConverter::institutionEnd(size_t begin, size_t termEnd) const {
+  if (termEnd < wordStarts_.size() && wordStarts_[termEnd] == 0) return false;
   return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
 }
 
