@@ -161,8 +161,11 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   if (!shop && !institution) return false;
   // A part that is an established name as a whole is all brand (中国人寿 of 中国人寿保险公司, 清华大学 of
   // 清华大学附属小学).
-  const size_t brand = p.end - p.begin >= 2 && establishedAt(p.begin, p.end - p.begin) != nullptr ? p.end
-                                                                                                : brandEnd(p.begin, p.end);
+  // So is a name that is established with the term after it (中国工商 of 中国工商银行).
+  const bool whole = p.end - p.begin >= 2 && (establishedAt(p.begin, p.end - p.begin) != nullptr ||
+                                              (idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
+                                               establishedAt(p.begin, parts[idx + 1].end - p.begin) != nullptr));
+  const size_t brand = whole ? p.end : brandEnd(p.begin, p.end);
   if (brand == p.begin) return false;
   appendBrandWords(p.begin, brand, f, jyutping, out);
   if (brand < p.end) {

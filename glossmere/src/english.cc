@@ -216,6 +216,36 @@ bool NameConverter::peoplesSpecific(size_t begin, size_t end, TermClass next, st
   return true;
 }
 
+// "PLA No. 152" for a name followed by its number before an institution (解放军第一五二医院 PLA No. 152
+// Hospital): the name in its established English or romanised, then the number as numberedSpecific
+// writes it.
+bool NameConverter::namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                std::u32string* out) const {
+  for (size_t m = begin + 2; m + 1 < end; ++m) {
+    if (text_[m] != U'第' && (chineseDigit(text_[m]) < 0 || (m > begin && chineseDigit(text_[m - 1]) >= 0))) continue;
+    std::u32string number;
+    if (!numberedSpecific(m, end, &number)) continue;
+    out->clear();
+    if (const std::string* known = establishedAt(begin, m - begin)) {
+      *out = utf8ToU32(*known);
+    } else {
+      appendRoman(begin, m, roman, jyutping, out);
+    }
+    *out += U" " + number;
+    return true;
+  }
+  return false;
+}
+
+// True when an established brand's English already says the kind its generic term would add
+// (如家酒店: Home Inn, not Home Inn Hotel).
+bool NameConverter::namesItsKind(const std::string& known, const GenericTerm& term) {
+  auto lastWord = [](const std::string& s) { return s.substr(s.rfind(' ') == std::string::npos ? 0 : s.rfind(' ') + 1); };
+  const std::string brandWord = lastWord(known);
+  const std::string termWord = lastWord(term.english);
+  return brandWord == termWord || (termWord == "Hotel" && brandWord == "Inn");
+}
+
 int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName,
                            std::u32string* out) {
   const Glossary& g = data_->glossary;
@@ -357,8 +387,16 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
       isKnown = true;
     } else if (next != nullptr && poiLike(nextClass)) {
-      isKnown = numberedSpecific(p.begin, p.end, &known) ||
+      isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping);
+      const std::string* brand = establishedAt(p.begin, p.end - p.begin);
+      if (isKnown && brand != nullptr && idx + 2 == parts.size() && namesItsKind(*brand, *next->generic)) {
+        appendSeparator(f, out);
+        *out += known;
+        status = kStatusTranslated;
+        ++idx;  // 如家酒店 Home Inn
+        continue;
+      }
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));

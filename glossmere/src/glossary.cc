@@ -16,7 +16,7 @@ TermClass termClassFromName(const std::string& name) {
       {"mountain", TermClass::kMountain},   {"poi", TermClass::kPoi},
       {"building", TermClass::kBuilding},   {"transport", TermClass::kTransport},
       {"direction", TermClass::kDirection}, {"ordinal", TermClass::kOrdinal},
-      {"trade", TermClass::kTrade},
+      {"trade", TermClass::kTrade},         {"entrance", TermClass::kEntrance},
   };
   for (const auto& n : kNames) {
     if (name == n.first) return n.second;

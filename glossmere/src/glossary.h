@@ -13,8 +13,9 @@
 namespace glossmere {
 
 // Classes of generic terms, as written in the class column of generic_terms.tsv. kTrade: the trade
-// of a company or factory, a term only right before one.
-enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kTrade, kOther };
+// of a company or factory, a term only right before one; kEntrance: a gate or entrance, a term
+// only right after the place it opens.
+enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kTrade, kEntrance, kOther };
 
 // Maps a class name ("road") to its class; kOther for any other text.
 TermClass termClassFromName(const std::string& name);

@@ -65,6 +65,7 @@ class NameConverter {
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool institutionEnd(size_t begin, size_t termEnd) const;
+  bool numberedRest(size_t begin, size_t end) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
@@ -127,6 +128,8 @@ class NameConverter {
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
+  bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  static bool namesItsKind(const std::string& known, const GenericTerm& term);
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
 

@@ -19,6 +19,7 @@ bool chainsOn(TermClass c) {
 
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
+  if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
   if (after == TermClass::kDirection || after == TermClass::kOrdinal) return c == TermClass::kRoad;
   if (c == TermClass::kRoad) return true;
   return c == TermClass::kAdmin && after != TermClass::kRoad;
@@ -115,9 +116,26 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         parts->push_back({begin, end, term});
         return;
       }
+      if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance) {
+        // A gate of a place that is a term as a whole (人民公园东门, 火车站出口).
+        parts->push_back({begin, e, term});
+        for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
+        return;
+      }
       break;
     }
     const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
+    if (term->termClass == TermClass::kEntrance) {
+      // A gate or an entrance ends the name right after the place it opens (人民公园东门 People's
+      // Park East Gate, 火车站出口); 东门 and 南门 of their own, or after a name, are names.
+      const GenericTerm* place = last == nullptr && start > begin
+                                     ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
+                                     : nullptr;
+      if (place == nullptr || (!poiLike(place->termClass) && place->termClass != TermClass::kArea)) break;
+      tail[tailCount++] = {start, e, term};
+      e = start;
+      continue;
+    }
     if (term->termClass == TermClass::kTrade) {
       // A trade is a term only before its company or factory, or before another trade (华星电子科技
       // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
@@ -202,6 +220,11 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
   const GenericTerm* bareUnit = institution ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
   const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
+  if (institutionShortest == 1 && end - from >= 2 && numberedRest(from + 1, end)) {
+    // The city's or county's numbered institution: 市第二中医院 is 市 | 第二 中医院, 县第三人民医院.
+    parts->push_back({from, from + 1, bareUnit, true});
+    return from + 1;
+  }
   for (size_t k = from + std::min(shortest, institutionShortest); k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
@@ -275,6 +298,16 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
     }
   }
   return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+}
+
+// True when text[begin..end) is a number an institution is named by: numerals after 第 (第二), or
+// numerals alone.
+bool NameConverter::numberedRest(size_t begin, size_t end) const {
+  size_t k = begin;
+  if (k < end && text_[k] == U'第') ++k;
+  if (k == end) return false;
+  while (k < end && chineseDigit(text_[k]) >= 0) ++k;
+  return k == end;
 }
 
 // True when an institution's name ends at text[termEnd): a word of the segmentation ends there and
