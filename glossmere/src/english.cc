@@ -147,6 +147,55 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   return used;
 }
 
+// The English of a ring road named without a direction and number of its own, or with a direction
+// before a ring term: 二环西路 2nd Ring Road West, 北环东路 North Ring Road East, 东外环路 East Outer
+// Ring Road. Returns the number of parts written from parts[idx], 0 when the part is no such ring road.
+size_t NameConverter::appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  const Part& p = parts[idx];
+  if (idx + 1 >= parts.size()) return 0;
+  // A ring named by its position or number (二环, 北环路, 外环路); 环城路 is a road's name (环城北路
+  // Huancheng North Road).
+  auto isRing = [](const GenericTerm* t) {
+    if (t == nullptr || t->term[0] == U'环') return false;
+    const std::string& e = t->english;
+    return e.size() >= 9 && e.compare(e.size() - 9, 9, "Ring Road") == 0;
+  };
+  auto sectionDirection = [&](const GenericTerm& section) -> const GenericTerm* {
+    if (section.termClass != TermClass::kRoad || section.term.size() != 2) return nullptr;
+    const GenericTerm* first = g.genericEqualTo(section.term.data(), 0, 1);
+    return first != nullptr && first->termClass == TermClass::kDirection ? first : nullptr;
+  };
+  const GenericTerm& next = *parts[idx + 1].generic;
+  std::u32string ring;
+  size_t used = 0;
+  const GenericTerm* direction = p.end - p.begin == 1 ? g.genericEqualTo(text_.data(), p.begin, p.end) : nullptr;
+  if (direction != nullptr && direction->termClass == TermClass::kDirection && isRing(&next)) {
+    ring = utf8ToU32(direction->english) + U" " + utf8ToU32(next.english);  // 东 + 外环路
+    used = 2;
+  } else if (sectionDirection(next) != nullptr) {
+    const GenericTerm* whole = g.genericEqualTo(text_.data(), p.begin, p.end);
+    if (!isRing(whole)) {
+      const std::u32string withRoad = text_.substr(p.begin, p.end - p.begin) + U"路";
+      whole = g.genericEqualTo(withRoad.data(), 0, withRoad.size());
+    }
+    if (!isRing(whole)) return 0;
+    ring = utf8ToU32(whole->english);  // 二环 + 西路, 北环 + 东路
+    used = 1;
+  } else {
+    return 0;
+  }
+  if (idx + used < parts.size()) {
+    if (const GenericTerm* side = sectionDirection(*parts[idx + used].generic)) {
+      ring += U" " + utf8ToU32(side->english);
+      ++used;
+    }
+  }
+  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+  *out += ring;
+  return used;
+}
+
 // "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
 // before a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake Park); a
 // one-character name keeps the feature (西湖公园 Xihu Park), and so does the name of a village
@@ -371,7 +420,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     }
     if (next != nullptr) {
-      const size_t ring = appendRingRoad(parts, idx, out);
+      size_t ring = appendRingRoad(parts, idx, out);
+      if (ring == 0 && !p.prefix) ring = appendNamedRing(parts, idx, out);
       if (ring > 0) {
         status = kStatusTranslated;
         idx += ring - 1;

@@ -20,7 +20,9 @@ bool chainsOn(TermClass c) {
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
   if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
-  if (after == TermClass::kDirection || after == TermClass::kOrdinal) return c == TermClass::kRoad;
+  // A numbered lane of a street may name the street's side too: 中山路东一巷 (路 | 东 | 一巷).
+  if (after == TermClass::kOrdinal) return c == TermClass::kRoad || c == TermClass::kDirection;
+  if (after == TermClass::kDirection) return c == TermClass::kRoad;
   if (c == TermClass::kRoad) return true;
   return c == TermClass::kAdmin && after != TermClass::kRoad;
 }
