@@ -114,12 +114,17 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (term->term.size() >= e - begin) {
       // A name that is nothing but a term is that term (公园 is a park); a specific part that
       // happens to be a term stays the specific (公园路 is Gongyuan Road).
+      if (tailCount == 0 && (term->termClass == TermClass::kEntrance || term->termClass == TermClass::kTrade)) {
+        break;  // 东门 and 建设 of their own are names
+      }
       if (tailCount == 0) {
         parts->push_back({begin, end, term});
         return;
       }
-      if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance) {
-        // A gate of a place that is a term as a whole (人民公园东门, 火车站出口).
+      if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
+          (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass))) {
+        // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
+        // one (麦当劳（火车站店）: Railway Station Branch).
         parts->push_back({begin, e, term});
         for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
         return;

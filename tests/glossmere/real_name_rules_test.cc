@@ -252,6 +252,96 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
+  const Case cases[] = {
+      // A branch in brackets after the brand.
+      {"必胜客（南门店）", kEnglish, "", "Pizza Hut (Nanmen Branch)"},
+      {"必胜客（南门店）", kPinyin, "", "Bishengke (Nanmen Dian)"},
+      // After a brand a short name before 门 is the gate the shop is named after; a longer one
+      // the place before the store-front word.
+      {"华联超市西门店", kPinyin, "", "Hualian Chaoshi Ximen Dian"},
+      {"苏果超市太平门店", kEnglish, "", "Suguo Supermarket Taipingmen Branch"},
+      {"苏宁易购新街口门店", kPinyin, "", "Suning Yigou Xinjiekou Mendian"},
+      // A bare area word right after the brand names the branch; a station is translated.
+      {"美宜佳便利店新城店", kEnglish, "", "Meiyijia Convenience Store Xincheng Branch"},
+      {"麦当劳(火车站店)", kEnglish, "", "McDonald's (Railway Station Branch)"},
+      // The brand's words: a one-character word joins its neighbour, the shop term reads as
+      // the glossary writes it (行 hang).
+      {"如家快捷酒店人民路店", kPinyin, "", "Rujia Kuaijie Jiudian Renmin Lu Dian"},
+      {"中国民生银行上海分行", kPinyin, "", "Zhongguo Minsheng Yinhang Shanghai Fenhang"},
+      {"中国银行广州分行天河支行", kPinyin, "", "Zhongguo Yinhang Guangzhou Fenhang Tianhe Zhihang"},
+      {"中国工商银行", kPinyin, "", "Zhongguo Gongshang Yinhang"},
+      // A brand that says its kind is not followed by it again; an established place keeps 村.
+      {"如家酒店", kEnglish, "", "Home Inn"},
+      {"喜来登酒店", kEnglish, "", "Sheraton Hotel"},
+      {"北京银行中关村支行", kEnglish, "", "Bank of Beijing Zhongguancun Sub-branch"},
+      {"北京银行中关村支行", kPinyin, "", "Beijing Yinhang Zhongguancun Zhihang"},
+      {"光明村村民委员会", kEnglish, "", "Guangming Village Villagers' Committee"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
+  const Case cases[] = {
+      // The trade before a company or factory term is translated; a trade that ends a name is
+      // part of it.
+      {"宏达建设有限公司", kEnglish, "", "Hongda Construction Co., Ltd."},
+      {"宏达建设有限公司", kPinyin, "", "Hongda Jianshe Youxian Gongsi"},
+      {"华星电子科技有限公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd."},
+      {"新华服装厂", kEnglish, "", "Xinhua Clothing Factory"},
+      {"华星电子", kEnglish, "", "Huaxingdianzi"},
+      {"建设路", kEnglish, "", "Jianshe Road"},
+      {"宏达建设有限公司湖北分公司", kEnglish, "", "Hongda Construction Co., Ltd. Hubei Branch"},
+      // The longest institution term, even where a word of the segmentation begins before it.
+      {"中国人寿保险公司杭州分公司", kEnglish, "", "China Life Insurance Company Hangzhou Branch"},
+      // Campuses and branches of schools and hospitals.
+      {"杭州第二中学滨江校区", kEnglish, "", "Hangzhou No. 2 Middle School Binjiang Campus"},
+      {"四川大学华西校区", kEnglish, "", "Sichuan University Huaxi Campus"},
+      {"市第一人民医院东院区", kEnglish, "", "First People's Hospital East Campus"},
+      {"市人民医院分院", kEnglish, "", "People's Hospital Branch"},
+      {"清华大学附属小学", kPinyin, "", "Qinghua Daxue Fushu Xiaoxue"},
+      // Numbered institutions after a bare unit or a name.
+      {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
+      {"市第二中医院", kPinyin, "", "Shi Di'er Zhongyiyuan"},
+      {"解放军第一五二医院", kEnglish, "", "PLA No. 152 Hospital"},
+      // 人民 of an institution or an area; its streets keep the name.
+      {"人民体育场", kEnglish, "", "People's Stadium"},
+      {"人民路小学", kEnglish, "", "Renmin Road Primary School"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, EstatesGatesHighwaysAndRings) {
+  const Case cases[] = {
+      // An estate before its compound or phase.
+      {"阳光花园小区", kEnglish, "", "Yangguang Garden Residential Community"},
+      {"阳光花园小区", kPinyin, "", "Yangguang Huayuan Xiaoqu"},
+      {"翠湖花园二期", kEnglish, "", "Cuihu Garden Phase 2"},
+      // A gate after the place it opens; of its own it is a name.
+      {"人民公园东门", kEnglish, "", "People's Park East Gate"},
+      {"人民公园东门", kPinyin, "", "Renmin Gongyuan Dongmen"},
+      {"东门", kEnglish, "", "Dongmen"},
+      {"东门大街", kEnglish, "", "Dongmen Street"},
+      // Highways by number: the class, then the number as written.
+      {"107国道", kEnglish, "", "National Highway 107"},
+      {"国道107线", kEnglish, "", "National Highway 107"},
+      {"S201省道", kEnglish, "", "Provincial Highway S201"},
+      {"G4高速", kEnglish, "", "G4 Expressway"},
+      // Rings named by number or position before a section's direction, and a direction before
+      // a ring term; 环城 names its road.
+      {"二环西路", kEnglish, "", "2nd Ring Road West"},
+      {"北环东路", kEnglish, "", "North Ring Road East"},
+      {"东外环路", kEnglish, "", "East Outer Ring Road"},
+      {"环城北路", kEnglish, "", "Huancheng North Road"},
+      // A numbered lane names the street's side; a direction that belongs to the name stays.
+      {"中山路东一巷", kEnglish, "", "Zhongshan Road East 1st Lane"},
+      {"中山路东一巷", kPinyin, "", "Zhongshan Lu Dong Yixiang"},
+      {"广东一路", kEnglish, "", "Guangdong 1st Road"},
+      {"河东二路", kEnglish, "", "Hedong 2nd Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
   const Case cases[] = {
       // The region that a prefix names decides.
