@@ -132,6 +132,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       break;
     }
     const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
+    if (term->termClass == TermClass::kQualifier) break;
     if (term->termClass == TermClass::kEntrance) {
       // A gate or an entrance ends the name right after the place it opens (人民公园东门 People's
       // Park East Gate, 火车站出口); 东门 and 南门 of their own, or after a name, are names.
@@ -227,6 +228,17 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
   const GenericTerm* bareUnit = institution ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
   const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
+  if (institution) {
+    // A name may begin with an institution of its own (国家税务总局北京市税务局, 人民医院分院): the
+    // longest institution term of three characters or more at its start that ends a word.
+    for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - from); len >= 3; --len) {
+      const GenericTerm* t = g.genericEqualTo(text_.data(), from, from + len);
+      if (t == nullptr || !poiLike(t->termClass) || !institutionEnd(from, from + len)) continue;
+      parts->push_back({from, from + len, t, true});
+      from += len;
+      break;
+    }
+  }
   if (institutionShortest == 1 && end - from >= 2 && numberedRest(from + 1, end)) {
     // The city's or county's numbered institution: 市第二中医院 is 市 | 第二 中医院, 县第三人民医院.
     parts->push_back({from, from + 1, bareUnit, true});
@@ -288,6 +300,15 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       from = k + len;
       k = from + 1;
       break;
+    }
+  }
+  if (institution && end - from > 2) {
+    // 附属瑞金 of 上海交通大学医学院附属瑞金医院: the qualifier stands apart before the institution's own
+    // name (Affiliated Ruijin Hospital).
+    const GenericTerm* q = g.genericEqualTo(text_.data(), from, from + 2);
+    if (q != nullptr && q->termClass == TermClass::kQualifier) {
+      parts->push_back({from, from + 2, q, true});
+      from += 2;
     }
   }
   return from;

@@ -288,7 +288,7 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"宏达建设有限公司", kEnglish, "", "Hongda Construction Co., Ltd."},
       {"宏达建设有限公司", kPinyin, "", "Hongda Jianshe Youxian Gongsi"},
       {"华星电子科技有限公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd."},
-      {"新华服装厂", kEnglish, "", "Xinhua Clothing Factory"},
+      {"新华五金厂", kEnglish, "", "Xinhua Hardware Factory"},
       {"华星电子", kEnglish, "", "Huaxingdianzi"},
       {"建设路", kEnglish, "", "Jianshe Road"},
       {"宏达建设有限公司湖北分公司", kEnglish, "", "Hongda Construction Co., Ltd. Hubei Branch"},
