@@ -286,6 +286,25 @@ bool NameConverter::namedNumber(size_t begin, size_t end, const ModeFlags& roman
   return false;
 }
 
+// Where a brand that begins with the Latin letters or digits right before text[runBegin] and ends
+// inside the run text[runBegin..runEnd) ends (7天 and 7天连锁酒店: 7 Days Inn), the longest listed;
+// its English then replaces the token already written at the end of *out. 0 when there is none.
+size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
+  size_t token = runBegin;
+  while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
+  if (token == runBegin) return 0;
+  const std::u32string written = text_.substr(token, runBegin - token);
+  if (out->size() < written.size() || out->compare(out->size() - written.size(), written.size(), written) != 0) return 0;
+  for (size_t k = runEnd; k > runBegin; --k) {
+    const std::string* known = data_->glossary.establishedEnglish(text_.substr(token, k - token));
+    if (known == nullptr) continue;
+    out->erase(out->size() - written.size());
+    *out += utf8ToU32(*known);
+    return k;
+  }
+  return 0;
+}
+
 // True when an established brand's English already says the kind its generic term would add
 // (如家酒店: Home Inn, not Home Inn Hotel).
 bool NameConverter::namesItsKind(const std::string& known, const GenericTerm& term) {
@@ -318,6 +337,13 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
+    // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
+    // run and the run's first characters, as listed.
+    if (const size_t brandEnd = mixedBrandAt(begin, i, j, out)) {
+      status = kStatusTranslated;
+      if (brandEnd == j) return;
+      i = brandEnd;
+    }
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
     if (const std::string* known = (i > begin || j < end) ? establishedPlaceAt(i, j - i, nullptr) : nullptr) {
       appendSeparator(f, out);

@@ -130,6 +130,7 @@ class NameConverter {
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool namesItsKind(const std::string& known, const GenericTerm& term);
+  size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);

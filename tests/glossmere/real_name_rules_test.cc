@@ -274,6 +274,10 @@ TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
       // A brand that says its kind is not followed by it again; an established place keeps 村.
       {"如家酒店", kEnglish, "", "Home Inn"},
       {"喜来登酒店", kEnglish, "", "Sheraton Hotel"},
+      // A brand written with digits keeps its listed English; its pinyin keeps the digits.
+      {"7天连锁酒店丁厂店", kEnglish, "", "7 Days Inn Dingchang Branch"},
+      {"7天连锁酒店丁厂店", kPinyin, "", "7 Tian Liansuo Jiudian Dingchang Dian"},
+      {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
       {"北京银行中关村支行", kEnglish, "", "Bank of Beijing Zhongguancun Sub-branch"},
       {"北京银行中关村支行", kPinyin, "", "Beijing Yinhang Zhongguancun Zhihang"},
       {"光明村村民委员会", kEnglish, "", "Guangming Village Villagers' Committee"},
