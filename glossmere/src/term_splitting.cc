@@ -20,6 +20,7 @@ bool chainsOn(TermClass c) {
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
   if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
+  if (after == TermClass::kTrade) return false;  // before a trade only another trade (taken apart)
   // A numbered lane of a street may name the street's side too: 中山路东一巷 (路 | 东 | 一巷).
   if (after == TermClass::kOrdinal) return c == TermClass::kRoad || c == TermClass::kDirection;
   if (after == TermClass::kDirection) return c == TermClass::kRoad;
@@ -175,7 +176,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
-    if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {
+    if (tailCount > 0 && term->term.size() == 1 && (start - begin == 1 || oneCharacterNameBefore(begin, start))) {
+      // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
@@ -228,17 +230,20 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
   const GenericTerm* bareUnit = institution ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
   const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
-  if (institution) {
-    // A name may begin with an institution of its own (国家税务总局北京市税务局, 人民医院分院): the
-    // longest institution term of three characters or more at its start that ends a word.
+  // A name may begin with an institution of its own, also after its place (国家税务总局北京市税务局,
+  // 人民医院分院, 瑞安市公安局塘下派出所): the longest institution term of three characters or more
+  // there that ends a word.
+  auto leadingInstitution = [&]() {
+    if (!institution) return;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - from); len >= 3; --len) {
       const GenericTerm* t = g.genericEqualTo(text_.data(), from, from + len);
       if (t == nullptr || !poiLike(t->termClass) || !institutionEnd(from, from + len)) continue;
       parts->push_back({from, from + len, t, true});
       from += len;
-      break;
+      return;
     }
-  }
+  };
+  leadingInstitution();
   if (institutionShortest == 1 && end - from >= 2 && numberedRest(from + 1, end)) {
     // The city's or county's numbered institution: 市第二中医院 is 市 | 第二 中医院, 县第三人民医院.
     parts->push_back({from, from + 1, bareUnit, true});
@@ -298,6 +303,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       parts->insert(parts->end(), peoples.begin(), peoples.end());
       parts->push_back({k, k + len, unit, true});
       from = k + len;
+      leadingInstitution();
       k = from + 1;
       break;
     }

@@ -296,6 +296,14 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"华星电子", kEnglish, "", "Huaxingdianzi"},
       {"建设路", kEnglish, "", "Jianshe Road"},
       {"宏达建设有限公司湖北分公司", kEnglish, "", "Hongda Construction Co., Ltd. Hubei Branch"},
+      // Trades of utilities and a unit before a trade: 市 of the prefix is left out.
+      {"国家电网杭州供电公司", kEnglish, "", "State Grid Hangzhou Power Supply Company"},
+      {"杭州市自来水总公司", kEnglish, "", "Hangzhou Water Supply Corporation"},
+      // An institution after the place that begins the name, and a sub-bureau in its district.
+      {"瑞安市公安局塘下派出所", kEnglish, "", "Rui'an Public Security Bureau Tangxia Police Station"},
+      {"绍兴市公安局越城区分局", kEnglish, "", "Shaoxing Public Security Bureau Yuecheng District Sub-bureau"},
+      // A one-character unit inside the chain right after a prefix is the town's own name.
+      {"湖州市南浔区练市镇人民政府", kPinyin, "", "Huzhou Shi Nanxun Qu Lianshi Zhen Renmin Zhengfu"},
       // The longest institution term, even where a word of the segmentation begins before it.
       {"中国人寿保险公司杭州分公司", kEnglish, "", "China Life Insurance Company Hangzhou Branch"},
       // Campuses and branches of schools and hospitals.
