@@ -305,6 +305,55 @@ size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd,
   return 0;
 }
 
+// "Wenzhou South Railway Station" for a city's or county's station named by the place alone or with
+// a direction (宁波站, 温州南站): the stations of the railway are named so; 站 after any other name is a
+// plain station (公交站, 东站).
+bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping,
+                                   std::u32string* out) const {
+  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic->term != U"站") return false;
+  const Part& p = parts[0];
+  const Glossary& g = data_->glossary;
+  size_t placeEnd = p.end;
+  const GenericTerm* direction = g.genericEqualTo(text_.data(), p.end - 1, p.end);
+  if (direction != nullptr && direction->termClass == TermClass::kDirection) --placeEnd;
+  else direction = nullptr;
+  if (placeEnd - p.begin < 2 || placeEnd - p.begin > 3 || (pinyinRead_ && wordStarts_[p.begin] == 0)) return false;
+  bool division = false;
+  for (char32_t unit : {U'市', U'县'}) {
+    std::u32string withUnit = text_.substr(p.begin, placeEnd - p.begin) + unit;
+    const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+    division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
+  }
+  if (!division) return false;
+  out->clear();
+  if (const std::string* known = establishedAt(p.begin, placeEnd - p.begin)) {
+    *out = utf8ToU32(*known);
+  } else {
+    appendRoman(p.begin, placeEnd, roman, jyutping, out);
+  }
+  if (direction != nullptr) *out += U" " + utf8ToU32(direction->english);
+  *out += U" Railway Station";
+  return true;
+}
+
+// "Hangzhou Dianzi" for an institution's specific that begins with the name of its city or province
+// written without the unit (杭州电子科技大学 Hangzhou Dianzi University of Science and Technology,
+// 南京夫子庙 Nanjing Fuzi Temple): the place, then the rest as a name of its own.
+bool NameConverter::placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                    std::u32string* out) const {
+  const size_t place = placeWithoutUnit(begin, end);
+  if (place == 0) return false;
+  out->clear();
+  appendRoman(begin, begin + place, roman, jyutping, out);
+  out->push_back(' ');
+  if (const std::string* known = establishedAt(begin + place, end - begin - place)) {
+    *out += utf8ToU32(*known);
+  } else {
+    appendRoman(begin + place, end, roman, jyutping, out);
+  }
+  return true;
+}
+
 // True when an established brand's English already says the kind its generic term would add
 // (如家酒店: Home Inn, not Home Inn Hotel).
 bool NameConverter::namesItsKind(const std::string& known, const GenericTerm& term) {
@@ -460,11 +509,19 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     }
     std::u32string known;
     bool isKnown = false;
+    if (idx == 0 && railwayStation(parts, roman, jyutping, &known)) {
+      appendSeparator(f, out);
+      *out += known;
+      status = kStatusTranslated;
+      ++idx;  // 温州南站 Wenzhou South Railway Station
+      continue;
+    }
     if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
       isKnown = true;
     } else if (next != nullptr && poiLike(nextClass)) {
       isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
-                establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping);
+                establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
+                (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
       const std::string* brand = establishedAt(p.begin, p.end - p.begin);
       if (isKnown && brand != nullptr && idx + 2 == parts.size() && namesItsKind(*brand, *next->generic)) {
         appendSeparator(f, out);

@@ -66,6 +66,7 @@ class NameConverter {
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;
+  size_t placeWithoutUnit(size_t begin, size_t end) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
@@ -131,6 +132,8 @@ class NameConverter {
   bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool namesItsKind(const std::string& known, const GenericTerm& term);
   size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
+  bool placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);

@@ -123,9 +123,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         return;
       }
       if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
-          (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass))) {
+          (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
+          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea)) {
         // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
-        // one (麦当劳（火车站店）: Railway Station Branch).
+        // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站).
         parts->push_back({begin, e, term});
         for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
         return;
@@ -154,6 +155,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
+    const bool stationOfArea = tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea &&
+                               term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
         brandEnd(begin, e) == start) {
       break;  // 美宜佳便利店新城店: a bare area word right after the brand names the branch (Xincheng)
@@ -166,7 +169,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       while (wordBegin > begin && wordStarts_[wordBegin] == 0) --wordBegin;
       if (establishedAt(wordBegin, e - wordBegin) != nullptr) break;
     }
-    if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
+    if (stationOfArea) {
+      // 人民广场站 People's Square Station, 中山公园站 Zhongshan Park Station.
+    } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
     } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
@@ -332,6 +337,42 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
     }
   }
   return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+}
+
+// The length of the name of a city or province that text[begin..end), an institution's specific,
+// begins with and that is written without its unit: a proper name of the lexicon that is a word of
+// the segmentation and, with 市 or 省, a word of the lexicon (杭州 of 杭州电子, 南京 of 南京夫子). At least
+// two characters must follow, none of them the start of an institution term or of an established
+// name that begins with the place (北京大学 is Peking University). 0 when there is none.
+size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
+  if (!pinyinRead_ || wordStarts_[begin] == 0) return 0;
+  const Lexicon& lex = *data_->lexicon;
+  for (size_t len = 2; len <= 3 && begin + len + 2 <= end; ++len) {
+    if (wordStarts_[begin + len] == 0) continue;
+    bool wordInside = true;
+    for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
+    if (!wordInside) continue;
+    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
+    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    bool division = false;
+    for (char32_t unit : {U'市', U'省'}) {
+      std::u32string withUnit = text_.substr(begin, len) + unit;
+      const LexiconEntry* e = lex.find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+      division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
+    }
+    if (!division) continue;
+    for (size_t k = begin + len + 1; k <= end; ++k) {
+      if (establishedAt(begin, k - begin) != nullptr) return 0;
+    }
+    const GenericTerm* first = nullptr;
+    for (size_t k = begin + len + 2; k <= end && first == nullptr; ++k) {
+      const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), begin + len, k);
+      if (t != nullptr && poiLike(t->termClass)) first = t;
+    }
+    if (first != nullptr) return 0;
+    return len;
+  }
+  return 0;
 }
 
 // True when text[begin..end) is a number an institution is named by: numerals after 第 (第二), or

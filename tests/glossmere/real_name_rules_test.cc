@@ -316,6 +316,18 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
       {"市第二中医院", kPinyin, "", "Shi Di'er Zhongyiyuan"},
       {"解放军第一五二医院", kEnglish, "", "PLA No. 152 Hospital"},
+      // A city written without its unit before an institution's own name (English); an
+      // established name that begins with the city stays whole.
+      {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University of Science and Technology"},
+      {"南京夫子庙", kEnglish, "", "Nanjing Fuzi Temple"},
+      {"北京大学第一医院", kEnglish, "", "Peking University First Hospital"},
+      // A city's railway station, with its direction; other stations are plain stations, and a
+      // station may be named after its square or park.
+      {"温州南站", kEnglish, "", "Wenzhou South Railway Station"},
+      {"宁波站", kEnglish, "", "Ningbo Railway Station"},
+      {"东站", kEnglish, "", "Dongzhan Station"},
+      {"人民广场站", kEnglish, "", "People's Square Station"},
+      {"中山公园站", kEnglish, "", "Zhongshan Park Station"},
       // 人民 of an institution or an area; its streets keep the name.
       {"人民体育场", kEnglish, "", "People's Stadium"},
       {"人民路小学", kEnglish, "", "Renmin Road Primary School"},
