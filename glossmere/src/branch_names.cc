@@ -32,6 +32,9 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   if (!pinyinRead_ || end - begin < 2 || text_[end - 1] != U'店') return nullptr;
   const size_t shop = end - 1;
   if (wordStarts_[shop] == 0 && text_[shop - 1] != U'门' && text_[shop - 1] != U'分') return nullptr;  // 酒店, 书店
+  // A shop term that ends in 店 is the shop itself (华为体验店, 李宁专卖店: Experience Store, Store).
+  const GenericTerm* own = data_->glossary.genericEndingAt(text_.data(), begin, end, TermClass::kOther, 3);
+  if (own != nullptr && own->term.size() >= 2 && own->term != U"分店" && own->term != U"门店") return nullptr;
   if (bracketedAfterName(begin, end)) {
     // The branch in brackets after the brand (必胜客（东门店）): the bracketed name is the branch's.
     return text_[shop - 1] == U'分' && end - begin >= 3 ? &kSubShop : &kShop;

@@ -271,6 +271,10 @@ TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
       {"中国民生银行上海分行", kPinyin, "", "Zhongguo Minsheng Yinhang Shanghai Fenhang"},
       {"中国银行广州分行天河支行", kPinyin, "", "Zhongguo Yinhang Guangzhou Fenhang Tianhe Zhihang"},
       {"中国工商银行", kPinyin, "", "Zhongguo Gongshang Yinhang"},
+      // A shop term that ends in 店 is the shop, not a branch.
+      {"华为体验店", kEnglish, "", "Huawei Experience Store"},
+      {"优衣库旗舰店", kEnglish, "", "Uniqlo Flagship Store"},
+      {"安踏专卖店人民路店", kEnglish, "", "Anta Store Renmin Road Branch"},
       // A brand that says its kind is not followed by it again; an established place keeps 村.
       {"如家酒店", kEnglish, "", "Home Inn"},
       {"喜来登酒店", kEnglish, "", "Sheraton Hotel"},
