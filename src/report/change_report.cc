@@ -40,6 +40,32 @@ void ChangeReport::close() {
   if (file_.isOpen()) file_.close();
 }
 
+namespace {
+
+// Appends `value` to *line as the report writes text: every line feed in it becomes CR LF, as
+// it does at the end of the line, so a line break inside a value reaches the file in the same
+// form as every other line end.
+void appendReportText(std::string* line, const char* value, std::size_t length) {
+  const char* end = value + length;
+  for (;;) {
+    const std::size_t left = static_cast<std::size_t>(end - value);
+    const char* feed = static_cast<const char*>(std::memchr(value, '\n', left));
+    if (feed == nullptr) {
+      line->append(value, left);
+      return;
+    }
+    line->append(value, static_cast<std::size_t>(feed - value));
+    line->append("\r\n", 2);
+    value = feed + 1;
+  }
+}
+
+void appendReportText(std::string* line, const std::string& value) {
+  appendReportText(line, value.data(), value.size());
+}
+
+}  // namespace
+
 void appendChangeLine(std::string* buffer, const std::string& areaText, const std::string& unitName,
                       const std::string& tableName, const std::string& targetField, int recordIndex,
                       const char* description, const std::string& outputValue,
@@ -53,16 +79,16 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
                targetField.size() + numberLength + descriptionLength + outputValue.size() +
                inputValue.size() + 9);
   for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
-    line += *column;
+    appendReportText(&line, *column);
     line += '\t';
   }
   line.append(number, numberLength);
   line += '\t';
-  line.append(description, descriptionLength);
+  appendReportText(&line, description, descriptionLength);
   line += '\t';
-  line += outputValue;
+  appendReportText(&line, outputValue);
   line += '\t';
-  line += inputValue;
+  appendReportText(&line, inputValue);
   line += "\r\n";
 }
 
