@@ -361,9 +361,22 @@ TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
   HostRun run = program_.compile(fixed, variable_, jobs({"A001"}));
   EXPECT_EQ(1, run.compileResult());
   EXPECT_EQ((std::vector<int>{kHostHeader, kHostProgress}), run.codes()) << run.output;
-  // No engine is loaded, so none is released either, and no translation reaches the library.
+  // No engine is loaded and no translation reaches the library, but the worker still hands
+  // its (null) slot to the unload at the end.
   EXPECT_TRUE(program_.callLog().empty());
+  EXPECT_EQ((std::vector<std::string>{"unload\t0"}), program_.nullUnloads());
   EXPECT_EQ((std::vector<int>{1}), reportThreads(program_));
+}
+
+TEST_F(CompileRunTest, EveryWidthWorkerUnloadsItsNullSlotOnce) {
+  if (ProgramFolder::availableProcessors() < 2) GTEST_SKIP() << "needs 2 processors";
+  const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
+  for (const char* name : {"A", "B", "C"}) program_.makeWorkFolder(name);
+  HostRun run = program_.compile(fixed, variable_, jobs({"A", "B", "C"}), 2);
+  EXPECT_EQ(1, run.compileResult()) << run.output;
+  EXPECT_EQ((std::vector<int>{1, 2}), reportThreads(program_));
+  EXPECT_EQ((std::vector<std::string>{"unload\t0", "unload\t0"}), program_.nullUnloads());
+  EXPECT_TRUE(program_.callLog().empty());
 }
 
 TEST_F(CompileRunTest, WidthConversionNeedsNoConverterLibrary) {
