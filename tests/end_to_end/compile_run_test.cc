@@ -354,6 +354,34 @@ TEST_F(CompileRunTest, ConverterOutsideThePluginFolderIsNeverLoaded) {
   EXPECT_TRUE(program.callLog().empty());
 }
 
+// The host program's folder holds GlossmereDicts.ini and Reports, wherever the plug-in was
+// loaded from; the converter comes from the plug-in's folder.
+TEST_F(CompileRunTest, IniAndReportsAreTheHostProgramsTheConverterThePlugins) {
+  ProgramFolder program(false);  // the host and a plug-in, no converter beside them
+  program.writeScript("#\n");
+  const std::filesystem::path plugins = std::filesystem::u8path(program.root() + "/plugins");
+  std::filesystem::create_directories(plugins);
+  const std::filesystem::path plugin = std::filesystem::u8path(test::builtPluginLibrary());
+  std::filesystem::copy_file(plugin, plugins / plugin.filename());
+  std::filesystem::copy_file(std::filesystem::u8path(test::scriptedConverterLibrary()),
+                             plugins / test::converterLibraryFileName());
+  // An ini beside the plug-in names a folder the converter would reject.
+  program.writeFile("plugins/GlossmereDicts.ini", ProgramFolder::gbkPath(program.root()) + "\n");
+  const std::string fixed = program.makeFixedFolder(kBilingualRules, kPinyinRule);
+  program.makeWorkFolder("A001");
+  writePoiTable(program.root() + "/work/A001", {"N1"});
+  HostRun run = program.run({"--plugin-folder", program.root() + "/plugins", "handle", fixed,
+                             program.makeFolder("variable"), "compile",
+                             program.makeDataFolder(program.workBase() + "\nA001\n")});
+  EXPECT_EQ(1, run.compileResult()) << run.output;
+  const std::vector<std::string> log = program.callLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ("load\t" + ProgramFolder::gbkPath(program.dictionaryFolder()), log.front());
+  EXPECT_EQ((std::vector<std::string>{call("40601", "N1")}), callsOnly(log));
+  EXPECT_EQ((std::vector<int>{1}), reportThreads(program));
+  EXPECT_FALSE(std::filesystem::exists(plugins / "Reports"));
+}
+
 TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
   const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
   program_.makeWorkFolder("A001");
