@@ -45,8 +45,7 @@ namespace {
 // Appends `value` to *line as the report writes text: every line feed in it becomes CR LF, as
 // it does at the end of the line, so a line break inside a value reaches the file in the same
 // form as every other line end.
-void appendReportText(std::string* line, const char* value, std::size_t length) {
-  const char* end = value + length;
+void appendWithLineFeeds(std::string* line, const char* value, const char* end) {
   for (;;) {
     const std::size_t left = static_cast<std::size_t>(end - value);
     const char* feed = static_cast<const char*>(std::memchr(value, '\n', left));
@@ -60,8 +59,12 @@ void appendReportText(std::string* line, const char* value, std::size_t length) 
   }
 }
 
-void appendReportText(std::string* line, const std::string& value) {
-  appendReportText(line, value.data(), value.size());
+inline void appendReportText(std::string* line, const std::string& value) {
+  if (std::memchr(value.data(), '\n', value.size()) == nullptr) {
+    *line += value;
+  } else {
+    appendWithLineFeeds(line, value.data(), value.data() + value.size());
+  }
 }
 
 }  // namespace
@@ -78,13 +81,17 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
   line.reserve(line.size() + areaText.size() + unitName.size() + tableName.size() +
                targetField.size() + numberLength + descriptionLength + outputValue.size() +
                inputValue.size() + 9);
+  // The first four columns and the description never hold a line feed: the unit and the
+  // table and field names come from lines of the job list and the rule file, the area flag is a
+  // number and the description one of the system's codes. The values are the tables' and the
+  // converter's and may.
   for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
-    appendReportText(&line, *column);
+    line += *column;
     line += '\t';
   }
   line.append(number, numberLength);
   line += '\t';
-  appendReportText(&line, description, descriptionLength);
+  line.append(description, descriptionLength);
   line += '\t';
   appendReportText(&line, outputValue);
   line += '\t';
