@@ -155,6 +155,10 @@ TEST_F(ApplyConversionTest, WidthRunOnATableNamedInOtherLetterCase) {
                                     toGbk({"", "old", "BEIJINGROAD"})}),
             test::readDbf(work("road.dbf")));
   EXPECT_TRUE(callsOnly(program_.callLog()).empty());
+  // Without the kind text: a width step converts the source alone.
+  EXPECT_EQ((std::vector<std::string>{call("40601", "", "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号"),
+                                      call("40601", "", "Beijing Road")}),
+            program_.nullHandleCalls());
 }
 
 // A value that holds line breaks goes into the table as it is; in the report every line feed,
