@@ -143,13 +143,39 @@ TEST_F(ApplyConversionTest, WidthRunOnATableNamedInOtherLetterCase) {
                  "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
                 line("-1", "ROAD", "UPPER", 0, "全半角转换", "为空",
                      "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
-                line("-1", "ROAD", "UPPER", 1, "全半角转换", "BEIJINGROAD", "Beijing Road"),
+                line("-1", "ROAD", "NAME", 0, "全半角转换", "为空",
+                     "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
+                line("-1", "ROAD", "UPPER", 1, "全半角转换", "BEIJINGROAD", "Beijing Road") +
+                line("-1", "ROAD", "NAME", 1, "全半角转换", "为空", "Beijing Road"),
             report)
       << test::utf8(report);
-  EXPECT_EQ((std::vector<DbfRecord>{toGbk({"ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号", "ZHONGSHAN Road1", ""}),
-                                    toGbk({"Beijing Road", "old", "BEIJINGROAD"})}),
+  // The width kind loads no engine: TR_PY calls the converter with a null handle, for which
+  // the scripted converter answers the empty text, and that answer is logged and written.
+  EXPECT_EQ((std::vector<DbfRecord>{toGbk({"", "ZHONGSHAN Road1", ""}),
+                                    toGbk({"", "old", "BEIJINGROAD"})}),
             test::readDbf(work("road.dbf")));
   EXPECT_TRUE(callsOnly(program_.callLog()).empty());
+  // Without the kind text: a width step converts the source alone.
+  EXPECT_EQ((std::vector<std::string>{call("40601", "", "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号"),
+                                      call("40601", "", "Beijing Road")}),
+            program_.nullHandleCalls());
+}
+
+// A value that holds line breaks goes into the table as it is; in the report every line feed,
+// those inside values too, is written as CR LF.
+TEST_F(ApplyConversionTest, LineFeedsInValuesReachTheReportAsCarriageReturnLineFeed) {
+  const std::string source = gbk("Ａ\nＢ\r\nＣ");
+  ASSERT_TRUE(test::writeDbf(work("ROAD.DBF"), {{"NAME", 40}, {"HALF", 40}}, {{source, ""}}));
+  const std::string report = run("全半角转换",
+                                 "<Translate>\n"
+                                 "ROAD,,NAME\n"
+                                 "TR_ANSI,HALF\n"
+                                 "</Translate>\n");
+  EXPECT_EQ("-1\tA001\tROAD\tHALF\t0\t" + gbk("全半角转换") + "\tA\r\nB\r\r\nC\t" +
+                gbk("Ａ\r\nＢ\r\r\nＣ") + "\r\n",
+            report)
+      << test::utf8(report);
+  EXPECT_EQ((std::vector<DbfRecord>{{source, "A\nB\r\nC"}}), test::readDbf(work("ROAD.DBF")));
 }
 
 }  // namespace
