@@ -124,9 +124,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       }
       if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
-          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea)) {
+          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea) ||
+          (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
         // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
-        // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站).
+        // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站), an
+        // institution's or a zone's own body (县委党校, 高新技术开发区管委会).
         parts->push_back({begin, e, term});
         for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
         return;
@@ -169,7 +172,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       while (wordBegin > begin && wordStarts_[wordBegin] == 0) --wordBegin;
       if (establishedAt(wordBegin, e - wordBegin) != nullptr) break;
     }
-    if (stationOfArea) {
+    const bool bodyOfZone = last != nullptr && poiLike(last->termClass) && term->termClass == TermClass::kArea &&
+                            term->term.size() >= 2 && term->term.back() == U'区';
+    if (stationOfArea || bodyOfZone) {
+      // (the committee of a zone: 高新技术开发区管委会 High-tech Development Zone Administrative Committee)
       // 人民广场站 People's Square Station, 中山公园站 Zhongshan Park Station.
     } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.

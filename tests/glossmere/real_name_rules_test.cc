@@ -320,6 +320,10 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
       {"市第二中医院", kPinyin, "", "Shi Di'er Zhongyiyuan"},
       {"解放军第一五二医院", kEnglish, "", "PLA No. 152 Hospital"},
+      // A body of an institution or of a zone that is a term as a whole.
+      {"县委党校", kEnglish, "", "County Party Committee Party School"},
+      {"高新技术开发区管委会", kEnglish, "", "High-tech Development Zone Administrative Committee"},
+      {"县退役军人事务局", kPinyin, "", "Xian Tuiyi Junren Shiwuju"},
       // A city written without its unit before an institution's own name (English); an
       // established name that begins with the city stays whole.
       {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University of Science and Technology"},
