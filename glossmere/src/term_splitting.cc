@@ -48,10 +48,11 @@ bool companyTerm(const GenericTerm& t) {
   return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
 }
 
-// A part of a named estate: its residential compound (阳光花园小区) or one of its phases (翠湖花园二期).
+// A part of a named estate: its residential compound (阳光花园小区), one of its phases (翠湖花园二期) or
+// numbered zones (锦绣花园一区).
 // The estate's own area term may stand before it.
 bool estatePart(const GenericTerm& t) {
-  return t.term == U"小区" || (t.termClass == TermClass::kOrdinal && t.term.back() == U'期');
+  return t.term == U"小区" || (t.termClass == TermClass::kOrdinal && (t.term.back() == U'期' || t.term.back() == U'区'));
 }
 
 }  // namespace
