@@ -256,7 +256,8 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
     }
   };
   leadingInstitution();
-  if (institutionShortest == 1 && end - from >= 2 && numberedRest(from + 1, end)) {
+  const bool bareUnitFirst = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin;
+  if (bareUnitFirst && from == begin && end - from >= 2 && numberedRest(from + 1, end)) {
     // The city's or county's numbered institution: 市第二中医院 is 市 | 第二 中医院, 县第三人民医院.
     parts->push_back({from, from + 1, bareUnit, true});
     return from + 1;

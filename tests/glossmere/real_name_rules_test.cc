@@ -320,6 +320,8 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
       {"市第二中医院", kPinyin, "", "Shi Di'er Zhongyiyuan"},
       {"解放军第一五二医院", kEnglish, "", "PLA No. 152 Hospital"},
+      // Only a unit is a bare unit: after Latin letters a character before a number is a name.
+      {"A花二第一中学", kEnglish, "", "A Hua'er No. 1 Middle School"},
       // A body of an institution or of a zone that is a term as a whole.
       {"县委党校", kEnglish, "", "County Party Committee Party School"},
       {"高新技术开发区管委会", kEnglish, "", "High-tech Development Zone Administrative Committee"},
