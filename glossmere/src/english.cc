@@ -228,7 +228,7 @@ bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& ro
 bool NameConverter::numberedHighway(size_t begin, size_t end, std::u32string* out) const {
   const Glossary& g = data_->glossary;
   auto highwayAt = [&](size_t at) -> const GenericTerm* {
-    if (at + 2 > end) return nullptr;
+    if (at + 2 > end || text_[at + 1] != U'道') return nullptr;
     const GenericTerm* t = g.genericEqualTo(text_.data(), at, at + 2);
     return t != nullptr && t->termClass == TermClass::kRoad && t->term[1] == U'道' ? t : nullptr;
   };
@@ -522,8 +522,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
-      const std::string* brand = establishedAt(p.begin, p.end - p.begin);
-      if (isKnown && brand != nullptr && idx + 2 == parts.size() && namesItsKind(*brand, *next->generic)) {
+      const std::string* brand = isKnown && idx + 2 == parts.size() ? establishedAt(p.begin, p.end - p.begin) : nullptr;
+      if (brand != nullptr && namesItsKind(*brand, *next->generic)) {
         appendSeparator(f, out);
         *out += known;
         status = kStatusTranslated;

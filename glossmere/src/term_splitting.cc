@@ -240,13 +240,14 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
   const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
   // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
-  const GenericTerm* bareUnit = institution ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
+  const GenericTerm* bareUnit =
+      institution && from < end && g.startsTerm(text_[from]) ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
   const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
   // A name may begin with an institution of its own, also after its place (国家税务总局北京市税务局,
   // 人民医院分院, 瑞安市公安局塘下派出所): the longest institution term of three characters or more
   // there that ends a word.
   auto leadingInstitution = [&]() {
-    if (!institution) return;
+    if (!institution || from >= end || !g.startsTerm(text_[from])) return;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - from); len >= 3; --len) {
       const GenericTerm* t = g.genericEqualTo(text_.data(), from, from + len);
       if (t == nullptr || !poiLike(t->termClass) || !institutionEnd(from, from + len)) continue;
@@ -369,15 +370,15 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
       division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
     }
     if (!division) continue;
-    for (size_t k = begin + len + 1; k <= end; ++k) {
-      if (establishedAt(begin, k - begin) != nullptr) return 0;
-    }
     const GenericTerm* first = nullptr;
     for (size_t k = begin + len + 2; k <= end && first == nullptr; ++k) {
       const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), begin + len, k);
       if (t != nullptr && poiLike(t->termClass)) first = t;
     }
     if (first != nullptr) return 0;
+    for (size_t k = begin + len + 1; k <= end; ++k) {
+      if (establishedAt(begin, k - begin) != nullptr) return 0;
+    }
     return len;
   }
   return 0;
