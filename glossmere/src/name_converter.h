@@ -84,7 +84,9 @@ class NameConverter {
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   void applyNameReadings(const std::vector<Part>& parts);
   bool nameCharacter(size_t k) const;
-  void readDyke(size_t specificBegin, size_t k, const char* regional);
+  void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
+  bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
+  void readDyke(size_t specificBegin, size_t k, bool town);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;

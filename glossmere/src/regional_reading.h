@@ -12,6 +12,11 @@ namespace glossmere {
 // Guangdong, Guangxi, Jiangxi, Fujian, Hunan and Hainan; null for any other place.
 const char* regionalDykeReading(const std::u32string& place);
 
+// The reading of 涌 of its own in the region of `place`: "chong1", the stream of the names of
+// Guangdong, Guangxi and Hainan; "yong3", the verb, in the other provinces listed; null for any
+// other place.
+const char* regionalStreamReading(const std::u32string& place);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_REGIONAL_READING_H_

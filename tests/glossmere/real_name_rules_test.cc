@@ -254,18 +254,65 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
 
 TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
   const Case cases[] = {
-      // The region that a prefix names decides.
+      // The region that a prefix names decides, over a place's fixed reading too (吴圩 is the
+      // market of Nanning).
       {"合肥市包河区大圩镇", kPinyin, "", "Hefei Shi Baohe Qu Dawei Zhen"},
       {"桂林市灵川县大圩镇", kPinyin, "", "Guilin Shi Lingchuan Xian Daxu Zhen"},
       {"安徽省新圩镇", kPinyin, "", "Anhui Sheng Xinwei Zhen"},
-      // Without one, the name: the new or old market, the market at the name's start ...
+      {"吴圩镇", kPinyin, "", "Wuxu Zhen"},
+      {"安徽省吴圩镇", kPinyin, "", "Anhui Sheng Wuwei Zhen"},
+      // Without one, the name: a town named after its 圩 is a market, save the polder towns
+      // whose readings are fixed ...
       {"新圩镇", kPinyin, "", "Xinxu Zhen"},
+      {"大圩镇", kPinyin, "", "Daxu Zhen"},
+      {"东湖圩镇", kPinyin, "", "Donghuxu Zhen"},
+      {"八圩瑶族乡", kPinyin, "", "Baxu Yaozu Xiang"},
+      {"耿圩镇", kPinyin, "", "Gengwei Zhen"},
+      {"孙圩子镇", kPinyin, "", "Sunweizi Zhen"},
+      // ... below a town the market at the name's start or the new or old market ...
       {"老圩村", kPinyin, "", "Laoxu Cun"},
       {"圩镇社区", kPinyin, "", "Xuzhen Shequ"},
       // ... and the dyke of a family or a place otherwise; a common word keeps its reading.
-      {"耿圩镇", kPinyin, "", "Gengwei Zhen"},
-      {"大圩镇", kPinyin, "", "Dawei Zhen"},
+      {"杨圩村", kPinyin, "", "Yangwei Cun"},
       {"圩田村", kPinyin, "", "Weitian Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
+  const Case cases[] = {
+      // 涌 at a name's start is the verb, unless a part of the stream follows; a prefix of a
+      // region decides for a 涌 of its own.
+      {"涌金门社区", kPinyin, "", "Yongjinmen Shequ"},
+      {"涌头村", kPinyin, "", "Chongtou Cun"},
+      {"陈涌村", kPinyin, "", "Chenchong Cun"},
+      {"宁波市涌口村", kPinyin, "", "Ningbo Shi Yongkou Cun"},
+      {"广州市涌口村", kPinyin, "", "Guangzhou Shi Chongkou Cun"},
+      // 堡 after a distance in li is the post station; elsewhere the fort.
+      {"三里堡街道", kPinyin, "", "Sanlipu Jiedao"},
+      {"二十里堡村", kPinyin, "", "Ershilipu Cun"},
+      {"城堡村", kPinyin, "", "Chengbao Cun"},
+      // 朝 of the morning light, 行 of a row of trees, 厦 of a mansion.
+      {"朝霞街道", kPinyin, "", "Zhaoxia Jiedao"},
+      {"朝阳街道", kPinyin, "", "Chaoyang Jiedao"},
+      {"竹行街道", kPinyin, "", "Zhuhang Jiedao"},
+      {"行宫街道", kPinyin, "", "Xinggong Jiedao"},
+      {"广厦路", kPinyin, "", "Guangsha Lu"},
+      {"厦滘村", kPinyin, "", "Xiajiao Cun"},
+      // 曾 of its own is the surname; "once" lives in words.
+      {"曾溪镇", kPinyin, "", "Zengxi Zhen"},
+      {"曾经路", kPinyin, "", "Cengjing Lu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, AReadingOfOnePlaceStaysThere) {
+  const Case cases[] = {
+      {"六合区", kPinyin, "", "Luhe Qu"},
+      {"南京市六合区龙袍街道", kPinyin, "", "Nanjing Shi Luhe Qu Longpao Jiedao"},
+      {"六合镇", kPinyin, "", "Liuhe Zhen"},
+      {"六合彝族乡", kPinyin, "", "Liuhe Yizu Xiang"},
+      {"六合区", kEnglish, "", "Luhe District"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }

@@ -1,0 +1,56 @@
+#include "context_reading.h"
+
+namespace glossmere {
+namespace {
+
+bool oneOf(char32_t c, const char32_t* set) {
+  for (; *set != 0; ++set) {
+    if (*set == c) return true;
+  }
+  return false;
+}
+
+constexpr const char32_t* kNumerals = U"一二三四五六七八九十百廿两";
+// The morning light: 朝晖, 朝辉, 朝旭, 朝霞, 朝露, 朝夕, 朝暾.
+constexpr const char32_t* kMorningLight = U"晖辉旭霞露夕暾";
+// Trees and plants set out in rows.
+constexpr const char32_t* kRowPlants = U"柳竹桑枣杏梨桃榆槐松柏楝椿";
+// Parts of a stream, which 涌 at a name's start names: its mouth, head, tail, side, bank, fork.
+constexpr const char32_t* kStreamParts = U"口头尾边围背岸汊";
+
+constexpr const char* kLiuHe[] = {"liu4", "he2"};
+constexpr OnePlaceReading kOnePlaceReadings[] = {{U"六合", U"区县", U"南京", kLiuHe}};
+
+}  // namespace
+
+const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k) {
+  const char32_t c = name[k];
+  const char32_t before = k > begin ? name[k - 1] : 0;
+  const char32_t after = k + 1 < end ? name[k + 1] : 0;
+  switch (c) {
+    case U'堡':
+      if (before == U'里' && k - 1 > begin && oneOf(name[k - 2], kNumerals)) return "pu4";
+      return nullptr;
+    case U'朝':
+      return after != 0 && oneOf(after, kMorningLight) ? "zhao1" : nullptr;
+    case U'行':
+      return before != 0 && oneOf(before, kRowPlants) ? "hang2" : nullptr;
+    case U'涌':
+      if (k == begin && after != 0 && !oneOf(after, kStreamParts)) return "yong3";
+      return "chong1";
+    case U'厦':
+      return before == U'广' ? "sha4" : "xia4";
+    default:
+      return nullptr;
+  }
+}
+
+const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
+  for (const OnePlaceReading& r : kOnePlaceReadings) {
+    const size_t len = std::char_traits<char32_t>::length(r.word);
+    if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;
+  }
+  return nullptr;
+}
+
+}  // namespace glossmere

@@ -1,0 +1,38 @@
+// Readings of characters in a place name's specific part that their neighbours decide, and
+// readings fixed for one place that hold only where the name is that place. Internal to the
+// converter.
+#ifndef GLOSSMERE_SRC_CONTEXT_READING_H_
+#define GLOSSMERE_SRC_CONTEXT_READING_H_
+
+#include <cstddef>
+#include <string>
+
+namespace glossmere {
+
+// The tone-numbered reading of name[k], a character of its own inside the specific part
+// name[begin..end), where its neighbours decide it; null when they do not:
+// - 堡 after a distance in li is the post station (十里堡 Shilipu, 三十里堡 Sanshilipu: pu);
+// - 朝 before a word of the morning light is the morning (朝晖 Zhaohui, 朝霞 Zhaoxia; 朝阳 is a
+//   fixed reading of its own: Chaoyang);
+// - 行 after a tree or a plant is a row (柳行 Liuhang, 竹行 Zhuhang: hang);
+// - 涌 is the stream (chong) of southern names, except at the name's start before anything but a
+//   part of the stream: there it is the verb (涌泉, 涌溪, 涌山 yong; 涌口, 涌头, 涌尾 chong);
+// - 厦 stands for 下 (xia), except in 广厦, the mansion (sha).
+const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k);
+
+// A reading fixed for one place: the place is the county-level unit itself (六合区) or a name
+// after the city it lies in (南京市六合区...). Elsewhere the same characters name other places
+// and read as such (六合镇 Liuhe Zhen in Heilongjiang).
+struct OnePlaceReading {
+  const char32_t* word;
+  const char32_t* units;      // the units of the place itself, one character each
+  const char32_t* city;       // the city whose prefix shows the place
+  const char* const* other;   // the readings elsewhere, one per character
+};
+
+// The entry for the word that begins at name[k], null when none does.
+const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end);
+
+}  // namespace glossmere
+
+#endif  // GLOSSMERE_SRC_CONTEXT_READING_H_
