@@ -21,6 +21,11 @@ constexpr const char32_t* kStreamParts = U"口头尾边围背岸汊";
 constexpr const char* kLiuHe[] = {"liu4", "he2"};
 constexpr OnePlaceReading kOnePlaceReadings[] = {{U"六合", U"区县", U"南京", kLiuHe}};
 
+constexpr const char* kMinLe[] = {"min2", "le4"};
+constexpr const char* kXiMa[] = {"xi3", "ma3"};
+constexpr const char* kDaFu[] = {"da4", "fu1"};
+constexpr NameWordReading kNameWordReadings[] = {{U"民乐", kMinLe}, {U"洗马", kXiMa}, {U"大夫", kDaFu}};
+
 }  // namespace
 
 const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k) {
@@ -47,6 +52,14 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t en
 
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
   for (const OnePlaceReading& r : kOnePlaceReadings) {
+    const size_t len = std::char_traits<char32_t>::length(r.word);
+    if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;
+  }
+  return nullptr;
+}
+
+const NameWordReading* nameWordReadingAt(const std::u32string& name, size_t k, size_t end) {
+  for (const NameWordReading& r : kNameWordReadings) {
     const size_t len = std::char_traits<char32_t>::length(r.word);
     if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;
   }

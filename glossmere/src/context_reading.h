@@ -33,6 +33,16 @@ struct OnePlaceReading {
 // The entry for the word that begins at name[k], null when none does.
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end);
 
+// A word that reads otherwise in a place name than in running text (民乐 min2 le4, the county of
+// Gansu; in text the folk music, min2 yue4).
+struct NameWordReading {
+  const char32_t* word;
+  const char* const* readings;  // one per character
+};
+
+// The entry for the word that begins at name[k], null when none does.
+const NameWordReading* nameWordReadingAt(const std::u32string& name, size_t k, size_t end);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_CONTEXT_READING_H_

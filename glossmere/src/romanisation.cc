@@ -33,15 +33,21 @@ char32_t asciiPunctuation(char32_t c) {
 // the adverb 都 (dou, "all") to stand before, so a 都 of its own there is the capital (魏都,
 // 三都水族自治县: du). In the same way 单 of its own is the surname and the old county (单城
 // Shancheng, 单家村 Shanjia Cun; "single" dan lives in words such as 单位), 藏 of its own is Tibetan
-// (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), and 曾 of its own is the surname (曾口
-// Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经). 涌, 厦, 堡, 朝 and 行 are read by
-// their neighbours (context_reading.h).
+// (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), 曾 of its own is the surname (曾口
+// Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经), and 埔 of its own is the plain
+// (pu: 中埔, 埔心; bu only in 大埔, a fixed reading). 都 is du in words too (药都, 都司): the
+// adverb has no place in a name. 涌, 厦, 堡, 朝 and 行 are read by their neighbours
+// (context_reading.h).
 struct NameReading {
   char32_t character;
   const char* pinyin;
+  bool inWords;  // also inside a common word of the language
 };
-constexpr NameReading kNameReadings[] = {
-    {U'都', "du1"}, {U'单', "shan4"}, {U'藏', "zang4"}, {U'曾', "zeng1"}};
+constexpr NameReading kNameReadings[] = {{U'都', "du1", true},
+                                         {U'单', "shan4", false},
+                                         {U'藏', "zang4", false},
+                                         {U'曾', "zeng1", false},
+                                         {U'埔', "pu3", false}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -76,9 +82,11 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
     const Part& p = parts[i];
     if (p.generic != nullptr) continue;
     applyOnePlaceReadings(parts, i);
-    if (p.end - p.begin < 2) continue;
+    applyNameWordReadings(p);
     // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang).
-    if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
+    if (p.end - p.begin >= 2) {
+      if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
+    }
     const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
       if (text_[k] == U'圩' && dyke != nullptr) {
@@ -92,7 +100,8 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
         if (text_[k] == r.character) reading = &r;
       }
       const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, p.end, k) : nullptr;
-      if ((reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') || !nameCharacter(k)) continue;
+      if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
+      if (reading != nullptr && reading->inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
       if (reading != nullptr) {
         pinyin_[k] = reading->pinyin;
       } else if (text_[k] == U'圩') {
@@ -125,6 +134,29 @@ void NameConverter::applyOnePlaceReadings(const std::vector<Part>& parts, size_t
     }
     k += len - 1;
   }
+}
+
+// Words that read otherwise in a place name than in running text: 民乐 is the county of Gansu
+// (min le; the folk music min yue lives in text), 洗马 washes horses (xi ma; the title xian ma),
+// 大夫 is the old official (da fu; the doctor dai fu).
+void NameConverter::applyNameWordReadings(const Part& p) {
+  for (size_t k = p.begin; k < p.end; ++k) {
+    const NameWordReading* w = nameWordReadingAt(text_, k, p.end);
+    if (w == nullptr || curatedWordAt(k)) continue;
+    const size_t len = std::char_traits<char32_t>::length(w->word);
+    for (size_t c = 0; c < len; ++c) pinyin_[k + c] = w->readings[c];
+    k += len - 1;
+  }
+}
+
+// True when text[k] is inside a word of the segmentation whose reading place_readings.tsv fixes.
+bool NameConverter::curatedWordAt(size_t k) const {
+  size_t wordBegin = k;
+  while (wordBegin > 0 && wordStarts_[wordBegin] == 0) --wordBegin;
+  size_t wordEnd = k + 1;
+  while (wordEnd < wordStarts_.size() && wordStarts_[wordEnd] == 0) ++wordEnd;
+  const LexiconEntry* word = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(wordEnd - wordBegin));
+  return word != nullptr && (word->flags & kEntryCurated) != 0;
 }
 
 // True when the unit after parts[i], the specific part, is a town, a township or a subdistrict

@@ -301,7 +301,15 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"厦滘村", kPinyin, "", "Xiajiao Cun"},
       // 曾 of its own is the surname; "once" lives in words.
       {"曾溪镇", kPinyin, "", "Zengxi Zhen"},
+      {"曾村", kPinyin, "", "Zeng Cun"},  // a one-character specific too
       {"曾经路", kPinyin, "", "Cengjing Lu"},
+      // 埔 of its own is pu, bu only in 大埔; 都 is du in words too; a few words read otherwise
+      // in a name than in text.
+      {"埔心村", kPinyin, "", "Puxin Cun"},
+      {"大埔县", kPinyin, "", "Dabu Xian"},
+      {"药都社区", kPinyin, "", "Yaodu Shequ"},
+      {"民乐县", kPinyin, "", "Minle Xian"},
+      {"洗马林镇", kPinyin, "", "Ximalin Zhen"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
