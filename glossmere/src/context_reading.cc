@@ -19,7 +19,10 @@ constexpr const char32_t* kRowPlants = U"柳竹桑枣杏梨桃榆槐松柏楝椿
 constexpr const char32_t* kStreamParts = U"口头尾边围背岸汊";
 
 constexpr const char* kLiuHe[] = {"liu4", "he2"};
-constexpr OnePlaceReading kOnePlaceReadings[] = {{U"六合", U"区县", U"南京", kLiuHe}};
+// 柏林 is Berlin as a name of its own; inside a Chinese place name it is a cypress grove (柏林乡
+// Bailin Xiang, 柏林庄 Bailinzhuang).
+constexpr const char* kBaiLin[] = {"bai3", "lin2"};
+constexpr OnePlaceReading kOnePlaceReadings[] = {{U"六合", U"区县", U"南京", kLiuHe}, {U"柏林", U"", U"", kBaiLin}};
 
 constexpr const char* kMinLe[] = {"min2", "le4"};
 constexpr const char* kXiMa[] = {"xi3", "ma3"};
@@ -45,10 +48,14 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t en
       return "chong1";
     case U'厦':
       return before == U'广' ? "sha4" : "xia4";
+    case U'柏':
+      return before == U'黄' ? nullptr : "bai3";
     default:
       return nullptr;
   }
 }
+
+bool neighbourReadingInWords(char32_t c) { return c == U'柏'; }
 
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
   for (const OnePlaceReading& r : kOnePlaceReadings) {

@@ -17,12 +17,17 @@ namespace glossmere {
 // - 行 after a tree or a plant is a row (柳行 Liuhang, 竹行 Zhuhang: hang);
 // - 涌 is the stream (chong) of southern names, except at the name's start before anything but a
 //   part of the stream: there it is the verb (涌泉, 涌溪, 涌山 yong; 涌口, 涌头, 涌尾 chong);
-// - 厦 stands for 下 (xia), except in 广厦, the mansion (sha).
+// - 厦 stands for 下 (xia), except in 广厦, the mansion (sha);
+// - 柏 is the cypress (bai), in words too (柏树, 柏林 of a cypress grove), except in 黄柏 (bo).
 const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k);
 
-// A reading fixed for one place: the place is the county-level unit itself (六合区) or a name
-// after the city it lies in (南京市六合区...). Elsewhere the same characters name other places
-// and read as such (六合镇 Liuhe Zhen in Heilongjiang).
+// True when neighbourReading of `c` holds inside a common word of the language as well (柏树).
+bool neighbourReadingInWords(char32_t c);
+
+// A reading fixed for one place: the place is the whole name, the county-level unit itself (六合区)
+// or a name after the city it lies in (南京市六合区...). Elsewhere the same characters name other
+// places and read as such (六合镇 Liuhe Zhen in Heilongjiang; 柏林乡 Bailin Xiang, a cypress grove,
+// while 柏林 alone is Berlin).
 struct OnePlaceReading {
   const char32_t* word;
   const char32_t* units;      // the units of the place itself, one character each

@@ -60,4 +60,8 @@ const char* regionalStreamReading(const std::u32string& place) {
   return nullptr;
 }
 
+const char* regionalFortReading(const std::u32string& place) {
+  return place == U"榆林" || place == U"延安" ? "bu3" : nullptr;
+}
+
 }  // namespace glossmere

@@ -17,6 +17,10 @@ const char* regionalDykeReading(const std::u32string& place);
 // other place.
 const char* regionalStreamReading(const std::u32string& place);
 
+// The reading of 堡 of its own in the region of `place`: "bu3" in northern Shaanxi (榆林, 延安:
+// 吴堡, 瓦窑堡), null for any other place.
+const char* regionalFortReading(const std::u32string& place);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_REGIONAL_READING_H_

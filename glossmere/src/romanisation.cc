@@ -72,20 +72,25 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
   // over a place's fixed one for 圩: 吴圩 is the market of Nanning, but 滁州市定远县吴圩镇 a dyke.
   const char* dyke = nullptr;
   const char* stream = nullptr;
+  const char* fort = nullptr;
   for (const Part& p : parts) {
     if (!p.prefix || p.generic != nullptr) continue;
     const std::u32string place = text_.substr(p.begin, p.end - p.begin);
     if (dyke == nullptr) dyke = regionalDykeReading(place);
     if (stream == nullptr) stream = regionalStreamReading(place);
+    if (fort == nullptr) fort = regionalFortReading(place);
   }
   for (size_t i = 0; i < parts.size(); ++i) {
     const Part& p = parts[i];
     if (p.generic != nullptr) continue;
     applyOnePlaceReadings(parts, i);
     applyNameWordReadings(p);
-    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang).
-    if (p.end - p.begin >= 2) {
-      if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
+    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang), or
+    // after a direction or size that tells a village of the family's from another (东单庄 Dongshanzhuang,
+    // 前解庄 Qianxiezhuang: not Beijing's 东单, not 解 "untie").
+    const size_t surnameAt = p.begin + (p.end - p.begin >= 3 && surnameQualifier(text_[p.begin]) ? 1 : 0);
+    if (surnameAt + 1 < p.end) {
+      if (const char* surname = surnameReading(text_[surnameAt], text_[surnameAt + 1])) pinyin_[surnameAt] = surname;
     }
     const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
@@ -100,8 +105,10 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
         if (text_[k] == r.character) reading = &r;
       }
       const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, p.end, k) : nullptr;
+      if (text_[k] == U'堡' && fort != nullptr && byNeighbours == nullptr) byNeighbours = fort;
       if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
-      if (reading != nullptr && reading->inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
+      const bool inWords = reading != nullptr ? reading->inWords : neighbourReadingInWords(text_[k]);
+      if (inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
       if (reading != nullptr) {
         pinyin_[k] = reading->pinyin;
       } else if (text_[k] == U'圩') {
@@ -114,20 +121,23 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
 }
 
 // A reading fixed for one place (六合 lu4 he2) holds where the name is that place: the word is
-// the whole part before one of the place's own units (六合区), or a prefix names the city it lies
-// in (南京市六合区龙袍街道). Elsewhere it is another place of the same name (六合镇 Liuhe Zhen).
+// the whole name, or the whole part before one of the place's own units (六合区), or a prefix names
+// the city it lies in (南京市六合区龙袍街道). Elsewhere it is another place of the same name (六合镇
+// Liuhe Zhen).
 void NameConverter::applyOnePlaceReadings(const std::vector<Part>& parts, size_t i) {
   const Part& p = parts[i];
   for (size_t k = p.begin; k < p.end; ++k) {
     const OnePlaceReading* r = onePlaceReadingAt(text_, k, p.end);
     if (r == nullptr) continue;
     const size_t len = std::char_traits<char32_t>::length(r->word);
-    bool place = k == p.begin && k + len == p.end && i + 1 < parts.size() && parts[i + 1].generic != nullptr &&
+    const bool whole = k == p.begin && k + len == p.end;
+    bool place = (whole && parts.size() == 1) || (whole && i + 1 < parts.size() && parts[i + 1].generic != nullptr &&
                  parts[i + 1].generic->term.size() == 1 &&
                  std::char_traits<char32_t>::find(r->units, std::char_traits<char32_t>::length(r->units),
-                                                  parts[i + 1].generic->term[0]) != nullptr;
+                                                  parts[i + 1].generic->term[0]) != nullptr);
     for (size_t j = 0; j < i && !place; ++j) {
-      place = parts[j].prefix && parts[j].generic == nullptr && text_.compare(parts[j].begin, parts[j].end - parts[j].begin, r->city) == 0;
+      place = *r->city != 0 && parts[j].prefix && parts[j].generic == nullptr &&
+              text_.compare(parts[j].begin, parts[j].end - parts[j].begin, r->city) == 0;
     }
     if (!place) {
       for (size_t c = 0; c < len; ++c) pinyin_[k + c] = r->other[c];

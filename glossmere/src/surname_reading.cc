@@ -7,16 +7,27 @@ struct Surname {
   char32_t character;
   const char* reading;
 };
-// Surnames whose reading differs from the one the dictionaries give the character of its own (单
-// is read shan as a name by the name readings already).
-constexpr Surname kSurnames[] = {{U'解', "xie4"}, {U'查', "zha1"}, {U'覃', "qin2"},
-                                 {U'仇', "qiu2"}, {U'曾', "zeng1"}, {U'缪', "miao4"}};
+// Surnames whose reading differs from the one the dictionaries give the character (单 of its own
+// is read shan by the name readings already, but not inside a word such as 东单).
+constexpr Surname kSurnames[] = {{U'解', "xie4"}, {U'查', "zha1"}, {U'覃', "qin2"}, {U'仇', "qiu2"},
+                                 {U'曾', "zeng1"}, {U'缪', "miao4"}, {U'单', "shan4"}};
 
 // Characters that follow a family's name in the name of its settlement.
 constexpr char32_t kSettlements[] = {U'家', U'庄', U'寨', U'屯', U'营', U'集', U'圩', U'坊', U'楼',
                                      U'宅', U'窑', U'岗', U'湾', U'堡', U'户', U'寨'};
 
+// Words before a family's name that tell one of its villages from another: 东解庄, 前查庄, 大曾家.
+constexpr char32_t kQualifiers[] = {U'东', U'西', U'南', U'北', U'前', U'后', U'上', U'下', U'大', U'小',
+                                    U'中', U'新', U'老'};
+
 }  // namespace
+
+bool surnameQualifier(char32_t c) {
+  for (char32_t q : kQualifiers) {
+    if (q == c) return true;
+  }
+  return false;
+}
 
 const char* surnameReading(char32_t c, char32_t next) {
   bool settlement = false;

@@ -11,6 +11,10 @@ namespace glossmere {
 // null otherwise.
 const char* surnameReading(char32_t c, char32_t next);
 
+// True when `c` may stand before the family's name in a village's name: a direction or a size
+// (东, 西, 前, 后, 大, 小, 新, 老 ...).
+bool surnameQualifier(char32_t c);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_SURNAME_READING_H_

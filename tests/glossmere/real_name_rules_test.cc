@@ -222,6 +222,10 @@ TEST_F(RealNameRulesTest, SurnamesBeforeASettlementWord) {
       {"查庄村", kPinyin, "", "Zhazhuang Cun"},
       {"覃屯", kPinyin, "", "Qintun"},
       {"曾家湾村", kPinyin, "", "Zengjiawan Cun"},
+      // After a direction or size too, over a famous word (Beijing's 东单 stays Dongdan).
+      {"东单庄村", kPinyin, "", "Dongshanzhuang Cun"},
+      {"前解庄村", kPinyin, "", "Qianxiezhuang Cun"},
+      {"东单", kPinyin, "", "Dongdan"},
       // Only at the name's start and before a settlement word: elsewhere the word's reading holds.
       {"解放村", kPinyin, "", "Jiefang Cun"},
       {"曾经路", kPinyin, "", "Cengjing Lu"},
@@ -292,6 +296,12 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"三里堡街道", kPinyin, "", "Sanlipu Jiedao"},
       {"二十里堡村", kPinyin, "", "Ershilipu Cun"},
       {"城堡村", kPinyin, "", "Chengbao Cun"},
+      {"榆林市王家堡村", kPinyin, "", "Yulin Shi Wangjiabu Cun"},  // northern Shaanxi
+      // 柏 is the cypress, in words too, save 黄柏; 柏林 alone is Berlin.
+      {"柏树庄村", kPinyin, "", "Baishuzhuang Cun"},
+      {"柏林乡", kPinyin, "", "Bailin Xiang"},
+      {"黄柏镇", kPinyin, "", "Huangbo Zhen"},
+      {"柏林", kPinyin, "", "Bolin"},
       // 朝 of the morning light, 行 of a row of trees, 厦 of a mansion.
       {"朝霞街道", kPinyin, "", "Zhaoxia Jiedao"},
       {"朝阳街道", kPinyin, "", "Chaoyang Jiedao"},
