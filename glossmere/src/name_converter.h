@@ -63,6 +63,7 @@ class NameConverter {
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
+  bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;

@@ -64,4 +64,8 @@ const char* regionalFortReading(const std::u32string& place) {
   return place == U"榆林" || place == U"延安" ? "bu3" : nullptr;
 }
 
+const char* regionalShenReading(const std::u32string& place) {
+  return place == U"山东" || place == U"聊城" || place == U"莘" ? "shen1" : nullptr;
+}
+
 }  // namespace glossmere

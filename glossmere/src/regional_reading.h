@@ -21,6 +21,10 @@ const char* regionalStreamReading(const std::u32string& place);
 // 吴堡, 瓦窑堡), null for any other place.
 const char* regionalFortReading(const std::u32string& place);
 
+// The reading of 莘 of its own in the region of `place`: "shen1" in Shandong, whose 莘县 (Shen Xian)
+// names it (山东, 聊城, 莘), null elsewhere (莘庄 Xinzhuang).
+const char* regionalShenReading(const std::u32string& place);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_REGIONAL_READING_H_

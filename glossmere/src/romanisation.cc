@@ -36,7 +36,7 @@ char32_t asciiPunctuation(char32_t c) {
 // (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), 曾 of its own is the surname (曾口
 // Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经), and 埔 of its own is the plain
 // (pu: 中埔, 埔心; bu only in 大埔, a fixed reading). 都 is du in words too (药都, 都司): the
-// adverb has no place in a name. 涌, 厦, 堡, 朝 and 行 are read by their neighbours
+// adverb has no place in a name; 石 is shi in words too (千石 Qianshi): the measure dan names no place. 涌, 厦, 堡, 朝 and 行 are read by their neighbours
 // (context_reading.h).
 struct NameReading {
   char32_t character;
@@ -47,7 +47,8 @@ constexpr NameReading kNameReadings[] = {{U'都', "du1", true},
                                          {U'单', "shan4", false},
                                          {U'藏', "zang4", false},
                                          {U'曾', "zeng1", false},
-                                         {U'埔', "pu3", false}};
+                                         {U'埔', "pu3", false},
+                                         {U'石', "shi2", true}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -73,12 +74,14 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
   const char* dyke = nullptr;
   const char* stream = nullptr;
   const char* fort = nullptr;
+  const char* shen = nullptr;
   for (const Part& p : parts) {
     if (!p.prefix || p.generic != nullptr) continue;
     const std::u32string place = text_.substr(p.begin, p.end - p.begin);
     if (dyke == nullptr) dyke = regionalDykeReading(place);
     if (stream == nullptr) stream = regionalStreamReading(place);
     if (fort == nullptr) fort = regionalFortReading(place);
+    if (shen == nullptr) shen = regionalShenReading(place);
   }
   for (size_t i = 0; i < parts.size(); ++i) {
     const Part& p = parts[i];
@@ -106,6 +109,7 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       }
       const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, p.end, k) : nullptr;
       if (text_[k] == U'堡' && fort != nullptr && byNeighbours == nullptr) byNeighbours = fort;
+      if (text_[k] == U'莘' && shen != nullptr) byNeighbours = shen;
       if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
       const bool inWords = reading != nullptr ? reading->inWords : neighbourReadingInWords(text_[k]);
       if (inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;

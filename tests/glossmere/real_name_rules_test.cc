@@ -120,6 +120,19 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
+  const Case cases[] = {
+      {"莘县莘村", kPinyin, "", "Shen Xian Shen Cun"},
+      {"莘县莘村", kEnglish, "", "Shencun Village, Shenxian"},
+      {"菏泽市单县城关镇", kPinyin, "", "Heze Shi Shan Xian Chengguan Zhen"},
+      // Not a common word ending in 县, not the county alone, not before an institution.
+      {"郡县村", kPinyin, "", "Junxian Cun"},
+      {"单县", kPinyin, "", "Shan Xian"},
+      {"单县中学", kPinyin, "", "Shanxian Zhongxue"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, InstitutionsNumbersAndRingRoads) {
   const Case cases[] = {
       {"招商银行深圳分行", kEnglish, "", "China Merchants Bank Shenzhen Branch"},
@@ -302,6 +315,11 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"柏林乡", kPinyin, "", "Bailin Xiang"},
       {"黄柏镇", kPinyin, "", "Huangbo Zhen"},
       {"柏林", kPinyin, "", "Bolin"},
+      // 莘 is shen where a prefix shows Shandong, whose 莘县 names it; xin elsewhere.
+      {"聊城市莘县莘村", kPinyin, "", "Liaocheng Shi Shen Xian Shen Cun"},
+      {"莘村", kPinyin, "", "Xin Cun"},
+      // 石 is shi in words too: the measure dan names no place.
+      {"千石社区", kPinyin, "", "Qianshi Shequ"},
       // 朝 of the morning light, 行 of a row of trees, 厦 of a mansion.
       {"朝霞街道", kPinyin, "", "Zhaoxia Jiedao"},
       {"朝阳街道", kPinyin, "", "Chaoyang Jiedao"},
