@@ -46,26 +46,44 @@ bool listed(const std::u32string& place, const char32_t* const (&list)[N]) {
   return false;
 }
 
-}  // namespace
-
-const char* regionalDykeReading(const std::u32string& place) {
+const char* dykeReading(const std::u32string& place) {
   if (listed(place, kDykeRegion)) return "wei2";
   if (listed(place, kSouthCoast) || listed(place, kSouthInland)) return "xu1";
   return nullptr;
 }
 
-const char* regionalStreamReading(const std::u32string& place) {
+const char* streamReading(const std::u32string& place) {
   if (listed(place, kSouthCoast)) return "chong1";
   if (listed(place, kSouthInland) || listed(place, kDykeRegion) || listed(place, kElsewhere)) return "yong3";
   return nullptr;
 }
 
-const char* regionalFortReading(const std::u32string& place) {
+// Northern Shaanxi, whose 堡 is bu (吴堡, 瓦窑堡).
+const char* fortReading(const std::u32string& place) {
   return place == U"榆林" || place == U"延安" ? "bu3" : nullptr;
 }
 
-const char* regionalShenReading(const std::u32string& place) {
+// Shandong, whose 莘县 is Shen Xian (莘 of the prefix 莘县 is the name 莘).
+const char* shenReading(const std::u32string& place) {
   return place == U"山东" || place == U"聊城" || place == U"莘" ? "shen1" : nullptr;
 }
+
+// 蔚县, Yu Xian of Hebei.
+const char* yuReading(const std::u32string& place) { return place == U"蔚" ? "yu4" : nullptr; }
+
+}  // namespace
+
+const char* regionalReading(char32_t c, const std::u32string& place) {
+  switch (c) {
+    case U'圩': return dykeReading(place);
+    case U'涌': return streamReading(place);
+    case U'堡': return fortReading(place);
+    case U'莘': return shenReading(place);
+    case U'蔚': return yuReading(place);
+    default: return nullptr;
+  }
+}
+
+bool hasRegionalReading(char32_t c) { return c == U'圩' || c == U'涌' || c == U'堡' || c == U'莘' || c == U'蔚'; }
 
 }  // namespace glossmere

@@ -69,20 +69,17 @@ constexpr uint32_t kMaxApartWordLength = 3;
 }  // namespace
 
 void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
-  // The readings of 圩 and 涌 where the name's prefix says the region. A region's reading wins
-  // over a place's fixed one for 圩: 吴圩 is the market of Nanning, but 滁州市定远县吴圩镇 a dyke.
-  const char* dyke = nullptr;
-  const char* stream = nullptr;
-  const char* fort = nullptr;
-  const char* shen = nullptr;
-  for (const Part& p : parts) {
-    if (!p.prefix || p.generic != nullptr) continue;
-    const std::u32string place = text_.substr(p.begin, p.end - p.begin);
-    if (dyke == nullptr) dyke = regionalDykeReading(place);
-    if (stream == nullptr) stream = regionalStreamReading(place);
-    if (fort == nullptr) fort = regionalFortReading(place);
-    if (shen == nullptr) shen = regionalShenReading(place);
-  }
+  // The readings that the region a name's prefix names decides (regional_reading.h). A region's
+  // reading wins over a place's fixed one for 圩: 吴圩 is the market of Nanning, but
+  // 滁州市定远县吴圩镇 a dyke.
+  auto regional = [&](char32_t c) -> const char* {
+    if (!hasRegionalReading(c)) return nullptr;
+    for (const Part& p : parts) {
+      if (!p.prefix || p.generic != nullptr) continue;
+      if (const char* r = regionalReading(c, text_.substr(p.begin, p.end - p.begin))) return r;
+    }
+    return nullptr;
+  };
   for (size_t i = 0; i < parts.size(); ++i) {
     const Part& p = parts[i];
     if (p.generic != nullptr) continue;
@@ -97,8 +94,9 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
     }
     const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
-      if (text_[k] == U'圩' && dyke != nullptr) {
-        pinyin_[k] = dyke;
+      const char* byRegion = regional(text_[k]);
+      if (text_[k] == U'圩' && byRegion != nullptr) {
+        pinyin_[k] = byRegion;
         continue;
       }
       // Only a character of its own or in a name's word: in a common word of the language or a
@@ -108,8 +106,8 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
         if (text_[k] == r.character) reading = &r;
       }
       const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, p.end, k) : nullptr;
-      if (text_[k] == U'堡' && fort != nullptr && byNeighbours == nullptr) byNeighbours = fort;
-      if (text_[k] == U'莘' && shen != nullptr) byNeighbours = shen;
+      // The region decides a character its neighbours leave open (堡 after a distance stays pu).
+      if (byRegion != nullptr && (byNeighbours == nullptr || text_[k] == U'涌')) byNeighbours = byRegion;
       if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
       const bool inWords = reading != nullptr ? reading->inWords : neighbourReadingInWords(text_[k]);
       if (inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
@@ -118,7 +116,7 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       } else if (text_[k] == U'圩') {
         readDyke(p.begin, k, town);
       } else {
-        pinyin_[k] = text_[k] == U'涌' && stream != nullptr ? stream : byNeighbours;
+        pinyin_[k] = byNeighbours;
       }
     }
   }

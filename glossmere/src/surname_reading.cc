@@ -9,8 +9,9 @@ struct Surname {
 };
 // Surnames whose reading differs from the one the dictionaries give the character (单 of its own
 // is read shan by the name readings already, but not inside a word such as 东单).
-constexpr Surname kSurnames[] = {{U'解', "xie4"}, {U'查', "zha1"}, {U'覃', "qin2"}, {U'仇', "qiu2"},
-                                 {U'曾', "zeng1"}, {U'缪', "miao4"}, {U'单', "shan4"}};
+constexpr Surname kSurnames[] = {{U'解', "xie4"}, {U'查', "zha1"},  {U'覃', "qin2"}, {U'仇', "qiu2"},
+                                 {U'曾', "zeng1"}, {U'缪', "miao4"}, {U'单', "shan4"}, {U'区', "ou1"},
+                                 {U'盖', "ge3"},   {U'朴', "piao2"}, {U'折', "she2"},  {U'种', "chong2"}};
 
 // Characters that follow a family's name in the name of its settlement.
 constexpr char32_t kSettlements[] = {U'家', U'庄', U'寨', U'屯', U'营', U'集', U'圩', U'坊', U'楼',

@@ -1,5 +1,5 @@
 // Surnames that read otherwise than the same character in words: 解 xie, 查 zha, 覃 qin, 仇 qiu,
-// 曾 zeng, 缪 miao. In a village named after the family that settled it (解家村, 查庄, 覃屯) the
+// 曾 zeng, 缪 miao, 单 shan, 区 ou, 盖 ge, 朴 piao, 折 she, 种 chong. In a village named after the family that settled it (解家村, 查庄, 覃屯) the
 // character at the name's start, right before a word of settlement (家, 庄, 寨, 屯, 营 ...), is the
 // surname. Internal to the converter.
 #ifndef GLOSSMERE_SRC_SURNAME_READING_H_

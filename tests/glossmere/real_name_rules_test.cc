@@ -239,6 +239,12 @@ TEST_F(RealNameRulesTest, SurnamesBeforeASettlementWord) {
       {"东单庄村", kPinyin, "", "Dongshanzhuang Cun"},
       {"前解庄村", kPinyin, "", "Qianxiezhuang Cun"},
       {"东单", kPinyin, "", "Dongdan"},
+      // The surnames of other readings: 区 ou, 盖 ge, 折 she, 种 chong.
+      {"区庄街道", kPinyin, "", "Ouzhuang Jiedao"},
+      {"盖家庄村", kPinyin, "", "Gejiazhuang Cun"},
+      {"盖州市", kPinyin, "", "Gaizhou Shi"},
+      {"折家坪镇", kPinyin, "", "Shejiaping Zhen"},
+      {"种家庄村", kPinyin, "", "Chongjiazhuang Cun"},
       // Only at the name's start and before a settlement word: elsewhere the word's reading holds.
       {"解放村", kPinyin, "", "Jiefang Cun"},
       {"曾经路", kPinyin, "", "Cengjing Lu"},
@@ -318,6 +324,8 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       // 莘 is shen where a prefix shows Shandong, whose 莘县 names it; xin elsewhere.
       {"聊城市莘县莘村", kPinyin, "", "Liaocheng Shi Shen Xian Shen Cun"},
       {"莘村", kPinyin, "", "Xin Cun"},
+      {"蔚县蔚村", kPinyin, "", "Yu Xian Yu Cun"},
+      {"蔚村", kPinyin, "", "Wei Cun"},
       // 石 is shi in words too: the measure dan names no place.
       {"千石社区", kPinyin, "", "Qianshi Shequ"},
       // 朝 of the morning light, 行 of a row of trees, 厦 of a mansion.
