@@ -58,6 +58,7 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t en
 bool neighbourReadingInWords(char32_t c) { return c == U'柏'; }
 
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
+  if (name[k] != U'六' && name[k] != U'柏') return nullptr;  // the first characters of the table
   for (const OnePlaceReading& r : kOnePlaceReadings) {
     const size_t len = std::char_traits<char32_t>::length(r.word);
     if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;
@@ -66,6 +67,7 @@ const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, s
 }
 
 const NameWordReading* nameWordReadingAt(const std::u32string& name, size_t k, size_t end) {
+  if (name[k] != U'民' && name[k] != U'洗' && name[k] != U'大') return nullptr;  // the table's first characters
   for (const NameWordReading& r : kNameWordReadings) {
     const size_t len = std::char_traits<char32_t>::length(r.word);
     if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;

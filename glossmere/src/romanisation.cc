@@ -66,6 +66,18 @@ constexpr WordSpelling kWordSpellings[] = {{U"陕西", 0, "shan3", "shaan3"}};
 // the lexicon lists the compound whole.
 constexpr uint32_t kMaxApartWordLength = 3;
 
+// True for the characters that the name readings below may read otherwise: the only ones worth a
+// look, on the converter's hot path.
+bool readsOtherwiseInNames(char32_t c) {
+  switch (c) {
+    case U'都': case U'单': case U'藏': case U'曾': case U'埔': case U'石': case U'圩': case U'涌':
+    case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
@@ -94,6 +106,7 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
     }
     const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
+      if (!readsOtherwiseInNames(text_[k])) continue;
       const char* byRegion = regional(text_[k]);
       if (text_[k] == U'圩' && byRegion != nullptr) {
         pinyin_[k] = byRegion;
