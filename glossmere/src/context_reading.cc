@@ -11,10 +11,12 @@ bool oneOf(char32_t c, const char32_t* set) {
 }
 
 constexpr const char32_t* kNumerals = U"一二三四五六七八九十百廿两";
-// The morning light: 朝晖, 朝辉, 朝旭, 朝霞, 朝露, 朝夕, 朝暾.
-constexpr const char32_t* kMorningLight = U"晖辉旭霞露夕暾";
-// Trees and plants set out in rows.
-constexpr const char32_t* kRowPlants = U"柳竹桑枣杏梨桃榆槐松柏楝椿";
+// The morning light: 朝晖, 朝辉, 朝旭, 朝霞, 朝露, 朝夕, 朝暾, 朝云.
+constexpr const char32_t* kMorningLight = U"晖辉旭霞露夕暾云";
+// Renewal and repetition after 重: 重兴, 重华, 重光, 重建, 重修, 重阳, 重九, 重熙 (chong).
+constexpr const char32_t* kRenewal = U"兴华光建修阳九熙";
+// Trees and plants set out in rows (树行, 柳行, 竹行).
+constexpr const char32_t* kRowPlants = U"树柳竹桑枣杏梨桃榆槐松柏楝椿";
 // Parts of a stream, which 涌 at a name's start names: its mouth, head, tail, side, bank, fork.
 constexpr const char32_t* kStreamParts = U"口头尾边围背岸汊";
 
@@ -41,6 +43,8 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t en
       return nullptr;
     case U'朝':
       return after != 0 && oneOf(after, kMorningLight) ? "zhao1" : nullptr;
+    case U'重':
+      return after != 0 && oneOf(after, kRenewal) ? "chong2" : nullptr;
     case U'行':
       return before != 0 && oneOf(before, kRowPlants) ? "hang2" : nullptr;
     case U'涌':

@@ -14,7 +14,8 @@ namespace glossmere {
 // - 堡 after a distance in li is the post station (十里堡 Shilipu, 三十里堡 Sanshilipu: pu);
 // - 朝 before a word of the morning light is the morning (朝晖 Zhaohui, 朝霞 Zhaoxia; 朝阳 is a
 //   fixed reading of its own: Chaoyang);
-// - 行 after a tree or a plant is a row (柳行 Liuhang, 竹行 Zhuhang: hang);
+// - 行 after a tree or a plant is a row (树行 Shuhang, 柳行 Liuhang, 竹行 Zhuhang: hang);
+// - 重 before a word of renewal or repetition is chong (重兴 Chongxing, 重华, 重光, 重九);
 // - 涌 is the stream (chong) of southern names, except at the name's start before anything but a
 //   part of the stream: there it is the verb (涌泉, 涌溪, 涌山 yong; 涌口, 涌头, 涌尾 chong);
 // - 厦 stands for 下 (xia), except in 广厦, the mansion (sha);

@@ -88,6 +88,7 @@ class NameConverter {
   void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
   void applyNameWordReadings(const Part& p);
   bool curatedWordAt(size_t k) const;
+  bool aloneInSegmentation(size_t k) const;
   bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
   void readDyke(size_t specificBegin, size_t k, bool town);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);

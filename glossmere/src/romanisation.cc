@@ -35,20 +35,22 @@ char32_t asciiPunctuation(char32_t c) {
 // Shancheng, 单家村 Shanjia Cun; "single" dan lives in words such as 单位), 藏 of its own is Tibetan
 // (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), 曾 of its own is the surname (曾口
 // Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经), and 埔 of its own is the plain
-// (pu: 中埔, 埔心; bu only in 大埔, a fixed reading). 都 is du in words too (药都, 都司): the
-// adverb has no place in a name; 石 is shi in words too (千石 Qianshi): the measure dan names no place. 涌, 厦, 堡, 朝 and 行 are read by their neighbours
-// (context_reading.h).
+// (pu: 中埔, 埔心; bu only in 大埔, a fixed reading), and 解 of its own is the surname and the old
+// county (解村 Xie Cun, 西解 Xixie; "untie" jie lives in words such as 解放). 都 is du in words too
+// (药都, 都司): the adverb has no place in a name; so is 石 shi (千石 Qianshi): the measure dan names
+// no place. 涌, 厦, 堡, 朝, 行, 重 and 柏 are read by their neighbours (context_reading.h).
+// Where a reading holds: in any word but a fixed one, in a name's word or alone, or alone only
+// (解放村 is a name's word of the lexicon, and its 解 stays jie).
+enum class Scope { kInWords, kInNames, kAlone };
 struct NameReading {
   char32_t character;
   const char* pinyin;
-  bool inWords;  // also inside a common word of the language
+  Scope scope;
 };
-constexpr NameReading kNameReadings[] = {{U'都', "du1", true},
-                                         {U'单', "shan4", false},
-                                         {U'藏', "zang4", false},
-                                         {U'曾', "zeng1", false},
-                                         {U'埔', "pu3", false},
-                                         {U'石', "shi2", true}};
+constexpr NameReading kNameReadings[] = {{U'都', "du1", Scope::kInWords},  {U'单', "shan4", Scope::kInNames},
+                                         {U'藏', "zang4", Scope::kInNames}, {U'曾', "zeng1", Scope::kInNames},
+                                         {U'埔', "pu3", Scope::kInNames},   {U'石', "shi2", Scope::kInWords},
+                                         {U'解', "xie4", Scope::kAlone}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -71,7 +73,8 @@ constexpr uint32_t kMaxApartWordLength = 3;
 bool readsOtherwiseInNames(char32_t c) {
   switch (c) {
     case U'都': case U'单': case U'藏': case U'曾': case U'埔': case U'石': case U'圩': case U'涌':
-    case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚':
+    case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
+    case U'解':
       return true;
     default:
       return false;
@@ -122,8 +125,11 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       // The region decides a character its neighbours leave open (堡 after a distance stays pu).
       if (byRegion != nullptr && (byNeighbours == nullptr || text_[k] == U'涌')) byNeighbours = byRegion;
       if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
-      const bool inWords = reading != nullptr ? reading->inWords : neighbourReadingInWords(text_[k]);
-      if (inWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
+      const Scope scope = reading != nullptr ? reading->scope
+                          : neighbourReadingInWords(text_[k]) ? Scope::kInWords
+                                                              : Scope::kInNames;
+      if (scope == Scope::kInWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
+      if (scope == Scope::kAlone && !aloneInSegmentation(k)) continue;
       if (reading != nullptr) {
         pinyin_[k] = reading->pinyin;
       } else if (text_[k] == U'圩') {
@@ -172,6 +178,11 @@ void NameConverter::applyNameWordReadings(const Part& p) {
     for (size_t c = 0; c < len; ++c) pinyin_[k + c] = w->readings[c];
     k += len - 1;
   }
+}
+
+// True when text[k] is a word of its own in the segmentation.
+bool NameConverter::aloneInSegmentation(size_t k) const {
+  return wordStarts_[k] != 0 && (k + 1 >= wordStarts_.size() || wordStarts_[k + 1] != 0);
 }
 
 // True when text[k] is inside a word of the segmentation whose reading place_readings.tsv fixes.

@@ -333,6 +333,13 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"朝阳街道", kPinyin, "", "Chaoyang Jiedao"},
       {"竹行街道", kPinyin, "", "Zhuhang Jiedao"},
       {"行宫街道", kPinyin, "", "Xinggong Jiedao"},
+      {"树行村", kPinyin, "", "Shuhang Cun"},
+      // 重 of renewal; heavy elsewhere.
+      {"重兴寺村", kPinyin, "", "Chongxingsi Cun"},
+      {"重量村", kPinyin, "", "Zhongliang Cun"},
+      // 解 alone is the surname; in a word, even a name's, it unties.
+      {"解村", kPinyin, "", "Xie Cun"},
+      {"解放村", kPinyin, "", "Jiefang Cun"},
       {"广厦路", kPinyin, "", "Guangsha Lu"},
       {"厦滘村", kPinyin, "", "Xiajiao Cun"},
       // 曾 of its own is the surname; "once" lives in words.
