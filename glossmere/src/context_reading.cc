@@ -33,10 +33,10 @@ constexpr NameWordReading kNameWordReadings[] = {{U"民乐", kMinLe}, {U"洗马"
 
 }  // namespace
 
-const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k) {
+const char* neighbourReading(const std::u32string& name, size_t begin, size_t k) {
   const char32_t c = name[k];
   const char32_t before = k > begin ? name[k - 1] : 0;
-  const char32_t after = k + 1 < end ? name[k + 1] : 0;
+  const char32_t after = k + 1 < name.size() ? name[k + 1] : 0;  // a generic after the part counts (涌塘)
   switch (c) {
     case U'堡':
       if (before == U'里' && k - 1 > begin && oneOf(name[k - 2], kNumerals)) return "pu4";

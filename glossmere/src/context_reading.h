@@ -9,8 +9,9 @@
 
 namespace glossmere {
 
-// The tone-numbered reading of name[k], a character of its own inside the specific part
-// name[begin..end), where its neighbours decide it; null when they do not:
+// The tone-numbered reading of name[k], a character of its own inside the specific part that
+// begins at name[begin], where its neighbours decide it (the character after it may be a generic's:
+// 涌塘 Yongtang); null when they do not:
 // - 堡 after a distance in li is the post station (十里堡 Shilipu, 三十里堡 Sanshilipu: pu);
 // - 朝 before a word of the morning light is the morning (朝晖 Zhaohui, 朝霞 Zhaoxia; 朝阳 is a
 //   fixed reading of its own: Chaoyang);
@@ -20,7 +21,7 @@ namespace glossmere {
 //   part of the stream: there it is the verb (涌泉, 涌溪, 涌山 yong; 涌口, 涌头, 涌尾 chong);
 // - 厦 stands for 下 (xia), except in 广厦, the mansion (sha);
 // - 柏 is the cypress (bai), in words too (柏树, 柏林 of a cypress grove), except in 黄柏 (bo).
-const char* neighbourReading(const std::u32string& name, size_t begin, size_t end, size_t k);
+const char* neighbourReading(const std::u32string& name, size_t begin, size_t k);
 
 // True when neighbourReading of `c` holds inside a common word of the language as well (柏树).
 bool neighbourReadingInWords(char32_t c);

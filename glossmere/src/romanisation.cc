@@ -121,7 +121,7 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       for (const NameReading& r : kNameReadings) {
         if (text_[k] == r.character) reading = &r;
       }
-      const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, p.end, k) : nullptr;
+      const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, k) : nullptr;
       // The region decides a character its neighbours leave open (堡 after a distance stays pu).
       if (byRegion != nullptr && (byNeighbours == nullptr || text_[k] == U'涌')) byNeighbours = byRegion;
       if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
@@ -130,6 +130,8 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
                                                               : Scope::kInNames;
       if (scope == Scope::kInWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
       if (scope == Scope::kAlone && !aloneInSegmentation(k)) continue;
+      // A one-character 藏 names a place by hiding (藏山 Cangshan), not Tibet.
+      if (text_[k] == U'藏' && p.end - p.begin == 1) continue;
       if (reading != nullptr) {
         pinyin_[k] = reading->pinyin;
       } else if (text_[k] == U'圩') {

@@ -202,11 +202,13 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
 }
 
 // True when text[at..at+2) is a county of a one-character name (单县, 莘县, 蔚县: a word of the
-// lexicon, a name, not a common word such as 郡县) that the segmentation ends, with a character of
-// the name after it before `end`.
+// lexicon, a name, not a common word such as 郡县) that the segmentation ends, with a name after it
+// before `end`, not only a unit.
 bool NameConverter::oneCharacterCountyAt(size_t at, size_t end) const {
   if (at + 3 > end || text_[at + 1] != U'县' || wordStarts_[at + 2] == 0) return false;
   if (data_->glossary.genericEqualTo(text_.data(), at + 1, at + 2) == nullptr) return false;
+  // The town named after an old county seat keeps it: 旧县镇 is Jiuxian Zhen.
+  if (data_->glossary.genericEqualTo(text_.data(), at + 2, end) != nullptr) return false;
   const LexiconEntry* county = data_->lexicon->find(text_.data() + at, 2);
   return county != nullptr && (county->flags & kEntryWord) != 0 && (county->flags & kEntryCommonWord) == 0;
 }

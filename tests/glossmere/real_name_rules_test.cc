@@ -127,6 +127,7 @@ TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
       {"菏泽市单县城关镇", kPinyin, "", "Heze Shi Shan Xian Chengguan Zhen"},
       // Not a common word ending in 县, not the county alone, not before an institution.
       {"郡县村", kPinyin, "", "Junxian Cun"},
+      {"旧县镇社区", kPinyin, "", "Jiuxian Zhen Shequ"},
       {"单县", kPinyin, "", "Shan Xian"},
       {"单县中学", kPinyin, "", "Shanxian Zhongxue"},
   };
