@@ -21,11 +21,24 @@ constexpr char32_t kSettlements[] = {U'家', U'庄', U'寨', U'屯', U'营', U'�
 constexpr char32_t kQualifiers[] = {U'东', U'西', U'南', U'北', U'前', U'后', U'上', U'下', U'大', U'小',
                                     U'中', U'新', U'老'};
 
+// Further characters that make a village's name of the name before them.
+constexpr char32_t kSettlementNames[] = {U'村', U'店', U'铺', U'坪', U'渡', U'畈', U'衙', U'子'};
+
 }  // namespace
 
 bool surnameQualifier(char32_t c) {
   for (char32_t q : kQualifiers) {
     if (q == c) return true;
+  }
+  return false;
+}
+
+bool startsSettlementName(char32_t c) {
+  for (char32_t s : kSettlements) {
+    if (s == c) return true;
+  }
+  for (char32_t s : kSettlementNames) {
+    if (s == c) return true;
   }
   return false;
 }

@@ -15,6 +15,10 @@ const char* surnameReading(char32_t c, char32_t next);
 // (东, 西, 前, 后, 大, 小, 新, 老 ...).
 bool surnameQualifier(char32_t c);
 
+// True when `c`, after a place's or a family's name, makes a settlement's name of it: the words of
+// settlement above and 村, 店, 铺, 坪, 渡, 畈, 衙, 子 (潍县营子, 林县庄 are villages, not a county's).
+bool startsSettlementName(char32_t c);
+
 }  // namespace glossmere
 
 #endif  // GLOSSMERE_SRC_SURNAME_READING_H_

@@ -122,12 +122,15 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
 
 TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
   const Case cases[] = {
-      {"莘县莘村", kPinyin, "", "Shen Xian Shen Cun"},
-      {"莘县莘村", kEnglish, "", "Shencun Village, Shenxian"},
+      {"莘县燕店镇", kPinyin, "", "Shen Xian Yandian Zhen"},
+      {"莘县燕店镇", kEnglish, "", "Yandian Town, Shenxian"},
       {"菏泽市单县城关镇", kPinyin, "", "Heze Shi Shan Xian Chengguan Zhen"},
       // Not a common word ending in 县, not the county alone, not before an institution.
       {"郡县村", kPinyin, "", "Junxian Cun"},
       {"旧县镇社区", kPinyin, "", "Jiuxian Zhen Shequ"},
+      {"古县渡镇", kPinyin, "", "Guxiandu Zhen"},
+      {"潍县营子村", kPinyin, "", "Weixianyingzi Cun"},
+      {"林县庄", kPinyin, "", "Linxianzhuang"},
       {"单县", kPinyin, "", "Shan Xian"},
       {"单县中学", kPinyin, "", "Shanxian Zhongxue"},
   };
@@ -323,9 +326,9 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"黄柏镇", kPinyin, "", "Huangbo Zhen"},
       {"柏林", kPinyin, "", "Bolin"},
       // 莘 is shen where a prefix shows Shandong, whose 莘县 names it; xin elsewhere.
-      {"聊城市莘县莘村", kPinyin, "", "Liaocheng Shi Shen Xian Shen Cun"},
+      {"聊城市莘县莘桥村", kPinyin, "", "Liaocheng Shi Shen Xian Shenqiao Cun"},
       {"莘村", kPinyin, "", "Xin Cun"},
-      {"蔚县蔚村", kPinyin, "", "Yu Xian Yu Cun"},
+      {"蔚县蔚家庄村", kPinyin, "", "Yu Xian Yujiazhuang Cun"},
       {"蔚村", kPinyin, "", "Wei Cun"},
       // 石 is shi in words too: the measure dan names no place.
       {"千石社区", kPinyin, "", "Qianshi Shequ"},
