@@ -40,7 +40,7 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t k)
   switch (c) {
     case U'堡':
       if (before == U'里' && k - 1 > begin && oneOf(name[k - 2], kNumerals)) return "pu4";
-      return nullptr;
+      return before == U'窝' ? "pu4" : nullptr;  // the settlements of the north-east and Xinjiang
     case U'朝':
       return after != 0 && oneOf(after, kMorningLight) ? "zhao1" : nullptr;
     case U'重':

@@ -12,7 +12,8 @@ namespace glossmere {
 // The tone-numbered reading of name[k], a character of its own inside the specific part that
 // begins at name[begin], where its neighbours decide it (the character after it may be a generic's:
 // 涌塘 Yongtang); null when they do not:
-// - 堡 after a distance in li is the post station (十里堡 Shilipu, 三十里堡 Sanshilipu: pu);
+// - 堡 after a distance in li is the post station (十里堡 Shilipu, 三十里堡 Sanshilipu: pu), and so
+//   is the settlement 窝堡 of the north-east and Xinjiang (地窝堡 Diwopu, 于家窝堡 Yujiawopu);
 // - 朝 before a word of the morning light is the morning (朝晖 Zhaohui, 朝霞 Zhaoxia; 朝阳 is a
 //   fixed reading of its own: Chaoyang);
 // - 行 after a tree or a plant is a row (树行 Shuhang, 柳行 Liuhang, 竹行 Zhuhang: hang);

@@ -4,9 +4,10 @@ namespace glossmere {
 namespace {
 
 // Provinces and their prefecture-level cities, by the readings their names of 圩 and 涌 use.
-// The polders of Jiangsu, Anhui and Shanghai: 圩 wei.
+// The polders of Jiangsu, Anhui, Shanghai and Zhejiang: 圩 wei.
 constexpr const char32_t* kDykeRegion[] = {
-    U"江苏", U"安徽", U"上海",
+    U"江苏", U"安徽", U"上海", U"浙江",
+    U"杭州", U"宁波", U"温州", U"嘉兴", U"湖州", U"绍兴", U"金华", U"衢州", U"舟山", U"台州", U"丽水",
     U"南京", U"无锡", U"徐州", U"常州", U"苏州", U"南通", U"连云港", U"淮安", U"盐城", U"扬州", U"镇江",
     U"泰州", U"宿迁",
     U"合肥", U"芜湖", U"蚌埠", U"淮南", U"马鞍山", U"淮北", U"铜陵", U"安庆", U"黄山", U"滁州", U"阜阳",
@@ -30,9 +31,8 @@ constexpr const char32_t* kSouthInland[] = {
 };
 // Other provinces, and the cities of those where names of 涌 are common: 涌 yong.
 constexpr const char32_t* kElsewhere[] = {
-    U"北京", U"天津", U"河北", U"山西", U"内蒙古", U"辽宁", U"吉林", U"黑龙江", U"浙江", U"山东", U"河南",
+    U"北京", U"天津", U"河北", U"山西", U"内蒙古", U"辽宁", U"吉林", U"黑龙江", U"山东", U"河南",
     U"湖北", U"重庆", U"四川", U"贵州", U"云南", U"西藏", U"陕西", U"甘肃", U"青海", U"宁夏", U"新疆",
-    U"杭州", U"宁波", U"温州", U"嘉兴", U"湖州", U"绍兴", U"金华", U"衢州", U"舟山", U"台州", U"丽水",
     U"贵阳", U"六盘水", U"遵义", U"安顺", U"毕节", U"铜仁",
     U"武汉", U"黄石", U"十堰", U"宜昌", U"襄阳", U"鄂州", U"荆门", U"孝感", U"荆州", U"黄冈", U"咸宁",
     U"随州", U"成都", U"绵阳", U"乐山", U"宜宾", U"南充",

@@ -9,7 +9,7 @@ namespace glossmere {
 
 // The tone-numbered reading of `c` of its own in a name that lies in `place`, a place name without
 // its unit (安徽, 合肥, 桂林, 莘); null when the place does not decide it:
-// - 圩: "wei2", the dyke of the polders of Jiangsu, Anhui and Shanghai; "xu1", the market town of
+// - 圩: "wei2", the dyke of the polders of Jiangsu, Anhui, Shanghai and Zhejiang; "xu1", the market town of
 //   Guangdong, Guangxi, Jiangxi, Fujian, Hunan and Hainan;
 // - 涌: "chong1", the stream of Guangdong, Guangxi and Hainan; "yong3", the verb, in the other
 //   provinces listed;

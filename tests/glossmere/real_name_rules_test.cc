@@ -288,6 +288,7 @@ TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
       {"安徽省新圩镇", kPinyin, "", "Anhui Sheng Xinwei Zhen"},
       {"吴圩镇", kPinyin, "", "Wuxu Zhen"},
       {"安徽省吴圩镇", kPinyin, "", "Anhui Sheng Wuwei Zhen"},
+      {"嘉兴市新圩村", kPinyin, "", "Jiaxing Shi Xinwei Cun"},
       // Without one, the name: a town named after its 圩 is a market, save the polder towns
       // whose readings are fixed ...
       {"新圩镇", kPinyin, "", "Xinxu Zhen"},
@@ -319,6 +320,7 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"三里堡街道", kPinyin, "", "Sanlipu Jiedao"},
       {"二十里堡村", kPinyin, "", "Ershilipu Cun"},
       {"城堡村", kPinyin, "", "Chengbao Cun"},
+      {"于家窝堡村", kPinyin, "", "Yujiawopu Cun"},
       {"榆林市王家堡村", kPinyin, "", "Yulin Shi Wangjiabu Cun"},  // northern Shaanxi
       // 柏 is the cypress, in words too, save 黄柏; 柏林 alone is Berlin.
       {"柏树庄村", kPinyin, "", "Baishuzhuang Cun"},
