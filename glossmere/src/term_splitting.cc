@@ -18,6 +18,19 @@ bool chainsOn(TermClass c) {
          c == TermClass::kDirection || c == TermClass::kOrdinal;
 }
 
+// True for a campus or branch of a school or hospital (东校区, 院区, 分校, 分院).
+bool campusTerm(const GenericTerm& t) {
+  if (t.termClass != TermClass::kPoi || t.term.size() < 2) return false;
+  const std::u32string end = t.term.substr(t.term.size() - 2);
+  return end == U"校区" || end == U"院区" || end == U"分校" || end == U"分院";
+}
+
+// True for a stop or station term (站, 地铁站, 公交站): the square or park it is named after comes
+// before it as a term of its own (人民广场地铁站 People's Square Metro Station).
+bool stationTerm(const GenericTerm& t) {
+  return t.term.back() == U'站' && (t.term.size() == 1 || t.termClass == TermClass::kTransport);
+}
+
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
   if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
@@ -126,7 +139,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       }
       if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
-          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea) ||
+          (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
         // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
@@ -160,7 +173,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
-    const bool stationOfArea = tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea &&
+    const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
         brandEnd(begin, e) == start) {
@@ -179,6 +192,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (stationOfArea || bodyOfZone) {
       // (the committee of a zone: 高新技术开发区管委会 High-tech Development Zone Administrative Committee)
       // 人民广场站 People's Square Station, 中山公园站 Zhongshan Park Station.
+    } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
+      // The school or hospital a campus belongs to, with the street it is named after before it:
+      // 解放路小学东校区 Jiefang Road Primary School East Campus.
     } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
     } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&

@@ -500,6 +500,29 @@ TEST_F(RealNameRulesTest, AReadingOfOnePlaceStaysThere) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
+  const Case cases[] = {
+      // A station or stop takes the square or park it is named after as a term of its own.
+      {"人民广场地铁站", kEnglish, "", "People's Square Metro Station"},
+      {"中山公园地铁站", kEnglish, "", "Zhongshan Park Metro Station"},
+      {"人民广场公交站", kEnglish, "", "People's Square Bus Stop"},
+      {"人民广场地铁站", kPinyin, "", "Renmin Guangchang Ditiezhan"},
+      // A campus keeps the school's chain, with the street the school is named after.
+      {"解放路小学东校区", kEnglish, "", "Jiefang Road Primary School East Campus"},
+      {"人民路小学东校区", kPinyin, "", "Renmin Lu Xiaoxue Dongxiaoqu"},
+      {"四川大学华西校区", kEnglish, "", "Sichuan University Huaxi Campus"},
+      {"人民医院分院", kEnglish, "", "People's Hospital Branch"},
+      // General terms of the glossary.
+      {"县革命纪念馆", kEnglish, "", "County Revolutionary Memorial Hall"},
+      {"井冈山革命纪念馆", kPinyin, "", "Jinggangshan Geming Jinianguan"},
+      // 环城 names a road of its own, also without a direction.
+      {"环城路", kEnglish, "", "Huancheng Road"},
+      {"环城路", kPinyin, "", "Huancheng Lu"},
+      {"环城北路", kEnglish, "", "Huancheng North Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
