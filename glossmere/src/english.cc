@@ -423,6 +423,16 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       appendSeparator(f, out);
       // A one-character name keeps its unit (莘县莘村 Shencun Village, Shenxian).
       const bool oneCharacter = parts[k].end - parts[k].begin == 1 && parts[k + 1].generic != nullptr;
+      // A minority-language name with an English form of its own is written so, as it is on its
+      // own (呼伦贝尔市海拉尔区 Hailar District, Hulunbuir; the romanisation is Hulun Buir).
+      const size_t length = parts[k].end - parts[k].begin;
+      const std::string* english = !jyutping && g.transliteration(text_.data() + parts[k].begin, length) != nullptr
+                                       ? establishedAt(parts[k].begin, length)
+                                       : nullptr;
+      if (english != nullptr) {
+        *out += utf8ToU32(*english);
+        continue;
+      }
       appendRoman(parts[k].begin, oneCharacter ? parts[k + 1].end : parts[k].end, roman, jyutping, out);
     }
   });

@@ -523,6 +523,18 @@ TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, AMinorityNameHasOneEnglishFormWhereverItStands) {
+  const Case cases[] = {
+      {"呼伦贝尔市", kEnglish, "", "Hulunbuir"},
+      {"呼伦贝尔市海拉尔区", kEnglish, "", "Hailar District, Hulunbuir"},
+      {"呼伦贝尔市人民医院", kEnglish, "", "Hulunbuir People's Hospital"},
+      {"呼和浩特市新城区", kEnglish, "", "Xincheng District, Hohhot"},
+      // The romanisation keeps the gazetteer's form.
+      {"呼伦贝尔市海拉尔区", kPinyin, "", "Hulun Buir Shi Haila'er Qu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
