@@ -203,7 +203,7 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
       if (wordStarts_[k] != 0) return false;
     }
   }
-  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+  return data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, termEnd - begin)) == nullptr;
 }
 
 // True when text[begin..unitBegin) is a place name and text[unitBegin..unitEnd) its unit: the
