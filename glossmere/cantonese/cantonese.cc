@@ -245,10 +245,26 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
 }
 
 std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text) const {
+  std::vector<const char*> readings;
+  romanise(text, &readings);
+  std::vector<std::string> out(readings.size());
+  for (size_t k = 0; k < readings.size(); ++k) {
+    if (readings[k] != nullptr) out[k] = readings[k];
+  }
+  return out;
+}
+
+void CantoneseReadings::romanise(const std::u32string& text, std::vector<const char*>* readings) const {
   const Tables& t = *tables_;
   const size_t n = text.size();
-  std::vector<std::string> out(n);
-  if (n == 0) return out;
+  std::vector<const char*>& out = *readings;
+  out.assign(n, nullptr);
+  if (n == 0) return;
+  // A syllable's text, null for an empty one.
+  auto syllable = [&t](uint32_t id) -> const char* {
+    const std::string& s = t.syllables[id];
+    return s.empty() ? nullptr : s.c_str();
+  };
 
   // best[j]: the best way to cover text[0, j). Words are found by narrowing the sorted word
   // list one character at a time, so each start position costs a few binary searches.
@@ -306,17 +322,16 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
     const Best& b = best[j];
     if (b.word) {
       const WordEntry& w = t.words[wordAt[j]];
-      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = t.syllables[t.syllablePool[w.offset + k]];
+      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = syllable(t.syllablePool[w.offset + k]);
     } else if (charAt[b.from] >= 0) {
       // A character with no Han neighbour is a word of its own (路, a lone 成).
       const size_t i = b.from;
       const bool isolated = (i == 0 || charAt[i - 1] < 0) && (i + 1 == n || charAt[i + 1] < 0);
       const CharEntry& ce = t.chars[charAt[i]];
-      out[i] = t.syllables[isolated ? ce.isolatedSyllable : ce.syllable];
+      out[i] = syllable(isolated ? ce.isolatedSyllable : ce.syllable);
     }
     j = b.from;
   }
-  return out;
 }
 
 }  // namespace glossmere

@@ -104,13 +104,9 @@ void NameConverter::readJyutping() {
   if (jyutpingRead_) return;
   jyutpingRead_ = true;
   if (jyutpingKnown_) return;  // the readings of the same source, read by an earlier call
-  jyutpingStore_.clear();
-  if (data_->cantonese != nullptr) jyutpingStore_ = data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_);
-  jyutpingStore_.resize(text_.size());
-  jyutping_.assign(text_.size(), nullptr);
-  for (size_t k = 0; k < text_.size(); ++k) {
-    if (!jyutpingStore_[k].empty()) jyutping_[k] = jyutpingStore_[k].c_str();
-  }
+  jyutping_.clear();
+  if (data_->cantonese != nullptr) data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_, &jyutping_);
+  jyutping_.resize(text_.size(), nullptr);
   jyutpingKnown_ = true;
 }
 
