@@ -46,6 +46,7 @@ void Lexicon::buildSlots() {
   slotShift_ = 64 - bits;
   slotMask_ = size - 1;
   characters_.assign(kDirectCharacters, Slot{});
+  filter_.assign(kFilterBits / 64, 0);
   for (uint32_t i = 0; i < count; ++i) {
     const LexiconEntry& e = entries_[i];
     const char32_t* key = keys_ + e.keyStart;
@@ -62,7 +63,10 @@ void Lexicon::buildSlots() {
       known = slots_[at].tag == static_cast<uint32_t>(hash) && keyEquals(slots_[at], key, e.keyLength);
       at = (at + 1) & slotMask_;
     }
-    if (!known) slots_[at] = slotOf(e, i, key, hash);
+    if (known) continue;
+    slots_[at] = slotOf(e, i, key, hash);
+    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
+    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
   }
 }
 

@@ -47,6 +47,10 @@ class Lexicon {
       const Slot& s = characters_[key[0]];
       return s.entry == 0 ? nullptr : &s;
     }
+    // Most keys a text asks for are not there: a bit per hash value in a table small enough to
+    // stay cached answers most of them without a read of the slots.
+    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
+    if ((filter_[bit / 64] & (uint64_t{1} << (bit % 64))) == 0) return nullptr;
     const uint32_t tag = static_cast<uint32_t>(hash);
     for (size_t h = static_cast<size_t>(hash >> slotShift_);; h = (h + 1) & slotMask_) {
       const Slot& s = slots_[h];
@@ -90,6 +94,10 @@ class Lexicon {
   std::vector<Slot> slots_;
   unsigned slotShift_ = 64;
   size_t slotMask_ = 0;
+  // One bit per value of hash bits the slot index does not use, set for the keys of slots_.
+  static constexpr uint64_t kFilterBits = uint64_t{1} << 23;
+  static constexpr unsigned kFilterShift = 20;
+  std::vector<uint64_t> filter_;
   // The slot of the one-character key of every code point below kDirectCharacters (entry 0 for none).
   static constexpr uint32_t kDirectCharacters = 0x10000;
   std::vector<Slot> characters_;

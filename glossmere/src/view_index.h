@@ -18,7 +18,7 @@ class ViewIndex {
   bool add(std::u32string_view key, uint32_t value) {
     if (key.empty() || find(key) != nullptr) return false;
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(Slot{key, value});
+    place(Slot{key, value, static_cast<uint32_t>(hashOf(key))});
     ++count_;
     lengths_[lengthsPlace(key.back())] |= lengthBit(key.size());
     return true;
@@ -28,10 +28,12 @@ class ViewIndex {
   const uint32_t* find(std::u32string_view key) const {
     if (count_ == 0 || key.empty()) return nullptr;
     if ((lengths_[lengthsPlace(key.back())] & lengthBit(key.size())) == 0) return nullptr;
-    for (size_t at = home(key);; at = (at + 1) & (slots_.size() - 1)) {
+    const uint64_t hash = hashOf(key);
+    const uint32_t tag = static_cast<uint32_t>(hash);
+    for (size_t at = static_cast<size_t>(hash >> shift_);; at = (at + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[at];
       if (s.key.data() == nullptr) return nullptr;
-      if (s.key == key) return &s.value;
+      if (s.tag == tag && s.key == key) return &s.value;
     }
   }
 
@@ -47,6 +49,7 @@ class ViewIndex {
   struct Slot {
     std::u32string_view key;  // data() null for an empty slot
     uint32_t value = 0;
+    uint32_t tag = 0;  // low bits of the key's hash, compared before the key's text is read
   };
 
   static uint64_t hashOf(std::u32string_view key) {
