@@ -52,9 +52,17 @@ struct CantoneseReadings::Tables {
   }
   size_t pairSlot(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> pairShift); }
 
+  // One bit per value of other bits of the pair's hash, set for the pairs of `pairs`: most pairs
+  // of a text begin no word, and this table is small enough to stay cached.
+  static constexpr uint64_t kPairFilterBits = uint64_t{1} << 21;
+  std::vector<uint64_t> pairFilter;
+  static uint64_t pairFilterBit(uint64_t key) { return ((key * 0x9E3779B97F4A7C15ull) >> 20) & (kPairFilterBits - 1); }
+
   // The range of words starting with first, second; empty when there is none.
   const PairRange* findPair(uint32_t first, uint32_t second) const {
     const uint64_t key = pairKey(first, second);
+    const uint64_t bit = pairFilterBit(key);
+    if ((pairFilter[bit / 64] & (uint64_t{1} << (bit % 64))) == 0) return nullptr;
     const size_t mask = pairs.size() - 1;
     for (size_t slot = pairSlot(key);; slot = (slot + 1) & mask) {
       const PairRange& p = pairs[slot];
@@ -79,6 +87,7 @@ struct CantoneseReadings::Tables {
       --pairShift;
     }
     pairs.assign(size, PairRange{});
+    pairFilter.assign(kPairFilterBits / 64, 0);
     for (size_t i = 0; i < words.size();) {
       const uint32_t first = keyPool[words[i].offset];
       const uint32_t second = keyPool[words[i].offset + 1];
@@ -92,6 +101,8 @@ struct CantoneseReadings::Tables {
         slot = (slot + 1) & (size - 1);
       }
       pairs[slot] = PairRange{key, static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+      const uint64_t bit = pairFilterBit(key);
+      pairFilter[bit / 64] |= uint64_t{1} << (bit % 64);
       i = j;
     }
     return true;
