@@ -47,11 +47,21 @@ void Lexicon::buildSlots() {
   slotMask_ = size - 1;
   characters_.assign(kDirectCharacters, Slot{});
   filter_.assign(kFilterBits / 64, 0);
+  // The hashes first, so that the insertions can ask for the slots some keys ahead: the writes
+  // land all over the table, and waiting for each in turn is most of the build.
+  std::vector<uint64_t> hashes(count);
   for (uint32_t i = 0; i < count; ++i) {
     const LexiconEntry& e = entries_[i];
-    const char32_t* key = keys_ + e.keyStart;
     uint64_t hash = kHashStart;
-    for (uint32_t k = 0; k < e.keyLength; ++k) hash = hashAppend(hash, key[k]);
+    for (uint32_t k = 0; k < e.keyLength; ++k) hash = hashAppend(hash, keys_[e.keyStart + k]);
+    hashes[i] = hash;
+  }
+  constexpr uint32_t kAhead = 16;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prefetchSlot(hashes[i + kAhead]);
+    const LexiconEntry& e = entries_[i];
+    const char32_t* key = keys_ + e.keyStart;
+    const uint64_t hash = hashes[i];
     if (e.keyLength == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
       Slot& direct = characters_[key[0]];
       if (direct.entry == 0) direct = slotOf(e, i, key, hash);

@@ -65,6 +65,15 @@ class Lexicon {
     return lookup(key, length, hash);
   }
 
+  // Asks the processor for the slot where a lookup of `hash` starts, ahead of the lookup.
+  void prefetchSlot(uint64_t hash) const {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(&slots_[static_cast<size_t>(hash >> slotShift_)]);
+#else
+    (void)hash;
+#endif
+  }
+
   // The entry whose key is key[0..length), or null. Thread-safe.
   const LexiconEntry* find(const char32_t* key, uint32_t length) const {
     const Slot* s = lookup(key, length);
