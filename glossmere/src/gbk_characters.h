@@ -19,6 +19,8 @@ class GbkCodec {
   // Decodes GBK bytes. A byte pair without a mapping, and the bytes 0x80 and 0xFF, become
   // U+FFFD; a lone lead byte at the end is dropped.
   std::u32string decode(const char* gbk, size_t length) const;
+  // The same into *out, whose capacity is reused.
+  void decode(const char* gbk, size_t length, std::u32string* out) const;
 
   // The GBK bytes of `c` appended to *out; returns false (and appends nothing) when GBK has no
   // two-byte code for it. The one-byte 0x80 is never written: decode reads it as no character,

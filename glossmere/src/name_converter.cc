@@ -15,7 +15,7 @@ void NameConverter::prepare(const char* source) {
   const size_t length = std::strlen(source);
   if (!analysed_ || lastSource_.compare(0, std::string::npos, source, length) != 0) {
     analysed_ = false;
-    source_ = data_->gbk->decode(source, length);
+    data_->gbk->decode(source, length, &source_);
     text_ = source_;
     for (char32_t& c : text_) {
       if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + 0x21;  // full-width ASCII
@@ -170,7 +170,16 @@ int NameConverter::translate(const char* source, int mode, const char* kind) {
   ModeFlags f;
   if (!decodeMode(mode, &f)) return kStatusUnknownMode;
   TermClass filter = TermClass::kOther;
-  if (kind != nullptr && *kind != '\0') filter = kindClass(data_->gbk->decode(kind, std::strlen(kind)));
+  if (kind != nullptr && *kind != '\0') {
+    // The steps of a table ask with one kind field: its class is read once per kind text.
+    if (!kindKnown_ || lastKind_ != kind) {
+      lastKind_.assign(kind);
+      data_->gbk->decode(kind, lastKind_.size(), &kindText_);
+      lastKindClass_ = kindClass(kindText_);
+      kindKnown_ = true;
+    }
+    filter = lastKindClass_;
+  }
   normaliseScript();
   bool needPinyin = f.script == OutputScript::kPinyin || (f.script == OutputScript::kEnglish && !f.cantoneseSpecific);
   // The Mandarin segmentation also tells the jyutping modes where the words of a name are

@@ -145,6 +145,11 @@ class NameConverter {
   bool textSimplified_ = false;  // text_ is made simplified (normaliseScript ran)
   bool segmented_ = false;       // syllableIds_ and wordStarts_ belong to text_
   bool jyutpingKnown_ = false;   // jyutping_ belongs to the source
+  // The kind text of the last call with one and its class.
+  std::string lastKind_;
+  std::u32string kindText_;
+  TermClass lastKindClass_ = TermClass::kOther;
+  bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   std::vector<Part> parts_;
   SegmentScratch scratch_;
