@@ -7,10 +7,11 @@ namespace platform {
 
 bool hasExtension(const std::string& name, const std::string& extension) {
   if (name.size() < extension.size() + 1) return false;
-  std::size_t dot = name.size() - extension.size() - 1;
-  std::size_t i = 0;
-  while (i < dot) i += isLeadByte(static_cast<unsigned char>(name[i])) ? 2 : 1;
-  if (i != dot || name[dot] != '.') return false;
+  // A "." is never the second byte of a GBK character, and the extension after it starts a
+  // character, so the end of the name decides. A name that is not valid GBK (a file named in
+  // another encoding) matches as the file system sees it: by the bytes at its end.
+  const std::size_t dot = name.size() - extension.size() - 1;
+  if (name[dot] != '.') return false;
   return equalsIgnoringAsciiCase(name.substr(dot + 1), extension);
 }
 

@@ -7,8 +7,9 @@
 namespace tessaline {
 namespace platform {
 
-// True when the GBK `name` ends in "." + `extension`, ASCII letter case ignored. The "." must
-// start a character, and a second byte of a two-byte character is never folded.
+// True when `name` ends in "." + `extension` (ASCII), ASCII letter case ignored. The bytes
+// compared are always whole characters of a GBK name; a name that is not valid GBK is matched
+// by its last bytes all the same.
 bool hasExtension(const std::string& name, const std::string& extension);
 
 }  // namespace platform

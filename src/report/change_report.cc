@@ -40,6 +40,35 @@ void ChangeReport::close() {
   if (file_.isOpen()) file_.close();
 }
 
+namespace {
+
+// Appends `value` to *line as the report writes text: every line feed in it becomes CR LF, as
+// it does at the end of the line, so a line break inside a value reaches the file in the same
+// form as every other line end.
+void appendWithLineFeeds(std::string* line, const char* value, const char* end) {
+  for (;;) {
+    const std::size_t left = static_cast<std::size_t>(end - value);
+    const char* feed = static_cast<const char*>(std::memchr(value, '\n', left));
+    if (feed == nullptr) {
+      line->append(value, left);
+      return;
+    }
+    line->append(value, static_cast<std::size_t>(feed - value));
+    line->append("\r\n", 2);
+    value = feed + 1;
+  }
+}
+
+inline void appendReportText(std::string* line, const std::string& value) {
+  if (std::memchr(value.data(), '\n', value.size()) == nullptr) {
+    *line += value;
+  } else {
+    appendWithLineFeeds(line, value.data(), value.data() + value.size());
+  }
+}
+
+}  // namespace
+
 void appendChangeLine(std::string* buffer, const std::string& areaText, const std::string& unitName,
                       const std::string& tableName, const std::string& targetField, int recordIndex,
                       const char* description, const std::string& outputValue,
@@ -52,6 +81,10 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
   line.reserve(line.size() + areaText.size() + unitName.size() + tableName.size() +
                targetField.size() + numberLength + descriptionLength + outputValue.size() +
                inputValue.size() + 9);
+  // The first four columns and the description never hold a line feed: the unit and the
+  // table and field names come from lines of the job list and the rule file, the area flag is a
+  // number and the description one of the system's codes. The values are the tables' and the
+  // converter's and may.
   for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
     line += *column;
     line += '\t';
@@ -60,9 +93,9 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
   line += '\t';
   line.append(description, descriptionLength);
   line += '\t';
-  line += outputValue;
+  appendReportText(&line, outputValue);
   line += '\t';
-  line += inputValue;
+  appendReportText(&line, inputValue);
   line += "\r\n";
 }
 

@@ -46,7 +46,8 @@ class ChangeReport {
 };
 
 // Appends the change line to *buffer: the first seven columns each followed by a tab, then the
-// input value and "\r\n". Values go in unchanged.
+// input value and "\r\n". Values go in unquoted and unescaped (a tab in one shifts the columns);
+// a line feed in a value is written as "\r\n", like every line feed the report writes.
 void appendChangeLine(std::string* buffer, const std::string& areaText, const std::string& unitName,
                       const std::string& tableName, const std::string& targetField, int recordIndex,
                       const char* description, const std::string& outputValue,

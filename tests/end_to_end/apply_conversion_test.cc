@@ -152,5 +152,22 @@ TEST_F(ApplyConversionTest, WidthRunOnATableNamedInOtherLetterCase) {
   EXPECT_TRUE(callsOnly(program_.callLog()).empty());
 }
 
+// A value that holds line breaks goes into the table as it is; in the report every line feed,
+// those inside values too, is written as CR LF.
+TEST_F(ApplyConversionTest, LineFeedsInValuesReachTheReportAsCarriageReturnLineFeed) {
+  const std::string source = gbk("Ａ\nＢ\r\nＣ");
+  ASSERT_TRUE(test::writeDbf(work("ROAD.DBF"), {{"NAME", 40}, {"HALF", 40}}, {{source, ""}}));
+  const std::string report = run("全半角转换",
+                                 "<Translate>\n"
+                                 "ROAD,,NAME\n"
+                                 "TR_ANSI,HALF\n"
+                                 "</Translate>\n");
+  EXPECT_EQ("-1\tA001\tROAD\tHALF\t0\t" + gbk("全半角转换") + "\tA\r\nB\r\r\nC\t" +
+                gbk("Ａ\r\nＢ\r\r\nＣ") + "\r\n",
+            report)
+      << test::utf8(report);
+  EXPECT_EQ((std::vector<DbfRecord>{{source, "A\nB\r\nC"}}), test::readDbf(work("ROAD.DBF")));
+}
+
 }  // namespace
 }  // namespace tessaline

@@ -354,6 +354,34 @@ TEST_F(CompileRunTest, ConverterOutsideThePluginFolderIsNeverLoaded) {
   EXPECT_TRUE(program.callLog().empty());
 }
 
+// The host program's folder holds GlossmereDicts.ini and Reports, wherever the plug-in was
+// loaded from; the converter comes from the plug-in's folder.
+TEST_F(CompileRunTest, IniAndReportsAreTheHostProgramsTheConverterThePlugins) {
+  ProgramFolder program(false);  // the host and a plug-in, no converter beside them
+  program.writeScript("#\n");
+  const std::filesystem::path plugins = std::filesystem::u8path(program.root() + "/plugins");
+  std::filesystem::create_directories(plugins);
+  const std::filesystem::path plugin = std::filesystem::u8path(test::builtPluginLibrary());
+  std::filesystem::copy_file(plugin, plugins / plugin.filename());
+  std::filesystem::copy_file(std::filesystem::u8path(test::scriptedConverterLibrary()),
+                             plugins / test::converterLibraryFileName());
+  // An ini beside the plug-in names a folder the converter would reject.
+  program.writeFile("plugins/GlossmereDicts.ini", ProgramFolder::gbkPath(program.root()) + "\n");
+  const std::string fixed = program.makeFixedFolder(kBilingualRules, kPinyinRule);
+  program.makeWorkFolder("A001");
+  writePoiTable(program.root() + "/work/A001", {"N1"});
+  HostRun run = program.run({"--plugin-folder", program.root() + "/plugins", "handle", fixed,
+                             program.makeFolder("variable"), "compile",
+                             program.makeDataFolder(program.workBase() + "\nA001\n")});
+  EXPECT_EQ(1, run.compileResult()) << run.output;
+  const std::vector<std::string> log = program.callLog();
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ("load\t" + ProgramFolder::gbkPath(program.dictionaryFolder()), log.front());
+  EXPECT_EQ((std::vector<std::string>{call("40601", "N1")}), callsOnly(log));
+  EXPECT_EQ((std::vector<int>{1}), reportThreads(program));
+  EXPECT_FALSE(std::filesystem::exists(plugins / "Reports"));
+}
+
 TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
   const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
   program_.makeWorkFolder("A001");
@@ -361,9 +389,22 @@ TEST_F(CompileRunTest, WidthConversionLoadsNoEngine) {
   HostRun run = program_.compile(fixed, variable_, jobs({"A001"}));
   EXPECT_EQ(1, run.compileResult());
   EXPECT_EQ((std::vector<int>{kHostHeader, kHostProgress}), run.codes()) << run.output;
-  // No engine is loaded, so none is released either, and no translation reaches the library.
+  // No engine is loaded and no translation reaches the library, but the worker still hands
+  // its (null) slot to the unload at the end.
   EXPECT_TRUE(program_.callLog().empty());
+  EXPECT_EQ((std::vector<std::string>{"unload\t0"}), program_.nullUnloads());
   EXPECT_EQ((std::vector<int>{1}), reportThreads(program_));
+}
+
+TEST_F(CompileRunTest, EveryWidthWorkerUnloadsItsNullSlotOnce) {
+  if (ProgramFolder::availableProcessors() < 2) GTEST_SKIP() << "needs 2 processors";
+  const std::string fixed = program_.makeFixedFolder(kWidthRules, kPinyinRule);
+  for (const char* name : {"A", "B", "C"}) program_.makeWorkFolder(name);
+  HostRun run = program_.compile(fixed, variable_, jobs({"A", "B", "C"}), 2);
+  EXPECT_EQ(1, run.compileResult()) << run.output;
+  EXPECT_EQ((std::vector<int>{1, 2}), reportThreads(program_));
+  EXPECT_EQ((std::vector<std::string>{"unload\t0", "unload\t0"}), program_.nullUnloads());
+  EXPECT_TRUE(program_.callLog().empty());
 }
 
 TEST_F(CompileRunTest, WidthConversionNeedsNoConverterLibrary) {

@@ -13,7 +13,8 @@
 // Every callback prints MSG <code in decimal> <user data> <text>. Texts are raw bytes, with "\"
 // written as "\\" and a line feed as "\n". With TESSALINE_TEST_CPUS=N in the environment the
 // process first restricts itself to N of the processors it may run on (exit 3 when it has
-// fewer), so that tests choose the processor count the plug-in sees.
+// fewer), so that tests choose the processor count the plug-in sees. With "--plugin-folder DIR"
+// as its first two arguments it loads the plug-in from the native folder DIR instead of its own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -63,7 +64,13 @@ int main(int rawArgc, char** rawArgv) {
   std::vector<char*> argv = {rawArgv[0]};
   for (std::string& argument : arguments) argv.push_back(&argument[0]);
   const int argc = static_cast<int>(argv.size());
-  const std::string libraryPath = ownFolder() + "/" + pluginFileName();
+  std::string pluginFolder = ownFolder();
+  int first = 1;
+  if (argc > 2 && std::strcmp(argv[1], "--plugin-folder") == 0) {
+    pluginFolder = argv[2];
+    first = 3;
+  }
+  const std::string libraryPath = pluginFolder + "/" + pluginFileName();
   std::string error;
   void* library = loadLibrary(libraryPath, &error);
   if (library == nullptr) {
@@ -80,7 +87,7 @@ int main(int rawArgc, char** rawArgv) {
   }
 
   unsigned long handleCalls = 0;
-  for (int i = 1; i < argc; ++i) {
+  for (int i = first; i < argc; ++i) {
     const std::string command = argv[i];
     const bool hasArg = i + 1 < argc;
     if (command == "info" && hasArg) {

@@ -9,6 +9,8 @@
 //               "call\t<MODE>\t<kind>\t<extra>\t<source>\n" per translation and "unload\t1\n"
 //               when an engine is released. Each line is one write in append mode, so the
 //               lines of parallel workers never interleave.
+// An unload of a slot that holds null appends "unload\t0\n" to null-unloads.log in the folder
+// of the host program, since no dictionary folder is known then.
 // A folder without script.tsv is a rejected dictionary path: the load returns null.
 #include <cstdio>
 #include <cstdlib>
@@ -148,7 +150,12 @@ TESSALINE_EXPORT int TESSALINE_CALL GMTranslateName(void* handle, const char* so
 
 TESSALINE_EXPORT int TESSALINE_CALL GMUnloadGlossmere(void** handleSlot) {
   try {
-    if (handleSlot == nullptr || *handleSlot == nullptr) return 0;
+    if (handleSlot == nullptr) return 0;
+    if (*handleSlot == nullptr) {
+      // No engine, so no dictionary folder to log in: the host's folder keeps these.
+      appendLog(tessaline::fake::ownFolder() + "/null-unloads.log", "unload\t0\n");
+      return 0;
+    }
     auto* engine = static_cast<Engine*>(*handleSlot);
     appendLog(engine->logPath, "unload\t1\n");
     delete engine;

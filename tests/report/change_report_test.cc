@@ -28,8 +28,11 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
        "-1\tA001\tPOI\tPY_NAME\t0\tB\tBeijing\t" + gbk("北京") + "\r\n"},
       {"negative and large numbers", "7", "", "R", "F", -2147483647 - 1, "C", "", "",
        "7\t\tR\tF\t-2147483648\tC\t\t\r\n"},
-      {"values go in unchanged", "0", "U", "T", "F", 12, "\xBC\xF2""2\xB7\xB1", "a\tb", "x\ny",
-       "0\tU\tT\tF\t12\t" + gbk("简2繁") + "\ta\tb\tx\ny\r\n"},
+      {"values go in unquoted", "0", "U", "T", "F", 12, "\xBC\xF2""2\xB7\xB1", "a\tb\"", "x;y",
+       "0\tU\tT\tF\t12\t" + gbk("简2繁") + "\ta\tb\"\tx;y\r\n"},
+      // The report writes every line feed as CR LF, those inside values too; a CR stays as it is.
+      {"line feeds in values", "0", "U", "T", "F", 3, "C", "a\nb\n", "\nx\r\ny\r",
+       "0\tU\tT\tF\t3\tC\ta\r\nb\r\n\t\r\nx\r\r\ny\r\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

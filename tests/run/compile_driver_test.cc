@@ -123,6 +123,8 @@ TEST(RunCompileTest, ProgressGrowsWhileTheWorkersRun) {
   settings.programFolder = program;
   settings.converterLibraryPath = test::scriptedConverterLibrary();
 
+  // The counters of an earlier test's run would otherwise be read before this run resets them.
+  resetRunProgress();
   std::atomic<bool> ended{false};
   std::thread run([&] {
     runCompile(root.file("data"), settings);

@@ -37,6 +37,20 @@ TEST(JobListPosixTest, AFifoIsNotAJobList) {
   EXPECT_EQ(0u, list.size());
 }
 
+// A file name on disk that is not UTF-8 (here Latin-1 "é.txt") is still the folder's job list:
+// its name ends in ".txt", and it opens by the bytes it was listed with.
+TEST(JobListPosixTest, AJobListNamedInAnotherEncodingIsRead) {
+  TempDir root;
+  root.makeDir("work/A001");
+  root.write("data/\xE9.txt", gbk(root.path()) + "/work/\nA001\n");
+  JobList list;
+  ASSERT_EQ(0, list.build(gbk(root.file("data"))));
+  ASSERT_EQ(1u, list.size());
+  std::string folder;
+  ASSERT_TRUE(list.takeNextJob(&folder));
+  EXPECT_EQ(gbk(root.path()) + "/work/A001", folder);
+}
+
 TEST(JobListPosixTest, AFolderReachedTwiceIsHandedOutOnce) {
   TempDir root;
   root.makeDir("maps/A001");

@@ -35,6 +35,11 @@ TEST(JobListTest, LinesBecomeWorkFolders) {
       {"keeps a line of spaces", "B\\\n   \n", {"B\\   "}},
       {"drops CR of CRLF", "B\\\r\nA001\r\nA002\r\n", {"B\\A001", "B\\A002"}},
       {"last line without line feed", "B\\\nA001\nA002", {"B\\A001", "B\\A002"}},
+      // Only the CR right before a line feed belongs to the line end.
+      {"other CRs are kept", "B\\\r\nA\r\r\nC\r", {"B\\A\r", "B\\C\r"}},
+      {"a line of CR LF alone is empty", "B\\\r\n\r\nA\r\n", {"B\\A"}},
+      {"a byte order mark stays in the base path", "\xEF\xBB\xBF" "B\\\nA\n",
+       {"\xEF\xBB\xBF" "B\\A"}},
       {"empty base path", "\nA001\n", {"A001"}},
       {"only the base path", "D:\\maps\\\n", {}},
       {"empty file", "", {}},

@@ -125,6 +125,14 @@ std::vector<std::string> ProgramFolder::callLog() const {
   return lines;
 }
 
+std::vector<std::string> ProgramFolder::nullUnloads() const {
+  std::vector<std::string> lines;
+  std::istringstream in(readFile(programPath() + "/null-unloads.log"));
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
 std::string ProgramFolder::makeFolder(const std::string& relative) const {
   return gbkPath(root_.makeDir(relative));
 }

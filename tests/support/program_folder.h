@@ -94,6 +94,9 @@ class ProgramFolder {
   void writeScript(const std::string& tsv) const;
   // The lines of the converter's calls.log (without their "\n"), oldest first.
   std::vector<std::string> callLog() const;
+  // The lines of the converter's null-unloads.log in the program folder: one "unload\t0" per
+  // GMUnloadGlossmere call on a slot that held null.
+  std::vector<std::string> nullUnloads() const;
 
   // Creates the folder <root>/<relative> and its parents; returns its GBK path.
   std::string makeFolder(const std::string& relative) const;
