@@ -106,13 +106,34 @@ bool Glossary::addEstablished(std::u32string name, std::string english, NameArea
   return true;
 }
 
+namespace {
+
+// The number of zero bits above the highest set bit of x, which is not 0.
+int countLeadingZeros(uint32_t x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_clz(x);
+#else
+  int n = 0;
+  for (uint32_t bit = 0x80000000u; (x & bit) == 0; bit >>= 1) ++n;
+  return n;
+#endif
+}
+
+}  // namespace
+
 const GenericTerm* Glossary::genericEndingAt(const char32_t* text, size_t begin, size_t end,
                                              TermClass classFilter, size_t maxLength) const {
   size_t longest = std::min(std::min(maxTermLength_, end - begin), maxLength);
   if (longest == 0) return nullptr;
-  const char32_t last = text[end - 1];
-  for (size_t len = longest; len >= 1; --len) {
-    if (!termIndex_.mayEndWith(last, len)) continue;
+  // The lengths to try, longest first: those of the terms that end in the last character.
+  uint32_t lengths = termIndex_.lengthsEndingWith(text[end - 1]);
+  if (longest < 31) lengths &= (uint32_t{2} << longest) - 1;
+  for (size_t len = longest; len >= 1 && lengths != 0; --len) {
+    if (len < 31) {
+      const size_t top = 31 - static_cast<size_t>(countLeadingZeros(lengths));
+      if (top < len) len = top;
+      lengths &= ~(uint32_t{1} << len);
+    }
     const uint32_t* at = termIndex_.find(std::u32string_view(text + end - len, len));
     if (at == nullptr) continue;
     const GenericTerm& t = terms_[*at];

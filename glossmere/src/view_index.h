@@ -43,6 +43,9 @@ class ViewIndex {
     return (lengths_[lengthsPlace(c)] & lengthBit(length)) != 0;
   }
 
+  // The lengths of the keys that may end in `c` as bits (bit n: length n; bit 31: 31 and more).
+  uint32_t lengthsEndingWith(char32_t c) const { return lengths_[lengthsPlace(c)]; }
+
   size_t size() const { return count_; }
 
  private:

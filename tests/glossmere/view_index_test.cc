@@ -54,6 +54,7 @@ TEST(ViewIndexTest, TheLengthFilterNeverHidesAKey) {
   for (uint32_t i = 0; i < keys.size(); ++i) {
     const std::u32string& k = keys[i];
     ASSERT_TRUE(index.mayEndWith(k.back(), k.size())) << i;
+    ASSERT_NE(0u, index.lengthsEndingWith(k.back()) & (k.size() >= 31 ? 0x80000000u : 1u << k.size())) << i;
     const uint32_t* value = index.find(k);
     ASSERT_NE(nullptr, value) << i;
     // A key met twice in the loop keeps the value of its first place.
