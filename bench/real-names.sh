@@ -8,6 +8,8 @@
 #                              its LICENSE file: WTFPL 2)
 #   Debian iso-codes           ISO 3166-2 names of China's provinces and their Chinese names
 #                              (LGPL-2.1+), read from its zh_CN translation with msgunfmt (gettext)
+# The hand-written sets are bench/real_names/*.tsv (their headers say how each was written).
+# gold_test5.tsv is blind: towns and villages with characters of more than one reading.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -21,7 +21,8 @@
 // - iso: the ISO 3166-2 romanisation of the provinces (one known error corrected: Huizi for
 //   Huizu), reading and division both.
 // - poly, road, poi, hkmo, mainland, chain: real_names/gold.tsv (dev), gold_test.tsv,
-//   gold_test2.tsv and gold_test3.tsv (held out), reading, division and English; mainland are
+//   gold_test2.tsv and gold_test3.tsv (held out), reading, division and English, and
+//   gold_test5.tsv (held out, blind: towns and villages); mainland are
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
@@ -588,6 +589,8 @@ int main(int argc, char** argv) {
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test.tsv", " (held out)", &heldOut);
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test2.tsv", " (held out 2)", &heldOut2);
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test3.tsv", " (held out 3)", &heldOut3);
+  HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -627,6 +630,7 @@ int main(int argc, char** argv) {
     print(set->scores.at("chain"), ">= 95 %", 95);
     print(set->chainPinyin, ">= 95 %", 95);
   }
+  print(heldOut5.scores.at("poly"), ">= 90 %", 90);
   print(tradPinyin, ">= 98 %", 98);
   print(tradEnglish, ">= 98 %", 98);
   std::printf("  (%d of %zu names have no traditional form of their own)\n", unchanged, tradNames.size());

@@ -205,6 +205,12 @@ class Linter {
         add(line, "unknown keyword " + quoted(keyword) + ": the step does nothing");
       }
     }
+    if (platform::gbkToUtf8(rules_.conversionKind) == texts::kKindWidth &&
+        modeInfo(modeCodeOf(keyword)).has(kTraitConverter)) {
+      add(line, keyword + " needs the converter, which a " + texts::kKindWidth +
+                    " run does not load: the converter is asked without its data, and ours "
+                    "answers with the empty text, which empties the target");
+    }
     if (columns[1].empty()) {
       add(line, "the step names no target field: the plug-in cannot bind it and skips the whole "
                 "rule in every work folder");

@@ -226,7 +226,9 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       if (parts[k].generic != nullptr) continue;
       out->push_back(',');
       appendSeparator(f, out);
-      appendRoman(parts[k].begin, parts[k].end, roman, jyutping, out);
+      // A one-character name keeps its unit (莘县莘村 Shencun Village, Shenxian).
+      const bool oneCharacter = parts[k].end - parts[k].begin == 1 && parts[k + 1].generic != nullptr;
+      appendRoman(parts[k].begin, oneCharacter ? parts[k + 1].end : parts[k].end, roman, jyutping, out);
     }
   });
   return status;

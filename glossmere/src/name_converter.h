@@ -63,6 +63,7 @@ class NameConverter {
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
+  bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
@@ -84,7 +85,12 @@ class NameConverter {
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
   void applyNameReadings(const std::vector<Part>& parts);
   bool nameCharacter(size_t k) const;
-  void readDyke(size_t specificBegin, size_t k, const char* regional);
+  void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
+  void applyNameWordReadings(const Part& p);
+  bool curatedWordAt(size_t k) const;
+  bool aloneInSegmentation(size_t k) const;
+  bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
+  void readDyke(size_t specificBegin, size_t k, bool town);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;

@@ -1,5 +1,5 @@
-// Readings that depend on the region a name lies in, where the name says it: a province or a
-// prefecture-level city that the name begins with.
+// Readings that depend on the region a name lies in, where the name says it: a province, a
+// prefecture-level city or a county that the name begins with.
 #ifndef GLOSSMERE_SRC_REGIONAL_READING_H_
 #define GLOSSMERE_SRC_REGIONAL_READING_H_
 
@@ -7,10 +7,19 @@
 
 namespace glossmere {
 
-// The reading of 圩 in the region of `place`, a place name without its unit (安徽, 合肥, 桂林):
-// "wei2", the dyke of the polders of Jiangsu, Anhui and Shanghai; "xu1", the market town of
-// Guangdong, Guangxi, Jiangxi, Fujian, Hunan and Hainan; null for any other place.
-const char* regionalDykeReading(const std::u32string& place);
+// The tone-numbered reading of `c` of its own in a name that lies in `place`, a place name without
+// its unit (安徽, 合肥, 桂林, 莘); null when the place does not decide it:
+// - 圩: "wei2", the dyke of the polders of Jiangsu, Anhui, Shanghai and Zhejiang; "xu1", the market town of
+//   Guangdong, Guangxi, Jiangxi, Fujian, Hunan and Hainan;
+// - 涌: "chong1", the stream of Guangdong, Guangxi and Hainan; "yong3", the verb, in the other
+//   provinces listed;
+// - 堡: "bu3" in northern Shaanxi (榆林, 延安: 吴堡, 瓦窑堡);
+// - 莘: "shen1" in Shandong (山东, 聊城, 莘县), whose 莘县 is Shen Xian;
+// - 蔚: "yu4" after 蔚县 (Yu Xian, Hebei).
+const char* regionalReading(char32_t c, const std::u32string& place);
+
+// True for the characters regionalReading may decide.
+bool hasRegionalReading(char32_t c);
 
 }  // namespace glossmere
 

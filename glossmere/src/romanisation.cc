@@ -2,6 +2,7 @@
 // place-name rules, tokens that are not Chinese characters carried over or dropped by mode.
 #include <cstring>
 
+#include "context_reading.h"
 #include "name_converter.h"
 #include "name_text.h"
 #include "regional_reading.h"
@@ -30,18 +31,26 @@ char32_t asciiPunctuation(char32_t c) {
 
 // Characters that read differently inside a place name's specific part: a name has no verb for
 // the adverb 都 (dou, "all") to stand before, so a 都 of its own there is the capital (魏都,
-// 三都水族自治县: du).
+// 三都水族自治县: du). In the same way 单 of its own is the surname and the old county (单城
+// Shancheng, 单家村 Shanjia Cun; "single" dan lives in words such as 单位), 藏 of its own is Tibetan
+// (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), 曾 of its own is the surname (曾口
+// Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经), and 埔 of its own is the plain
+// (pu: 中埔, 埔心; bu only in 大埔, a fixed reading), and 解 of its own is the surname and the old
+// county (解村 Xie Cun, 西解 Xixie; "untie" jie lives in words such as 解放). 都 is du in words too
+// (药都, 都司): the adverb has no place in a name; so is 石 shi (千石 Qianshi): the measure dan names
+// no place. 涌, 厦, 堡, 朝, 行, 重 and 柏 are read by their neighbours (context_reading.h).
+// Where a reading holds: in any word but a fixed one, in a name's word or alone, or alone only
+// (解放村 is a name's word of the lexicon, and its 解 stays jie).
+enum class Scope { kInWords, kInNames, kAlone };
 struct NameReading {
   char32_t character;
   const char* pinyin;
+  Scope scope;
 };
-// In the same way 涌 of its own is the stream of southern names (涌口 Chongkou, 沙涌 Shachong; the
-// verb yong lives in words such as 涌泉), 厦 of its own stands for 下 (厦滘 Xiajiao; the building
-// sha lives in 大厦), 单 of its own is the surname and the old county (单城 Shancheng, 单家村
-// Shanjia Cun; "single" dan lives in words such as 单位), and 藏 of its own is Tibetan (藏布 Zangbu;
-// "to hide" cang lives in words such as 藏龙).
-constexpr NameReading kNameReadings[] = {{U'都', "du1"}, {U'涌', "chong1"}, {U'厦', "xia4"},
-                                         {U'单', "shan4"}, {U'藏', "zang4"}};
+constexpr NameReading kNameReadings[] = {{U'都', "du1", Scope::kInWords},  {U'单', "shan4", Scope::kInNames},
+                                         {U'藏', "zang4", Scope::kInNames}, {U'曾', "zeng1", Scope::kInNames},
+                                         {U'埔', "pu3", Scope::kInNames},   {U'石', "shi2", Scope::kInWords},
+                                         {U'解', "xie4", Scope::kAlone}};
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -59,34 +68,149 @@ constexpr WordSpelling kWordSpellings[] = {{U"陕西", 0, "shan3", "shaan3"}};
 // the lexicon lists the compound whole.
 constexpr uint32_t kMaxApartWordLength = 3;
 
+// True for the characters that the name readings below may read otherwise: the only ones worth a
+// look, on the converter's hot path.
+bool readsOtherwiseInNames(char32_t c) {
+  switch (c) {
+    case U'都': case U'单': case U'藏': case U'曾': case U'埔': case U'石': case U'圩': case U'涌':
+    case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
+    case U'解':
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
-  const char* dyke = nullptr;  // the reading of 圩 where the name's prefix says the region
-  for (const Part& p : parts) {
-    if (p.prefix && p.generic == nullptr && dyke == nullptr) {
-      dyke = regionalDykeReading(text_.substr(p.begin, p.end - p.begin));
+  // The readings that the region a name's prefix names decides (regional_reading.h). A region's
+  // reading wins over a place's fixed one for 圩: 吴圩 is the market of Nanning, but
+  // 滁州市定远县吴圩镇 a dyke.
+  auto regional = [&](char32_t c) -> const char* {
+    if (!hasRegionalReading(c)) return nullptr;
+    for (const Part& p : parts) {
+      if (!p.prefix || p.generic != nullptr) continue;
+      if (const char* r = regionalReading(c, text_.substr(p.begin, p.end - p.begin))) return r;
     }
-  }
-  for (const Part& p : parts) {
-    if (p.generic != nullptr || p.end - p.begin < 2) continue;
-    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang).
-    if (const char* surname = surnameReading(text_[p.begin], text_[p.begin + 1])) pinyin_[p.begin] = surname;
+    return nullptr;
+  };
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const Part& p = parts[i];
+    if (p.generic != nullptr) continue;
+    applyOnePlaceReadings(parts, i);
+    applyNameWordReadings(p);
+    // A family's settlement: the surname at the name's start (解家村 Xiejia Cun, 查庄 Zhazhuang), or
+    // after a direction or size that tells a village of the family's from another (东单庄 Dongshanzhuang,
+    // 前解庄 Qianxiezhuang: not Beijing's 东单, not 解 "untie").
+    const size_t surnameAt = p.begin + (p.end - p.begin >= 3 && surnameQualifier(text_[p.begin]) ? 1 : 0);
+    if (surnameAt + 1 < p.end) {
+      if (const char* surname = surnameReading(text_[surnameAt], text_[surnameAt + 1])) pinyin_[surnameAt] = surname;
+    }
+    const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
+      if (!readsOtherwiseInNames(text_[k])) continue;
+      const char* byRegion = regional(text_[k]);
+      if (text_[k] == U'圩' && byRegion != nullptr) {
+        pinyin_[k] = byRegion;
+        continue;
+      }
       // Only a character of its own or in a name's word: in a common word of the language or a
       // word of the fixed readings, the word's reading holds.
       const NameReading* reading = nullptr;
       for (const NameReading& r : kNameReadings) {
         if (text_[k] == r.character) reading = &r;
       }
-      if ((reading == nullptr && text_[k] != U'圩') || !nameCharacter(k)) continue;
+      const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, k) : nullptr;
+      // The region decides a character its neighbours leave open (堡 after a distance stays pu).
+      if (byRegion != nullptr && (byNeighbours == nullptr || text_[k] == U'涌')) byNeighbours = byRegion;
+      if (reading == nullptr && byNeighbours == nullptr && text_[k] != U'圩') continue;
+      const Scope scope = reading != nullptr ? reading->scope
+                          : neighbourReadingInWords(text_[k]) ? Scope::kInWords
+                                                              : Scope::kInNames;
+      if (scope == Scope::kInWords ? curatedWordAt(k) : !nameCharacter(k)) continue;
+      if (scope == Scope::kAlone && !aloneInSegmentation(k)) continue;
+      // A one-character 藏 names a place by hiding (藏山 Cangshan), not Tibet.
+      if (text_[k] == U'藏' && p.end - p.begin == 1) continue;
       if (reading != nullptr) {
         pinyin_[k] = reading->pinyin;
+      } else if (text_[k] == U'圩') {
+        readDyke(p.begin, k, town);
       } else {
-        readDyke(p.begin, k, dyke);
+        pinyin_[k] = byNeighbours;
       }
     }
   }
+}
+
+// A reading fixed for one place (六合 lu4 he2) holds where the name is that place: the word is
+// the whole name, or the whole part before one of the place's own units (六合区), or a prefix names
+// the city it lies in (南京市六合区龙袍街道). Elsewhere it is another place of the same name (六合镇
+// Liuhe Zhen).
+void NameConverter::applyOnePlaceReadings(const std::vector<Part>& parts, size_t i) {
+  const Part& p = parts[i];
+  for (size_t k = p.begin; k < p.end; ++k) {
+    const OnePlaceReading* r = onePlaceReadingAt(text_, k, p.end);
+    if (r == nullptr) continue;
+    const size_t len = std::char_traits<char32_t>::length(r->word);
+    const bool whole = k == p.begin && k + len == p.end;
+    bool place = (whole && parts.size() == 1) || (whole && i + 1 < parts.size() && parts[i + 1].generic != nullptr &&
+                 parts[i + 1].generic->term.size() == 1 &&
+                 std::char_traits<char32_t>::find(r->units, std::char_traits<char32_t>::length(r->units),
+                                                  parts[i + 1].generic->term[0]) != nullptr);
+    for (size_t j = 0; j < i && !place; ++j) {
+      place = *r->city != 0 && parts[j].prefix && parts[j].generic == nullptr &&
+              text_.compare(parts[j].begin, parts[j].end - parts[j].begin, r->city) == 0;
+    }
+    if (!place) {
+      for (size_t c = 0; c < len; ++c) pinyin_[k + c] = r->other[c];
+    }
+    k += len - 1;
+  }
+}
+
+// Words that read otherwise in a place name than in running text: 民乐 is the county of Gansu
+// (min le; the folk music min yue lives in text), 洗马 washes horses (xi ma; the title xian ma),
+// 大夫 is the old official (da fu; the doctor dai fu).
+void NameConverter::applyNameWordReadings(const Part& p) {
+  for (size_t k = p.begin; k < p.end; ++k) {
+    const NameWordReading* w = nameWordReadingAt(text_, k, p.end);
+    if (w == nullptr || curatedWordAt(k)) continue;
+    const size_t len = std::char_traits<char32_t>::length(w->word);
+    for (size_t c = 0; c < len; ++c) pinyin_[k + c] = w->readings[c];
+    k += len - 1;
+  }
+}
+
+// True when text[k] is a word of its own in the segmentation.
+bool NameConverter::aloneInSegmentation(size_t k) const {
+  return wordStarts_[k] != 0 && (k + 1 >= wordStarts_.size() || wordStarts_[k + 1] != 0);
+}
+
+// True when text[k] is inside a word of the segmentation whose reading place_readings.tsv fixes.
+bool NameConverter::curatedWordAt(size_t k) const {
+  size_t wordBegin = k;
+  while (wordBegin > 0 && wordStarts_[wordBegin] == 0) --wordBegin;
+  size_t wordEnd = k + 1;
+  while (wordEnd < wordStarts_.size() && wordStarts_[wordEnd] == 0) ++wordEnd;
+  const LexiconEntry* word = data_->lexicon->find(text_.data() + wordBegin, static_cast<uint32_t>(wordEnd - wordBegin));
+  return word != nullptr && (word->flags & kEntryCurated) != 0;
+}
+
+// True when the unit after parts[i], the specific part, is a town, a township or a subdistrict
+// (镇, 乡, 街道, 苏木; an ethnic township's people before its unit are passed over).
+bool NameConverter::townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const {
+  for (size_t j = i + 1; j < parts.size(); ++j) {
+    const GenericTerm* g = parts[j].generic;
+    if (g == nullptr) return false;
+    if (g->termClass == TermClass::kEthnic) continue;
+    const std::u32string& t = g->term;
+    if (t.empty()) return false;
+    const char32_t last = t.back();
+    return last == U'镇' || last == U'乡' || (t.size() >= 2 && t.compare(t.size() - 2, 2, U"街道") == 0) ||
+           (t.size() >= 2 && t.compare(t.size() - 2, 2, U"苏木") == 0);
+  }
+  return false;
 }
 
 // True when text[k] of a specific part is a word of its own, or is in a word of the segmentation
@@ -108,15 +232,15 @@ bool NameConverter::nameCharacter(size_t k) const {
 
 // 圩 is the dyke (wei) of the polders of Jiangsu and Anhui and the market town (xu) of the south.
 // The region a prefix names decides (合肥市包河区大圩镇 Dawei, 桂林市灵川县大圩镇 Daxu); without one
-// the name itself: 圩 that begins the name or follows 新, 老, 旧 or 镇 is the market (新圩 Xinxu, 圩镇
-// Xuzhen), any other the dyke, the reading of most such names on the map (耿圩 Gengwei, 杨圩 Yangwei).
-void NameConverter::readDyke(size_t specificBegin, size_t k, const char* regional) {
-  if (regional != nullptr) {
-    pinyin_[k] = regional;
-    return;
-  }
-  const bool market = k == specificBegin || text_[k - 1] == U'新' || text_[k - 1] == U'老' ||
-                      text_[k - 1] == U'旧' || text_[k - 1] == U'镇';
+// the name itself. A town, township or subdistrict named after its 圩 is the market town: most
+// are in the south (新圩, 东湖圩, 苏圩: xu), and the polder towns of Jiangsu and Anhui have fixed
+// readings (耿圩 Gengwei). Below a town, 圩 that begins the name or follows 新, 老, 旧 or 镇 is the
+// market (老圩村 Laoxu, 圩镇社区 Xuzhen), any other the dyke, the reading of most villages (杨圩村
+// Yangwei, 圩子 weizi).
+void NameConverter::readDyke(size_t specificBegin, size_t k, bool town) {
+  const bool dykeWord = k + 1 < text_.size() && text_[k + 1] == U'子';
+  const bool market = !dykeWord && (town || k == specificBegin || text_[k - 1] == U'新' || text_[k - 1] == U'老' ||
+                                    text_[k - 1] == U'旧' || text_[k - 1] == U'镇');
   pinyin_[k] = market ? "xu1" : "wei2";
 }
 

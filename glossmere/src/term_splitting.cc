@@ -4,6 +4,7 @@
 
 #include "name_converter.h"
 #include "name_text.h"
+#include "surname_reading.h"
 
 namespace glossmere {
 namespace {
@@ -154,6 +155,14 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   const size_t after = tailFollows ? 0 : 1;
   // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
   const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
+  // A county of a one-character name before the rest (单县时楼镇: 单 县 | 时楼镇).
+  auto takeCounty = [&] {
+    if (!tailFollows || !oneCharacterCountyAt(from, end)) return;
+    parts->push_back({from, from + 1, nullptr, true});
+    parts->push_back({from + 1, from + 2, g.genericEqualTo(text_.data(), from + 1, from + 2), true});
+    from += 2;
+  };
+  takeCounty();
   for (size_t k = from + shortest; k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
@@ -185,11 +194,28 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       parts->insert(parts->end(), peoples.begin(), peoples.end());
       parts->push_back({k, k + len, unit, true});
       from = k + len;
+      takeCounty();
       k = from + 1;
       break;
     }
   }
   return from;
+}
+
+// True when text[at..at+2) is a county of a one-character name (单县, 莘县, 蔚县: a word of the
+// lexicon, a name, not a common word such as 郡县) that the segmentation ends, with a name of two
+// characters or more after it before `end` that does not begin with a word of settlement (营, 庄,
+// 屯 ...), not only a unit. Only before the name's generic terms (tailFollows in splitPrefixes).
+bool NameConverter::oneCharacterCountyAt(size_t at, size_t end) const {
+  if (at + 4 > end || text_[at + 1] != U'县' || wordStarts_[at + 2] == 0) return false;
+  if (data_->glossary.genericEqualTo(text_.data(), at + 1, at + 2) == nullptr) return false;
+  // A place named after an old county seat or a county's people keeps it whole: 旧县镇 Jiuxian
+  // Zhen, 古县渡镇 Guxiandu Zhen, 潍县营子, 林县庄.
+  if (text_[at] == U'旧' || text_[at] == U'古' || text_[at] == U'老') return false;
+  if (startsSettlementName(text_[at + 2])) return false;
+  if (data_->glossary.genericEqualTo(text_.data(), at + 2, end) != nullptr) return false;
+  const LexiconEntry* county = data_->lexicon->find(text_.data() + at, 2);
+  return county != nullptr && (county->flags & kEntryWord) != 0 && (county->flags & kEntryCommonWord) == 0;
 }
 
 // True when the institution term text[termBegin..termEnd) inside a name that starts at `begin`

@@ -30,7 +30,9 @@ const ConverterApi* loadConverterLibrary(const std::string& libraryPath) {
 
 int callConverter(const ConverterSlot& converter, const std::string& text, int modeCode,
                   const std::string& kindText, std::string* output) {
-  if (converter.api == nullptr || converter.handle == nullptr) return -1;
+  if (converter.api == nullptr) return -1;
+  // The handle is passed as it is, null included: under a conversion kind that loads no
+  // engine the library itself answers for a null handle.
   char* result = nullptr;
   const int status = converter.api->translate(converter.handle, text.c_str(), &result, modeCode,
                                               kindText.c_str(), "");

@@ -30,8 +30,9 @@ struct ConverterSlot {
 const ConverterApi* loadConverterLibrary(const std::string& libraryPath);
 
 // One converter call: passes `text`, `modeCode`, `kindText` and an empty extra text to the
-// engine and sets *output to a copy of the result. With a null handle (or no library) no call
-// is made, *output is left untouched and the result is -1. Otherwise returns the engine's status.
+// engine and sets *output to a copy of the result. The handle is passed unchecked, null
+// included (a kind that loads no engine). Without a library no call is made, *output is left
+// untouched and the result is -1. Otherwise returns the library's status.
 int callConverter(const ConverterSlot& converter, const std::string& text, int modeCode,
                   const std::string& kindText, std::string* output);
 

@@ -12,9 +12,9 @@ namespace tessaline {
 
 namespace {
 
-bool canCall(const ConverterSlot& converter) {
-  return converter.api != nullptr && converter.handle != nullptr;
-}
+// The handle is not looked at: a kind that loaded no engine calls the library with a null
+// handle, and what the library answers for it is converted like any other answer.
+bool canCall(const ConverterSlot& converter) { return converter.api != nullptr; }
 
 // A converter call that says whether it was made; *output is set only then.
 int callIfLoaded(const ConverterSlot& converter, const std::string& text, int mode,

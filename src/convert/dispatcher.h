@@ -34,7 +34,7 @@ std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& 
 // Converts values.source by the effective mode of `mode` into *output. `mode` is the step's
 // own modeCode or, for a step that converts in passes (TR_COMP), the mode of the pass; the
 // step gives the write mode and the options. Local transforms always set *output; a converter
-// mode sets it only when the call is made (a converter with a library and a handle), and a
+// mode sets it only when the call is made (a loaded library, whatever the handle), and a
 // mode that is neither leaves it untouched and returns -1. Returns the converter's status, the
 // output length for the width and case transforms, 1 for TR_COPY and 0x100000 for
 // "TR_DIRECT   ". When `produced` is not null it is set to whether *output was set. Runs on

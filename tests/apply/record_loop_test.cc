@@ -401,11 +401,22 @@ TEST(RecordLoopTest, WidthSteps) {
        {}},
       {"modes without output write nothing and carry nothing over",
        kWidth,
-       {"TR_ANSI,PY", "TR_PY,ENG", "TR_XYZ,NAMEENG", "TR_UPP,SHORT"},
+       {"TR_ANSI,PY", "TR_XYZ,ENG", "TR_DIRECT,NAMEENG", "TR_UPP,SHORT"},
        {"ＡＢ", "", "", "", "", "e", "n", "s"},
        {},
        {"AB", "e", "n", ""},
        {{"PY", "全半角转换", "AB"}, {"SHORT", "全半角转换", "为空"}},
+       {},
+       false},
+      // The width kind loads no engine, so a converter mode calls the library with a null
+      // handle and takes its answer like any other: here the empty text.
+      {"converter mode with the width kind's null handle: the library's answer is written",
+       kWidth,
+       {"TR_PY,ENG", "TR_FULL_SPELL,NAMEENG"},
+       {"北京", "", "", "", "", "e", "n", ""},
+       {},
+       {"", "", "", ""},
+       {{"ENG", "全半角转换", "为空"}, {"NAMEENG", "全半角转换", "为空"}},
        {},
        false},
   };

@@ -119,9 +119,7 @@ TEST(DispatcherTest, ModesWithoutOutputLeaveItUntouched) {
       {"code 0", 0, true},
       {"unknown code", 0x12345, true},
       {"ratio-test code is not a step mode", kModeRatioTest, true},
-      {"converter mode without a handle", kModePy, false},
-      {"full spelling without a handle", kModeFullSpell, false},
-      {"segmentation without a handle", kModeSegment, false},
+      {"code 0 without a handle", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -321,9 +319,32 @@ TEST(DispatcherTest, RatioTestCall) {
   const std::vector<ConverterCall> expected = {{kModeRatioTest, "", "", gbk("北京")}};
   EXPECT_EQ(expected, fake.calls());
 
-  std::string untouched = "u";
-  EXPECT_EQ(-1, convertForRatioTest("x", fake.slot(false), &untouched));
-  EXPECT_EQ("u", untouched);
+  // A null handle is passed on: the library's answer (the fake's -1 and empty text) comes back.
+  std::string answered = "u";
+  EXPECT_EQ(-1, convertForRatioTest("x", fake.slot(false), &answered));
+  EXPECT_EQ("", answered);
+}
+
+// A kind that loads no engine still calls the library, with a null handle, for every converter
+// mode; only a missing library leaves the output untouched.
+TEST(DispatcherTest, ConverterModesPassANullHandleToTheLibrary) {
+  for (const int mode : {kModePy, kModeFullSpell, kModeSegment, kModeComp}) {
+    SCOPED_TRACE(mode);
+    FakeConverter fake;
+    std::string output = "un touched";
+    bool produced = false;
+    EXPECT_EQ(-1, convertByMode(makeStep(mode), mode, bound("x", "K", "", 0), fake.slot(false),
+                                &output, &produced));
+    EXPECT_TRUE(produced);
+    EXPECT_EQ("", output);
+
+    ConverterSlot noLibrary;
+    output = "un touched";
+    EXPECT_EQ(-1, convertByMode(makeStep(mode), mode, bound("x", "K", "", 0), noLibrary, &output,
+                                &produced));
+    EXPECT_FALSE(produced);
+    EXPECT_EQ("un touched", output);
+  }
 }
 
 }  // namespace

@@ -143,13 +143,22 @@ TEST_F(ApplyConversionTest, WidthRunOnATableNamedInOtherLetterCase) {
                  "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
                 line("-1", "ROAD", "UPPER", 0, "全半角转换", "为空",
                      "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
-                line("-1", "ROAD", "UPPER", 1, "全半角转换", "BEIJINGROAD", "Beijing Road"),
+                line("-1", "ROAD", "NAME", 0, "全半角转换", "为空",
+                     "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号") +
+                line("-1", "ROAD", "UPPER", 1, "全半角转换", "BEIJINGROAD", "Beijing Road") +
+                line("-1", "ROAD", "NAME", 1, "全半角转换", "为空", "Beijing Road"),
             report)
       << test::utf8(report);
-  EXPECT_EQ((std::vector<DbfRecord>{toGbk({"ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号", "ZHONGSHAN Road1", ""}),
-                                    toGbk({"Beijing Road", "old", "BEIJINGROAD"})}),
+  // The width kind loads no engine: TR_PY calls the converter with a null handle, for which
+  // the scripted converter answers the empty text, and that answer is logged and written.
+  EXPECT_EQ((std::vector<DbfRecord>{toGbk({"", "ZHONGSHAN Road1", ""}),
+                                    toGbk({"", "old", "BEIJINGROAD"})}),
             test::readDbf(work("road.dbf")));
   EXPECT_TRUE(callsOnly(program_.callLog()).empty());
+  // Without the kind text: a width step converts the source alone.
+  EXPECT_EQ((std::vector<std::string>{call("40601", "", "ＺＨＯＮＧＳＨＡＮ　Ｒｏａｄ１号"),
+                                      call("40601", "", "Beijing Road")}),
+            program_.nullHandleCalls());
 }
 
 // A value that holds line breaks goes into the table as it is; in the report every line feed,

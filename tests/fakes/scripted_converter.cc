@@ -10,7 +10,9 @@
 //               when an engine is released. Each line is one write in append mode, so the
 //               lines of parallel workers never interleave.
 // An unload of a slot that holds null appends "unload\t0\n" to null-unloads.log in the folder
-// of the host program, since no dictionary folder is known then.
+// of the host program, since no dictionary folder is known then; a translation with a null
+// handle likewise appends its "call" line to null-calls.log there and returns the empty text
+// with status 0.
 // A folder without script.tsv is a rejected dictionary path: the load returns null.
 #include <cstdio>
 #include <cstdlib>
@@ -123,15 +125,20 @@ TESSALINE_EXPORT int TESSALINE_CALL GMTranslateName(void* handle, const char* so
   static char empty[1] = "";
   if (resultOut != nullptr) *resultOut = empty;
   try {
-    if (handle == nullptr) return 0;
-    auto* engine = static_cast<Engine*>(handle);
     const std::string source = sourceText != nullptr ? sourceText : "";
     const std::string kind = kindText != nullptr ? kindText : "";
     const std::string extra = extraText != nullptr ? extraText : "";
     char mode[16];
     std::snprintf(mode, sizeof(mode), "%X", static_cast<unsigned>(modeCode));
-    appendLog(engine->logPath,
-              std::string("call\t") + mode + "\t" + kind + "\t" + extra + "\t" + source + "\n");
+    const std::string call =
+        std::string("call\t") + mode + "\t" + kind + "\t" + extra + "\t" + source + "\n";
+    if (handle == nullptr) {
+      // No engine, so no dictionary folder to log in: the host's folder keeps these.
+      appendLog(tessaline::fake::ownFolder() + "/null-calls.log", call);
+      return 0;
+    }
+    auto* engine = static_cast<Engine*>(handle);
+    appendLog(engine->logPath, call);
     int status = 0;
     engine->result = source + "@" + mode;
     for (const ScriptLine& line : engine->script) {

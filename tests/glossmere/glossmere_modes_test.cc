@@ -165,7 +165,7 @@ TEST_F(ModesTest, NamesMapTeamsCheckFirst) {
       {"Shaanxi inside a longer name", "陕西北路", "Shaanxi Beilu", "Shaanxi North Road"},
       {"a final direction with no street before it is the name", "河南", "Henan", "Henan"},
       {"a direction glued to a one-character name", "湖南路", "Hunan Lu", "Hunan Road"},
-      {"fixed reading 宕昌", "宕昌县", "Dangchang Xian", "Dangchang County"},
+      {"fixed reading 宕昌", "宕昌县", "Tanchang Xian", "Tanchang County"},
       {"fixed reading 红寺堡", "红寺堡", "Hongsibao", "Hongsibao"},
       {"藏 of Tibet in a route name", "京藏高速", "Jingzang Gaosu", "Jingzang Expressway"},
       {"common words apart without a generic", "公用电话", "Gongyong Dianhua", "Gongyong Dianhua"},

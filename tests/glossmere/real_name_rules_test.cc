@@ -120,6 +120,23 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
+  const Case cases[] = {
+      {"莘县燕店镇", kPinyin, "", "Shen Xian Yandian Zhen"},
+      {"莘县燕店镇", kEnglish, "", "Yandian Town, Shenxian"},
+      {"菏泽市单县城关镇", kPinyin, "", "Heze Shi Shan Xian Chengguan Zhen"},
+      // Not a common word ending in 县, not the county alone, not before an institution.
+      {"郡县村", kPinyin, "", "Junxian Cun"},
+      {"旧县镇社区", kPinyin, "", "Jiuxian Zhen Shequ"},
+      {"古县渡镇", kPinyin, "", "Guxiandu Zhen"},
+      {"潍县营子村", kPinyin, "", "Weixianyingzi Cun"},
+      {"林县庄", kPinyin, "", "Linxianzhuang"},
+      {"单县", kPinyin, "", "Shan Xian"},
+      {"单县中学", kPinyin, "", "Shanxian Zhongxue"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, InstitutionsNumbersAndRingRoads) {
   const Case cases[] = {
       {"招商银行深圳分行", kEnglish, "", "China Merchants Bank Shenzhen Branch"},
@@ -222,6 +239,16 @@ TEST_F(RealNameRulesTest, SurnamesBeforeASettlementWord) {
       {"查庄村", kPinyin, "", "Zhazhuang Cun"},
       {"覃屯", kPinyin, "", "Qintun"},
       {"曾家湾村", kPinyin, "", "Zengjiawan Cun"},
+      // After a direction or size too, over a famous word (Beijing's 东单 stays Dongdan).
+      {"东单庄村", kPinyin, "", "Dongshanzhuang Cun"},
+      {"前解庄村", kPinyin, "", "Qianxiezhuang Cun"},
+      {"东单", kPinyin, "", "Dongdan"},
+      // The surnames of other readings: 区 ou, 盖 ge, 折 she, 种 chong.
+      {"区庄街道", kPinyin, "", "Ouzhuang Jiedao"},
+      {"盖家庄村", kPinyin, "", "Gejiazhuang Cun"},
+      {"盖州市", kPinyin, "", "Gaizhou Shi"},
+      {"折家坪镇", kPinyin, "", "Shejiaping Zhen"},
+      {"种家庄村", kPinyin, "", "Chongjiazhuang Cun"},
       // Only at the name's start and before a settlement word: elsewhere the word's reading holds.
       {"解放村", kPinyin, "", "Jiefang Cun"},
       {"曾经路", kPinyin, "", "Cengjing Lu"},
@@ -254,18 +281,95 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
 
 TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
   const Case cases[] = {
-      // The region that a prefix names decides.
+      // The region that a prefix names decides, over a place's fixed reading too (吴圩 is the
+      // market of Nanning).
       {"合肥市包河区大圩镇", kPinyin, "", "Hefei Shi Baohe Qu Dawei Zhen"},
       {"桂林市灵川县大圩镇", kPinyin, "", "Guilin Shi Lingchuan Xian Daxu Zhen"},
       {"安徽省新圩镇", kPinyin, "", "Anhui Sheng Xinwei Zhen"},
-      // Without one, the name: the new or old market, the market at the name's start ...
+      {"吴圩镇", kPinyin, "", "Wuxu Zhen"},
+      {"安徽省吴圩镇", kPinyin, "", "Anhui Sheng Wuwei Zhen"},
+      {"嘉兴市新圩村", kPinyin, "", "Jiaxing Shi Xinwei Cun"},
+      // Without one, the name: a town named after its 圩 is a market, save the polder towns
+      // whose readings are fixed ...
       {"新圩镇", kPinyin, "", "Xinxu Zhen"},
+      {"大圩镇", kPinyin, "", "Daxu Zhen"},
+      {"东湖圩镇", kPinyin, "", "Donghuxu Zhen"},
+      {"八圩瑶族乡", kPinyin, "", "Baxu Yaozu Xiang"},
+      {"耿圩镇", kPinyin, "", "Gengwei Zhen"},
+      {"孙圩子镇", kPinyin, "", "Sunweizi Zhen"},
+      // ... below a town the market at the name's start or the new or old market ...
       {"老圩村", kPinyin, "", "Laoxu Cun"},
       {"圩镇社区", kPinyin, "", "Xuzhen Shequ"},
       // ... and the dyke of a family or a place otherwise; a common word keeps its reading.
-      {"耿圩镇", kPinyin, "", "Gengwei Zhen"},
-      {"大圩镇", kPinyin, "", "Dawei Zhen"},
+      {"杨圩村", kPinyin, "", "Yangwei Cun"},
       {"圩田村", kPinyin, "", "Weitian Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
+  const Case cases[] = {
+      // 涌 at a name's start is the verb, unless a part of the stream follows; a prefix of a
+      // region decides for a 涌 of its own.
+      {"涌金门社区", kPinyin, "", "Yongjinmen Shequ"},
+      {"涌头村", kPinyin, "", "Chongtou Cun"},
+      {"陈涌村", kPinyin, "", "Chenchong Cun"},
+      {"宁波市涌口村", kPinyin, "", "Ningbo Shi Yongkou Cun"},
+      {"广州市涌口村", kPinyin, "", "Guangzhou Shi Chongkou Cun"},
+      // 堡 after a distance in li is the post station; elsewhere the fort.
+      {"三里堡街道", kPinyin, "", "Sanlipu Jiedao"},
+      {"二十里堡村", kPinyin, "", "Ershilipu Cun"},
+      {"城堡村", kPinyin, "", "Chengbao Cun"},
+      {"于家窝堡村", kPinyin, "", "Yujiawopu Cun"},
+      {"榆林市王家堡村", kPinyin, "", "Yulin Shi Wangjiabu Cun"},  // northern Shaanxi
+      // 柏 is the cypress, in words too, save 黄柏; 柏林 alone is Berlin.
+      {"柏树庄村", kPinyin, "", "Baishuzhuang Cun"},
+      {"柏林乡", kPinyin, "", "Bailin Xiang"},
+      {"黄柏镇", kPinyin, "", "Huangbo Zhen"},
+      {"柏林", kPinyin, "", "Bolin"},
+      // 莘 is shen where a prefix shows Shandong, whose 莘县 names it; xin elsewhere.
+      {"聊城市莘县莘桥村", kPinyin, "", "Liaocheng Shi Shen Xian Shenqiao Cun"},
+      {"莘村", kPinyin, "", "Xin Cun"},
+      {"蔚县蔚家庄村", kPinyin, "", "Yu Xian Yujiazhuang Cun"},
+      {"蔚村", kPinyin, "", "Wei Cun"},
+      // 石 is shi in words too: the measure dan names no place.
+      {"千石社区", kPinyin, "", "Qianshi Shequ"},
+      // 朝 of the morning light, 行 of a row of trees, 厦 of a mansion.
+      {"朝霞街道", kPinyin, "", "Zhaoxia Jiedao"},
+      {"朝阳街道", kPinyin, "", "Chaoyang Jiedao"},
+      {"竹行街道", kPinyin, "", "Zhuhang Jiedao"},
+      {"行宫街道", kPinyin, "", "Xinggong Jiedao"},
+      {"树行村", kPinyin, "", "Shuhang Cun"},
+      // 重 of renewal; heavy elsewhere.
+      {"重兴寺村", kPinyin, "", "Chongxingsi Cun"},
+      {"重量村", kPinyin, "", "Zhongliang Cun"},
+      // 解 alone is the surname; in a word, even a name's, it unties.
+      {"解村", kPinyin, "", "Xie Cun"},
+      {"解放村", kPinyin, "", "Jiefang Cun"},
+      {"广厦路", kPinyin, "", "Guangsha Lu"},
+      {"厦滘村", kPinyin, "", "Xiajiao Cun"},
+      // 曾 of its own is the surname; "once" lives in words.
+      {"曾溪镇", kPinyin, "", "Zengxi Zhen"},
+      {"曾村", kPinyin, "", "Zeng Cun"},  // a one-character specific too
+      {"曾经路", kPinyin, "", "Cengjing Lu"},
+      // 埔 of its own is pu, bu only in 大埔; 都 is du in words too; a few words read otherwise
+      // in a name than in text.
+      {"埔心村", kPinyin, "", "Puxin Cun"},
+      {"大埔县", kPinyin, "", "Dabu Xian"},
+      {"药都社区", kPinyin, "", "Yaodu Shequ"},
+      {"民乐县", kPinyin, "", "Minle Xian"},
+      {"洗马林镇", kPinyin, "", "Ximalin Zhen"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, AReadingOfOnePlaceStaysThere) {
+  const Case cases[] = {
+      {"六合区", kPinyin, "", "Luhe Qu"},
+      {"南京市六合区龙袍街道", kPinyin, "", "Nanjing Shi Luhe Qu Longpao Jiedao"},
+      {"六合镇", kPinyin, "", "Liuhe Zhen"},
+      {"六合彝族乡", kPinyin, "", "Liuhe Yizu Xiang"},
+      {"六合区", kEnglish, "", "Luhe District"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }

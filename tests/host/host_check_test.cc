@@ -82,6 +82,17 @@ TEST(HostCheckTest, RuleLinesTheReaderTakesOtherwiseAreNamedByLine) {
   }
 }
 
+// A width run loads no converter data, so a converter step there empties its target.
+TEST(HostCheckTest, ConverterStepInAWidthRuleFileIsNamed) {
+  ExampleRun example("全半角转换");
+  example.write("fixed/规则-全半角转换.xml",
+                gbk("<Translate>\nPOI,,NAME\nTR_UPP,NAME_UP\nTR_PY,PY_NAME\n</Translate>\n"));
+  const HostResult result = example.host({"check", "--fixed", example.fixed()});
+  EXPECT_EQ(1, result.exitStatus) << result.out;
+  EXPECT_TRUE(contains(result.out, "line 4: TR_PY needs the converter")) << result.out;
+  EXPECT_FALSE(contains(result.out, "line 3:")) << result.out;
+}
+
 TEST(HostCheckTest, MissingOrSeveralRuleFilesAreOneFinding) {
   ExampleRun example("双语转换");
   fs::copy_file(example.ruleFile(), example.fixed() + "/b-双语转换.xml");

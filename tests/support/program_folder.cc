@@ -125,12 +125,24 @@ std::vector<std::string> ProgramFolder::callLog() const {
   return lines;
 }
 
-std::vector<std::string> ProgramFolder::nullUnloads() const {
+namespace {
+
+std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
-  std::istringstream in(readFile(programPath() + "/null-unloads.log"));
+  std::istringstream in(text);
   std::string line;
   while (std::getline(in, line)) lines.push_back(line);
   return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> ProgramFolder::nullUnloads() const {
+  return linesOf(readFile(programPath() + "/null-unloads.log"));
+}
+
+std::vector<std::string> ProgramFolder::nullHandleCalls() const {
+  return linesOf(readFile(programPath() + "/null-calls.log"));
 }
 
 std::string ProgramFolder::makeFolder(const std::string& relative) const {

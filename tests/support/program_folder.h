@@ -97,6 +97,9 @@ class ProgramFolder {
   // The lines of the converter's null-unloads.log in the program folder: one "unload\t0" per
   // GMUnloadGlossmere call on a slot that held null.
   std::vector<std::string> nullUnloads() const;
+  // The lines of the converter's null-calls.log in the program folder: the "call" line of every
+  // GMTranslateName call with a null handle.
+  std::vector<std::string> nullHandleCalls() const;
 
   // Creates the folder <root>/<relative> and its parents; returns its GBK path.
   std::string makeFolder(const std::string& relative) const;
