@@ -39,6 +39,11 @@ struct OpenccOverride {
 
 class Glossary {
  public:
+  Glossary() = default;
+  // The indexes view the texts of the tables they index: a copy would view the original's.
+  Glossary(const Glossary&) = delete;
+  Glossary& operator=(const Glossary&) = delete;
+
   // Reads the tables present in `dictFolder`; a missing table leaves its part empty.
   void load(const std::string& dictFolder);
 
