@@ -26,17 +26,25 @@ class GbkCodec {
   // two-byte code for it. The one-byte 0x80 is never written: decode reads it as no character,
   // so its character is written as the two-byte code that also maps to it, when there is one.
   bool encodeChar(char32_t c, std::string* out) const {
+    char bytes[2];
+    const size_t n = encodeChar(c, bytes);
+    out->append(bytes, n);
+    return n > 0;
+  }
+
+  // The same into bytes[0..2): the number of bytes written, 0 when GBK has no code for `c`.
+  size_t encodeChar(char32_t c, char* bytes) const {
     if (c < 0x80) {
-      out->push_back(static_cast<char>(c));
-      return true;
+      bytes[0] = static_cast<char>(c);
+      return 1;
     }
-    if (c > 0xFFFF) return false;
+    if (c > 0xFFFF) return 0;
     uint16_t g = tessaline::gbk::encodePoint(c);
     if (g == kOneByteCode) g = oneByteCharacterPair_;
-    if (g <= 0xFF) return false;
-    out->push_back(static_cast<char>(g >> 8));
-    out->push_back(static_cast<char>(g & 0xFF));
-    return true;
+    if (g <= 0xFF) return 0;
+    bytes[0] = static_cast<char>(g >> 8);
+    bytes[1] = static_cast<char>(g & 0xFF);
+    return 2;
   }
 
  private:

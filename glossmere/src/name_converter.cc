@@ -152,12 +152,18 @@ int NameConverter::convertScript(const std::string& config) {
 }
 
 void NameConverter::encodeResult(const std::u32string& out) {
-  result_.clear();
+  // At most two bytes a character, written in place; the string is cut to what was written.
+  result_.resize(2 * out.size());
+  char* const start = &result_[0];
+  char* p = start;
   const GbkCodec& gbk = *data_->gbk;
   for (char32_t c : out) {
     if (c == 0xFFFD) continue;  // bytes of the source that were not GBK
-    if (!gbk.encodeChar(c, &result_)) result_.push_back('?');
+    const size_t n = gbk.encodeChar(c, p);
+    if (n == 0) *p++ = '?';
+    p += n;
   }
+  result_.resize(static_cast<size_t>(p - start));
 }
 
 int NameConverter::translate(const char* source, int mode, const char* kind) {
