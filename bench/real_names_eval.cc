@@ -25,6 +25,7 @@
 //   gold_test5.tsv (held out, blind: towns and villages); mainland are
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
+// - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -585,10 +586,12 @@ int main(int argc, char** argv) {
     }
   };
   HandSet dev, heldOut, heldOut2, heldOut3;
+  HandSet heldOut4;  // POIs, roads and chain stores written blind
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold.tsv", " (dev)", &dev);
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test.tsv", " (held out)", &heldOut);
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test2.tsv", " (held out 2)", &heldOut2);
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test3.tsv", " (held out 3)", &heldOut3);
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test4.tsv", " (held out 4)", &heldOut4);
   HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
 
@@ -620,7 +623,9 @@ int main(int argc, char** argv) {
   print(prefixEnglish, "-", -1);
   print(zone, "-", -1);
   print(town, "-", -1);
-  for (HandSet* set : {&dev, &heldOut, &heldOut2, &heldOut3}) {
+  std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
+  handSets.push_back(&heldOut4);
+  for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
     print(set->scores.at("poi"), ">= 95 %", 95);

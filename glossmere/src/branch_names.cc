@@ -3,6 +3,10 @@
 // generic term only where the name is plainly a shop's; before it the branch's own place may end
 // in any term of a place or a building (路, 广场, 火车站); and the brand at the front is a word of
 // its own in romanisation.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
 #include "name_converter.h"
 #include "name_text.h"
 
@@ -25,11 +29,26 @@ bool NameConverter::isBranchTerm(const GenericTerm* term) {
 // shop or institution term ends a word inside it (超市, 酒店), or it begins with an established
 // name (家乐福滨江店). Villages and towns named after an inn (十里店, 长辛店, 李家店) are none of these.
 const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
-  if (!pinyinRead_ || end - begin < 3 || text_[end - 1] != U'店') return nullptr;
+  if (!pinyinRead_ || end - begin < 2 || text_[end - 1] != U'店') return nullptr;
   const size_t shop = end - 1;
   if (wordStarts_[shop] == 0 && text_[shop - 1] != U'门' && text_[shop - 1] != U'分') return nullptr;  // 酒店, 书店
+  // A shop term that ends in 店 is the shop itself (华为体验店, 李宁专卖店: Experience Store, Store).
+  const GenericTerm* own = data_->glossary.genericEndingAt(text_.data(), begin, end, TermClass::kOther, 3);
+  if (own != nullptr && own->term.size() >= 2 && own->term != U"分店" && own->term != U"门店") return nullptr;
+  if (bracketedAfterName(begin, end)) {
+    // The branch in brackets after the brand (必胜客（东门店）): the bracketed name is the branch's.
+    return text_[shop - 1] == U'分' && end - begin >= 3 ? &kSubShop : &kShop;
+  }
+  if (end - begin < 3) return nullptr;
   if (end - begin >= 4 && text_[shop - 1] == U'分') return &kSubShop;
-  if (end - begin >= 4 && text_[shop - 1] == U'门' && wordStarts_[shop - 1] != 0) return &kStoreFront;
+  if (end - begin >= 4 && text_[shop - 1] == U'门') {
+    // After a brand, a name of one or two characters before 门 is a gate the shop is named after
+    // (华联超市东门店, 苏果超市中山门店: Dongmen, Zhongshanmen); a longer one is the branch's place
+    // before the store-front word 门店.
+    const size_t brand = brandEnd(begin, shop - 1);
+    if (brand > begin && shop - 1 - brand <= 2) return &kShop;
+    if (wordStarts_[shop - 1] != 0) return &kStoreFront;
+  }
   if (wordStarts_[shop] == 0) return nullptr;
   const Glossary& g = data_->glossary;
   const GenericTerm* before = g.genericEndingAt(text_.data(), begin + 1, shop, TermClass::kOther, static_cast<size_t>(-1));
@@ -40,6 +59,11 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   }
   if (brandEnd(begin, shop) > begin) return &kShop;
   return nullptr;
+}
+
+// True when text[begin..end) stands in brackets right after a Chinese name (必胜客（东门店）).
+bool NameConverter::bracketedAfterName(size_t begin, size_t end) const {
+  return begin >= 2 && text_[begin - 1] == '(' && isHan(text_[begin - 2]) && end < text_.size() && text_[end] == ')';
 }
 
 // Where the brand that text[begin..end) begins with ends, or `begin` when it begins with none: the
@@ -72,6 +96,85 @@ bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman
   }
   appendSeparator(roman, out);
   appendRoman(brand, end, roman, jyutping, out);
+  return true;
+}
+
+// Romanises the brand text[begin..end) as words: the shop or institution term it ends in (超市,
+// 快捷酒店, 银行) is read as the glossary writes it and is one word (several for one of four
+// characters or more: Kuaijie Jiudian); a brand of four characters or more before it is one word per
+// lexicon word (Zhongguo Minsheng), a word of one character joined to its neighbour (如家 is Rujia).
+void NameConverter::appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) {
+  const Glossary& g = data_->glossary;
+  size_t head = end;
+  const GenericTerm* term = g.genericEndingAt(text_.data(), begin + 1, end, TermClass::kOther, static_cast<size_t>(-1));
+  if (term != nullptr && term->term.size() >= 2 && poiLike(term->termClass)) {
+    head = end - term->term.size();
+    if (!jyutping) {
+      for (size_t k = head; k < end; ++k) pinyin_[k] = term->pinyin[k - head].c_str();
+    }
+  }
+  if (end - begin >= 4 && head - begin >= 2) {
+    segmentApart(begin, head);
+    std::vector<std::pair<size_t, size_t>> words;
+    for (size_t k = begin; k < head; ++k) {
+      if (k == begin || termStarts_[k - begin] != 0) words.push_back({k, k + 1});
+      words.back().second = k + 1;
+    }
+    // A one-character word joins the next word (如 家 is Rujia), the last one the word before it.
+    for (size_t w = 0; w < words.size() && words.size() > 1;) {
+      if (words[w].second - words[w].first != 1) {
+        ++w;
+      } else if (w + 1 < words.size()) {
+        words[w + 1].first = words[w].first;
+        words.erase(words.begin() + static_cast<std::ptrdiff_t>(w));
+      } else {
+        words[w - 1].second = words[w].second;
+        words.pop_back();
+      }
+    }
+    for (const auto& word : words) {
+      appendSeparator(f, out);
+      appendRoman(word.first, word.second, f, jyutping, out);
+    }
+  } else if (head > begin) {
+    appendSeparator(f, out);
+    appendRoman(begin, head, f, jyutping, out);
+  }
+  if (head < end) {
+    if (end - head >= 4) {
+      appendWords(head, end, f, jyutping, out);
+    } else {
+      appendSeparator(f, out);
+      appendRoman(head, end, f, jyutping, out);
+    }
+  }
+}
+
+// The brand's words before its branch, in romanisation, at the start of a name: for the specific of a shop (the brand, then
+// the branch's place) or for an institution that a longer name begins with (中国银行深圳 of 中国银行
+// 深圳分行福田支行). False, with nothing written, for any other part or a part without a brand.
+bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, bool jyutping,
+                                     std::u32string* out) {
+  const Part& p = parts[idx];
+  // The brand begins the name: after an institution (苏果 超市 | 中山门店) the rest is a place.
+  if (p.generic != nullptr || idx != 0) return false;
+  const bool shop = !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass);
+  const bool institution = p.prefix && idx + 1 < parts.size() && parts[idx + 1].prefix &&
+                           parts[idx + 1].generic != nullptr && poiLike(parts[idx + 1].generic->termClass);
+  if (!shop && !institution) return false;
+  // A part that is an established name as a whole is all brand (中国人寿 of 中国人寿保险公司, 清华大学 of
+  // 清华大学附属小学).
+  // So is a name that is established with the term after it (中国工商 of 中国工商银行).
+  const bool whole = p.end - p.begin >= 2 && (establishedAt(p.begin, p.end - p.begin) != nullptr ||
+                                              (idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
+                                               establishedAt(p.begin, parts[idx + 1].end - p.begin) != nullptr));
+  const size_t brand = whole ? p.end : brandEnd(p.begin, p.end);
+  if (brand == p.begin) return false;
+  appendBrandWords(p.begin, brand, f, jyutping, out);
+  if (brand < p.end) {
+    appendSeparator(f, out);
+    appendRoman(brand, p.end, f, jyutping, out);
+  }
   return true;
 }
 

@@ -147,6 +147,55 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   return used;
 }
 
+// The English of a ring road named without a direction and number of its own, or with a direction
+// before a ring term: 二环西路 2nd Ring Road West, 北环东路 North Ring Road East, 东外环路 East Outer
+// Ring Road. Returns the number of parts written from parts[idx], 0 when the part is no such ring road.
+size_t NameConverter::appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  const Part& p = parts[idx];
+  if (idx + 1 >= parts.size()) return 0;
+  // A ring named by its position or number (二环, 北环路, 外环路); 环城路 is a road's name (环城北路
+  // Huancheng North Road).
+  auto isRing = [](const GenericTerm* t) {
+    if (t == nullptr || t->term[0] == U'环') return false;
+    const std::string& e = t->english;
+    return e.size() >= 9 && e.compare(e.size() - 9, 9, "Ring Road") == 0;
+  };
+  auto sectionDirection = [&](const GenericTerm& section) -> const GenericTerm* {
+    if (section.termClass != TermClass::kRoad || section.term.size() != 2) return nullptr;
+    const GenericTerm* first = g.genericEqualTo(section.term.data(), 0, 1);
+    return first != nullptr && first->termClass == TermClass::kDirection ? first : nullptr;
+  };
+  const GenericTerm& next = *parts[idx + 1].generic;
+  std::u32string ring;
+  size_t used = 0;
+  const GenericTerm* direction = p.end - p.begin == 1 ? g.genericEqualTo(text_.data(), p.begin, p.end) : nullptr;
+  if (direction != nullptr && direction->termClass == TermClass::kDirection && isRing(&next)) {
+    ring = utf8ToU32(direction->english) + U" " + utf8ToU32(next.english);  // 东 + 外环路
+    used = 2;
+  } else if (sectionDirection(next) != nullptr) {
+    const GenericTerm* whole = g.genericEqualTo(text_.data(), p.begin, p.end);
+    if (!isRing(whole)) {
+      const std::u32string withRoad = text_.substr(p.begin, p.end - p.begin) + U"路";
+      whole = g.genericEqualTo(withRoad.data(), 0, withRoad.size());
+    }
+    if (!isRing(whole)) return 0;
+    ring = utf8ToU32(whole->english);  // 二环 + 西路, 北环 + 东路
+    used = 1;
+  } else {
+    return 0;
+  }
+  if (idx + used < parts.size()) {
+    if (const GenericTerm* side = sectionDirection(*parts[idx + used].generic)) {
+      ring += U" " + utf8ToU32(side->english);
+      ++used;
+    }
+  }
+  if (!out->empty() && out->back() != ' ') out->push_back(' ');
+  *out += ring;
+  return used;
+}
+
 // "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
 // before a park or another area (深圳湾公园 Shenzhen Bay Park, 玄武湖公园 Xuanwu Lake Park); a
 // one-character name keeps the feature (西湖公园 Xihu Park), and so does the name of a village
@@ -174,6 +223,146 @@ bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& ro
   return true;
 }
 
+// "National Highway 107" for a highway named by its number, before or after its class (107国道,
+// G107国道, 国道107线, 省道S201): the class, then the number as written.
+bool NameConverter::numberedHighway(size_t begin, size_t end, std::u32string* out) const {
+  const Glossary& g = data_->glossary;
+  auto highwayAt = [&](size_t at) -> const GenericTerm* {
+    if (at + 2 > end || text_[at + 1] != U'道') return nullptr;
+    const GenericTerm* t = g.genericEqualTo(text_.data(), at, at + 2);
+    return t != nullptr && t->termClass == TermClass::kRoad && t->term[1] == U'道' ? t : nullptr;
+  };
+  auto numberEnd = [&](size_t at) {
+    size_t k = at;
+    if (k < end && text_[k] >= 'A' && text_[k] <= 'Z') ++k;
+    const size_t digits = k;
+    while (k < end && isDigit(text_[k])) ++k;
+    return k > digits ? k : at;
+  };
+  const GenericTerm* highway = nullptr;
+  size_t numberBegin = begin;
+  size_t numberFinish = numberEnd(begin);
+  if (numberFinish > begin && numberFinish + 2 == end) {
+    highway = highwayAt(numberFinish);  // 107国道
+  } else if (numberFinish == begin && (highway = highwayAt(begin)) != nullptr) {
+    numberBegin = begin + 2;  // 国道107线
+    numberFinish = numberEnd(numberBegin);
+    if (numberFinish == numberBegin) return false;
+    if (numberFinish < end && !(numberFinish + 1 == end && text_[numberFinish] == U'线')) return false;
+  }
+  if (highway == nullptr) return false;
+  appendSeparator(ModeFlags{}, out);
+  *out += utf8ToU32(highway->english) + U" " + text_.substr(numberBegin, numberFinish - numberBegin);
+  return true;
+}
+
+// "People's" for the specific 人民 before an institution, a building or an area (人民体育场 People's
+// Stadium, 人民剧院 People's Theater); its streets keep the name (人民路 Renmin Road).
+bool NameConverter::peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const {
+  if (end - begin != 2 || text_[begin] != U'人' || text_[begin + 1] != U'民') return false;
+  if (!poiLike(next) && next != TermClass::kArea) return false;
+  *out = U"People's";
+  return true;
+}
+
+// "PLA No. 152" for a name followed by its number before an institution (解放军第一五二医院 PLA No. 152
+// Hospital): the name in its established English or romanised, then the number as numberedSpecific
+// writes it.
+bool NameConverter::namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                std::u32string* out) const {
+  for (size_t m = begin + 2; m + 1 < end; ++m) {
+    if (text_[m] != U'第' && (chineseDigit(text_[m]) < 0 || (m > begin && chineseDigit(text_[m - 1]) >= 0))) continue;
+    std::u32string number;
+    if (!numberedSpecific(m, end, &number)) continue;
+    out->clear();
+    if (const std::string* known = establishedAt(begin, m - begin)) {
+      *out = utf8ToU32(*known);
+    } else {
+      appendRoman(begin, m, roman, jyutping, out);
+    }
+    *out += U" " + number;
+    return true;
+  }
+  return false;
+}
+
+// Where a brand that begins with the Latin letters or digits right before text[runBegin] and ends
+// inside the run text[runBegin..runEnd) ends (7天 and 7天连锁酒店: 7 Days Inn), the longest listed;
+// its English then replaces the token already written at the end of *out. 0 when there is none.
+size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
+  size_t token = runBegin;
+  while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
+  if (token == runBegin) return 0;
+  const std::u32string written = text_.substr(token, runBegin - token);
+  if (out->size() < written.size() || out->compare(out->size() - written.size(), written.size(), written) != 0) return 0;
+  for (size_t k = runEnd; k > runBegin; --k) {
+    const std::string* known = data_->glossary.establishedEnglish(text_.substr(token, k - token));
+    if (known == nullptr) continue;
+    out->erase(out->size() - written.size());
+    *out += utf8ToU32(*known);
+    return k;
+  }
+  return 0;
+}
+
+// "Wenzhou South Railway Station" for a city's or county's station named by the place alone or with
+// a direction (宁波站, 温州南站): the stations of the railway are named so; 站 after any other name is a
+// plain station (公交站, 东站).
+bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping,
+                                   std::u32string* out) const {
+  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic->term != U"站") return false;
+  const Part& p = parts[0];
+  const Glossary& g = data_->glossary;
+  size_t placeEnd = p.end;
+  const GenericTerm* direction = g.genericEqualTo(text_.data(), p.end - 1, p.end);
+  if (direction != nullptr && direction->termClass == TermClass::kDirection) --placeEnd;
+  else direction = nullptr;
+  if (placeEnd - p.begin < 2 || placeEnd - p.begin > 3 || (pinyinRead_ && wordStarts_[p.begin] == 0)) return false;
+  bool division = false;
+  for (char32_t unit : {U'市', U'县'}) {
+    std::u32string withUnit = text_.substr(p.begin, placeEnd - p.begin) + unit;
+    const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+    division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
+  }
+  if (!division) return false;
+  out->clear();
+  if (const std::string* known = establishedAt(p.begin, placeEnd - p.begin)) {
+    *out = utf8ToU32(*known);
+  } else {
+    appendRoman(p.begin, placeEnd, roman, jyutping, out);
+  }
+  if (direction != nullptr) *out += U" " + utf8ToU32(direction->english);
+  *out += U" Railway Station";
+  return true;
+}
+
+// "Hangzhou Dianzi" for an institution's specific that begins with the name of its city or province
+// written without the unit (杭州电子科技大学 Hangzhou Dianzi University of Science and Technology,
+// 南京夫子庙 Nanjing Fuzi Temple): the place, then the rest as a name of its own.
+bool NameConverter::placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                    std::u32string* out) const {
+  const size_t place = placeWithoutUnit(begin, end);
+  if (place == 0) return false;
+  out->clear();
+  appendRoman(begin, begin + place, roman, jyutping, out);
+  out->push_back(' ');
+  if (const std::string* known = establishedAt(begin + place, end - begin - place)) {
+    *out += utf8ToU32(*known);
+  } else {
+    appendRoman(begin + place, end, roman, jyutping, out);
+  }
+  return true;
+}
+
+// True when an established brand's English already says the kind its generic term would add
+// (如家酒店: Home Inn, not Home Inn Hotel).
+bool NameConverter::namesItsKind(const std::string& known, const GenericTerm& term) {
+  auto lastWord = [](const std::string& s) { return s.substr(s.rfind(' ') == std::string::npos ? 0 : s.rfind(' ') + 1); };
+  const std::string brandWord = lastWord(known);
+  const std::string termWord = lastWord(term.english);
+  return brandWord == termWord || (termWord == "Hotel" && brandWord == "Inn");
+}
+
 int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, size_t end, bool wholeName,
                            std::u32string* out) {
   const Glossary& g = data_->glossary;
@@ -196,8 +385,16 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       return wholeName ? kStatusCurated : kStatusTranslated;
     }
   }
+  if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
+    // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
+    // run and the run's first characters, as listed.
+    if (const size_t brandEnd = mixedBrandAt(begin, i, j, out)) {
+      status = kStatusTranslated;
+      if (brandEnd == j) return;
+      i = brandEnd;
+    }
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
     if (const std::string* known = (i > begin || j < end) ? establishedPlaceAt(i, j - i, nullptr) : nullptr) {
       appendSeparator(f, out);
@@ -302,7 +499,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     }
     if (next != nullptr) {
-      const size_t ring = appendRingRoad(parts, idx, out);
+      size_t ring = appendRingRoad(parts, idx, out);
+      if (ring == 0 && !p.prefix) ring = appendNamedRing(parts, idx, out);
       if (ring > 0) {
         status = kStatusTranslated;
         idx += ring - 1;
@@ -315,9 +513,27 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     }
     std::u32string known;
     bool isKnown = false;
-    if (next != nullptr && poiLike(nextClass)) {
-      isKnown = numberedSpecific(p.begin, p.end, &known) ||
-                establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping);
+    if (idx == 0 && railwayStation(parts, roman, jyutping, &known)) {
+      appendSeparator(f, out);
+      *out += known;
+      status = kStatusTranslated;
+      ++idx;  // 温州南站 Wenzhou South Railway Station
+      continue;
+    }
+    if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
+      isKnown = true;
+    } else if (next != nullptr && poiLike(nextClass)) {
+      isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
+                establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
+                (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
+      const std::string* brand = isKnown && idx + 2 == parts.size() ? establishedAt(p.begin, p.end - p.begin) : nullptr;
+      if (brand != nullptr && namesItsKind(*brand, *next->generic)) {
+        appendSeparator(f, out);
+        *out += known;
+        status = kStatusTranslated;
+        ++idx;  // 如家酒店 Home Inn
+        continue;
+      }
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));

@@ -16,6 +16,8 @@ TermClass termClassFromName(const std::string& name) {
       {"mountain", TermClass::kMountain},   {"poi", TermClass::kPoi},
       {"building", TermClass::kBuilding},   {"transport", TermClass::kTransport},
       {"direction", TermClass::kDirection}, {"ordinal", TermClass::kOrdinal},
+      {"trade", TermClass::kTrade},         {"entrance", TermClass::kEntrance},
+      {"qualifier", TermClass::kQualifier},
   };
   for (const auto& n : kNames) {
     if (name == n.first) return n.second;

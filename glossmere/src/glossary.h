@@ -15,8 +15,11 @@
 
 namespace glossmere {
 
-// Classes of generic terms, as written in the class column of generic_terms.tsv.
-enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kOther };
+// Classes of generic terms, as written in the class column of generic_terms.tsv. kTrade: the trade
+// of a company or factory, a term only right before one; kEntrance: a gate or entrance, a term
+// only right after the place it opens; kQualifier: a word before an institution's own name (附属),
+// never a generic at a name's end.
+enum class TermClass { kAdmin, kRoad, kArea, kWater, kMountain, kPoi, kBuilding, kTransport, kDirection, kOrdinal, kEthnic, kTrade, kEntrance, kQualifier, kOther };
 
 // Maps a class name ("road") to its class; kOther for any other text.
 TermClass termClassFromName(const std::string& name);

@@ -65,6 +65,9 @@ class NameConverter {
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
+  bool institutionEnd(size_t begin, size_t termEnd) const;
+  bool numberedRest(size_t begin, size_t end) const;
+  size_t placeWithoutUnit(size_t begin, size_t end) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
@@ -80,6 +83,10 @@ class NameConverter {
   size_t brandEnd(size_t begin, size_t end) const;
   bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
+  bool bracketedAfterName(size_t begin, size_t end) const;
+  void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
+  bool appendBrandRoman(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, bool jyutping,
+                        std::u32string* out);
 
   // romanisation.cc.
   int romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out);
@@ -126,7 +133,15 @@ class NameConverter {
                            const ModeFlags& roman, bool jyutping);
   bool establishedSpecific(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
+  bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
+  bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  static bool namesItsKind(const std::string& known, const GenericTerm& term);
+  size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
+  bool placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
 
   // address.cc.

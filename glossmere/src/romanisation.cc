@@ -462,22 +462,9 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           appendWords(p.begin, p.end, f, jyutping, out);
           continue;
         }
-        if (p.generic == nullptr && !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass)) {
-          // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
-          // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
-          const size_t brand = brandEnd(p.begin, p.end);
-          if (brand > p.begin) {
-            if (brand - p.begin >= 4) {
-              appendWords(p.begin, brand, f, jyutping, out);
-            } else {
-              appendSeparator(f, out);
-              appendRoman(p.begin, brand, f, jyutping, out);
-            }
-            appendSeparator(f, out);
-            appendRoman(brand, p.end, f, jyutping, out);
-            continue;
-          }
-        }
+        // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
+        // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
+        if (appendBrandRoman(parts, static_cast<size_t>(&p - parts.data()), f, jyutping, out)) continue;
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, f, jyutping, out);
       }

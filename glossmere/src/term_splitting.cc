@@ -20,7 +20,11 @@ bool chainsOn(TermClass c) {
 
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
-  if (after == TermClass::kDirection || after == TermClass::kOrdinal) return c == TermClass::kRoad;
+  if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
+  if (after == TermClass::kTrade) return false;  // before a trade only another trade (taken apart)
+  // A numbered lane of a street may name the street's side too: 中山路东一巷 (路 | 东 | 一巷).
+  if (after == TermClass::kOrdinal) return c == TermClass::kRoad || c == TermClass::kDirection;
+  if (after == TermClass::kDirection) return c == TermClass::kRoad;
   if (c == TermClass::kRoad) return true;
   return c == TermClass::kAdmin && after != TermClass::kRoad;
 }
@@ -36,6 +40,21 @@ bool twoCharacterDistrict(const std::u32string& unit) {
 // Villages and communities name no place a longer name lies in (杏花村街道 is the subdistrict of
 // 杏花村): their units never end a prefix.
 bool villageLevel(const std::u32string& unit) { return unit == U"村" || unit == U"社区" || unit == U"嘎查"; }
+
+// A company or factory term, which the trade of the business may stand before (有限公司, 集团,
+// 机械厂).
+bool companyTerm(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  if (t.termClass != TermClass::kPoi) return false;
+  return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
+}
+
+// A part of a named estate: its residential compound (阳光花园小区), one of its phases (翠湖花园二期) or
+// numbered zones (锦绣花园一区).
+// The estate's own area term may stand before it.
+bool estatePart(const GenericTerm& t) {
+  return t.term == U"小区" || (t.termClass == TermClass::kOrdinal && (t.term.back() == U'期' || t.term.back() == U'区'));
+}
 
 }  // namespace
 
@@ -66,6 +85,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       maxLength = term->term.size() - 1;
       continue;
     }
+    if (term->term.size() >= 2 && start > begin && poiLike(term->termClass) && pinyinRead_ && wordStarts_[start] == 0 &&
+        data_->glossary.genericEqualTo(term->term.data(), 0, 1) != nullptr &&
+        data_->glossary.genericEqualTo(term->term.data(), 0, 1)->termClass == TermClass::kDirection) {
+      // An institution's part named by a direction begins a word: 四川大学华西校区 is the campus of
+      // 华西, not the west campus of 华 (东校区 of 解放路小学东校区 is one).
+      maxLength = term->term.size() - 1;
+      continue;
+    }
     if (twoCharacterDistrict(term->term) && start > begin && (oneCharacterName || endsWordAt(start))) {
       // A two-character unit in 区 does not leave a one-character name, nor split a word of the
       // name: 金林区 (伊春市金林区) is Jinlin Qu, 清新区 Qingxin Qu, 万柏林区 Wanbailin Qu; the
@@ -90,14 +117,71 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (term->term.size() >= e - begin) {
       // A name that is nothing but a term is that term (公园 is a park); a specific part that
       // happens to be a term stays the specific (公园路 is Gongyuan Road).
+      if (tailCount == 0 && (term->termClass == TermClass::kEntrance || term->termClass == TermClass::kTrade)) {
+        break;  // 东门 and 建设 of their own are names
+      }
       if (tailCount == 0) {
         parts->push_back({begin, end, term});
         return;
       }
+      if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
+          (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
+          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea) ||
+          (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
+        // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
+        // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站), an
+        // institution's or a zone's own body (县委党校, 高新技术开发区管委会).
+        parts->push_back({begin, e, term});
+        for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
+        return;
+      }
       break;
     }
+    const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
+    if (term->termClass == TermClass::kQualifier) break;
+    if (term->termClass == TermClass::kEntrance) {
+      // A gate or an entrance ends the name right after the place it opens (人民公园东门 People's
+      // Park East Gate, 火车站出口); 东门 and 南门 of their own, or after a name, are names.
+      const GenericTerm* place = last == nullptr && start > begin
+                                     ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
+                                     : nullptr;
+      if (place == nullptr || (!poiLike(place->termClass) && place->termClass != TermClass::kArea)) break;
+      tail[tailCount++] = {start, e, term};
+      e = start;
+      continue;
+    }
+    if (term->termClass == TermClass::kTrade) {
+      // A trade is a term only before its company or factory, or before another trade (华星电子科技
+      // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
+      if (last == nullptr || (!companyTerm(*last) && last->termClass != TermClass::kTrade)) break;
+      tail[tailCount++] = {start, e, term};
+      e = start;
+      continue;
+    }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
-    if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
+    const bool stationOfArea = tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea &&
+                               term->term.size() >= 2;
+    if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
+        brandEnd(begin, e) == start) {
+      break;  // 美宜佳便利店新城店: a bare area word right after the brand names the branch (Xincheng)
+    }
+    if (last != nullptr && term->term == U"村" && pinyinRead_ && wordStarts_[start] == 0) {
+      // Inside the chain 村 does not split an established name that ends with it: 北京银行中关村支行
+      // is the sub-branch at 中关村 (Zhongguancun), not at a village. (The divisions of a prefix are
+      // established too, with their units: 浙江省人民医院.)
+      size_t wordBegin = start;
+      while (wordBegin > begin && wordStarts_[wordBegin] == 0) --wordBegin;
+      if (establishedAt(wordBegin, e - wordBegin) != nullptr) break;
+    }
+    const bool bodyOfZone = last != nullptr && poiLike(last->termClass) && term->termClass == TermClass::kArea &&
+                            term->term.size() >= 2 && term->term.back() == U'区';
+    if (stationOfArea || bodyOfZone) {
+      // (the committee of a zone: 高新技术开发区管委会 High-tech Development Zone Administrative Committee)
+      // 人民广场站 People's Square Station, 中山公园站 Zhongshan Park Station.
+    } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
+      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
+    } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
         (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
       // Before a branch any place, street or building names it (火车站店, 人民广场店, 万达广场店);
@@ -105,12 +189,13 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
-    if (tailCount > 0 && term->term.size() == 1 && start - begin == 1) {
+    if (tailCount > 0 && term->term.size() == 1 && (start - begin == 1 || oneCharacterNameBefore(begin, start))) {
+      // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
-    if (!chainsOn(term->termClass)) break;
+    if (!chainsOn(term->termClass) && !estatePart(*term)) break;
   }
   // The ethnic names before an autonomous unit or an ethnic township are words of their own
   // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).
@@ -155,6 +240,30 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   const size_t after = tailFollows ? 0 : 1;
   // After digits or Latin letters a brand may have one Chinese character (7天连锁酒店: 7天 | 连锁酒店).
   const size_t shortest = institution && from > 0 && isAsciiAlnum(text_[from - 1]) ? 1 : 2;
+  // A bare unit is the city's or county's own institution's name (市第一人民医院东院区: 市 | 第一人民医院).
+  const GenericTerm* bareUnit =
+      institution && from < end && g.startsTerm(text_[from]) ? g.genericEqualTo(text_.data(), from, from + 1) : nullptr;
+  const size_t institutionShortest = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin ? 1 : shortest;
+  // A name may begin with an institution of its own, also after its place (国家税务总局北京市税务局,
+  // 人民医院分院, 瑞安市公安局塘下派出所): the longest institution term of three characters or more
+  // there that ends a word.
+  auto leadingInstitution = [&]() {
+    if (!institution || from >= end || !g.startsTerm(text_[from])) return;
+    for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - from); len >= 3; --len) {
+      const GenericTerm* t = g.genericEqualTo(text_.data(), from, from + len);
+      if (t == nullptr || !poiLike(t->termClass) || !institutionEnd(from, from + len)) continue;
+      parts->push_back({from, from + len, t, true});
+      from += len;
+      return;
+    }
+  };
+  leadingInstitution();
+  const bool bareUnitFirst = bareUnit != nullptr && bareUnit->termClass == TermClass::kAdmin;
+  if (bareUnitFirst && from == begin && end - from >= 2 && numberedRest(from + 1, end)) {
+    // The city's or county's numbered institution: 市第二中医院 is 市 | 第二 中医院, 县第三人民医院.
+    parts->push_back({from, from + 1, bareUnit, true});
+    return from + 1;
+  }
   // A county of a one-character name before the rest (单县时楼镇: 单 县 | 时楼镇).
   auto takeCounty = [&] {
     if (!tailFollows || !oneCharacterCountyAt(from, end)) return;
@@ -163,21 +272,44 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
     from += 2;
   };
   takeCounty();
-  for (size_t k = from + shortest; k + after < end; ++k) {
+  for (size_t k = from + std::min(shortest, institutionShortest); k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), k, k + len);
       if (unit == nullptr) continue;
-      if (institution && len >= 2 && poiLike(unit->termClass) && institutionName(from, k, k + len)) {
-        // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
-        // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
-        parts->push_back({from, k, nullptr, true});
-        parts->push_back({k, k + len, unit, true});
-        from = k + len;
-        k = from + 1;
-        break;
+      if (institution && len >= 2 && poiLike(unit->termClass)) {
+        // The longest institution term that ends there is the institution, even where the
+        // segmentation begins it inside a word (中国人寿保险公司: 人寿保险 is a word, 保险公司 the term).
+        size_t termBegin = k;
+        const GenericTerm* institutionTerm = unit;
+        const GenericTerm* longer = g.genericEndingAt(text_.data(), from + institutionShortest, k + len, TermClass::kOther,
+                                                      static_cast<size_t>(-1));
+        if (longer != nullptr && longer->term.size() > len && poiLike(longer->termClass)) {
+          termBegin = k + len - longer->term.size();
+          institutionTerm = longer;
+        }
+        if (termBegin < k ? institutionEnd(from, k + len) : institutionName(from, k, k + len)) {
+          // A name that ends in an institution holds the institution it belongs to: 开滦集团范各庄煤矿
+          // is 开滦 集团 | 范各庄 煤矿, 广州医科大学附属第二医院 is 广州 医科大学 | 附属第二医院.
+          // A company's trade stands apart before it (宏达建设 | 有限公司: Hongda Construction Co., Ltd.).
+          std::vector<Part> trades;
+          while (companyTerm(*institutionTerm) && termBegin > from + 2) {
+            const GenericTerm* trade = g.genericEndingAt(text_.data(), from + 2, termBegin, TermClass::kOther,
+                                                         static_cast<size_t>(-1));
+            if (trade == nullptr || trade->termClass != TermClass::kTrade) break;
+            termBegin -= trade->term.size();
+            trades.insert(trades.begin(), Part{termBegin, termBegin + trade->term.size(), trade, true});
+          }
+          parts->push_back({from, termBegin, nullptr, true});
+          parts->insert(parts->end(), trades.begin(), trades.end());
+          parts->push_back({trades.empty() ? termBegin : trades.back().end, k + len, institutionTerm, true});
+          from = k + len;
+          k = from + 1;
+          break;
+        }
       }
-      if (unit->termClass != TermClass::kAdmin || villageLevel(unit->term) || !prefixName(from, k, k + len)) {
+      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term) ||
+          !prefixName(from, k, k + len)) {
         continue;
       }
       // An autonomous prefecture before its county: its peoples are words of their own too.
@@ -194,9 +326,19 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       parts->insert(parts->end(), peoples.begin(), peoples.end());
       parts->push_back({k, k + len, unit, true});
       from = k + len;
+      leadingInstitution();
       takeCounty();
       k = from + 1;
       break;
+    }
+  }
+  if (institution && end - from > 2) {
+    // 附属瑞金 of 上海交通大学医学院附属瑞金医院: the qualifier stands apart before the institution's own
+    // name (Affiliated Ruijin Hospital).
+    const GenericTerm* q = g.genericEqualTo(text_.data(), from, from + 2);
+    if (q != nullptr && q->termClass == TermClass::kQualifier) {
+      parts->push_back({from, from + 2, q, true});
+      from += 2;
     }
   }
   return from;
@@ -230,6 +372,59 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
     }
   }
   return data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, termEnd - begin)) == nullptr;
+}
+
+// The length of the name of a city or province that text[begin..end), an institution's specific,
+// begins with and that is written without its unit: a proper name of the lexicon that is a word of
+// the segmentation and, with 市 or 省, a word of the lexicon (杭州 of 杭州电子, 南京 of 南京夫子). At least
+// two characters must follow, none of them the start of an institution term or of an established
+// name that begins with the place (北京大学 is Peking University). 0 when there is none.
+size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
+  if (!pinyinRead_ || wordStarts_[begin] == 0) return 0;
+  const Lexicon& lex = *data_->lexicon;
+  for (size_t len = 2; len <= 3 && begin + len + 2 <= end; ++len) {
+    if (wordStarts_[begin + len] == 0) continue;
+    bool wordInside = true;
+    for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
+    if (!wordInside) continue;
+    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
+    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    bool division = false;
+    for (char32_t unit : {U'市', U'省'}) {
+      std::u32string withUnit = text_.substr(begin, len) + unit;
+      const LexiconEntry* e = lex.find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+      division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
+    }
+    if (!division) continue;
+    const GenericTerm* first = nullptr;
+    for (size_t k = begin + len + 2; k <= end && first == nullptr; ++k) {
+      const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), begin + len, k);
+      if (t != nullptr && poiLike(t->termClass)) first = t;
+    }
+    if (first != nullptr) return 0;
+    for (size_t k = begin + len + 1; k <= end; ++k) {
+      if (establishedAt(begin, k - begin) != nullptr) return 0;
+    }
+    return len;
+  }
+  return 0;
+}
+
+// True when text[begin..end) is a number an institution is named by: numerals after 第 (第二), or
+// numerals alone.
+bool NameConverter::numberedRest(size_t begin, size_t end) const {
+  size_t k = begin;
+  if (k < end && text_[k] == U'第') ++k;
+  if (k == end) return false;
+  while (k < end && chineseDigit(text_[k]) >= 0) ++k;
+  return k == end;
+}
+
+// True when an institution's name ends at text[termEnd): a word of the segmentation ends there and
+// the name up to it, from `begin`, is not an established name as a whole.
+bool NameConverter::institutionEnd(size_t begin, size_t termEnd) const {
+  if (termEnd < wordStarts_.size() && wordStarts_[termEnd] == 0) return false;
+  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
 }
 
 // True when text[begin..unitBegin) is a place name and text[unitBegin..unitEnd) its unit: the

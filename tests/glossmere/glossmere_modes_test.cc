@@ -157,7 +157,7 @@ TEST_F(ModesTest, NamesMapTeamsCheckFirst) {
       {"a bare city before a school is left out", "市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
       {"a bare county before a school stays", "县第一中学", "Xian Diyi Zhongxue", "County No. 1 Middle School"},
       {"a bare province is an adjective", "省人民医院", "Sheng Renmin Yiyuan", "Provincial People's Hospital"},
-      {"an established name before a transport term", "中国石化加油站", "Zhongguoshihua Jiayouzhan",
+      {"an established brand before a transport term, in its words", "中国石化加油站", "Zhongguo Shihua Jiayouzhan",
        "Sinopec Gas Station"},
       {"village before its committee", "光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui",
        "Guangming Village Villagers' Committee"},

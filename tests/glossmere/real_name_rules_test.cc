@@ -279,6 +279,132 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
+  const Case cases[] = {
+      // A branch in brackets after the brand.
+      {"必胜客（南门店）", kEnglish, "", "Pizza Hut (Nanmen Branch)"},
+      {"必胜客（南门店）", kPinyin, "", "Bishengke (Nanmen Dian)"},
+      // After a brand a short name before 门 is the gate the shop is named after; a longer one
+      // the place before the store-front word.
+      {"华联超市西门店", kPinyin, "", "Hualian Chaoshi Ximen Dian"},
+      {"苏果超市太平门店", kEnglish, "", "Suguo Supermarket Taipingmen Branch"},
+      {"苏宁易购新街口门店", kPinyin, "", "Suning Yigou Xinjiekou Mendian"},
+      // A bare area word right after the brand names the branch; a station is translated.
+      {"美宜佳便利店新城店", kEnglish, "", "Meiyijia Convenience Store Xincheng Branch"},
+      {"麦当劳(火车站店)", kEnglish, "", "McDonald's (Railway Station Branch)"},
+      // The brand's words: a one-character word joins its neighbour, the shop term reads as
+      // the glossary writes it (行 hang).
+      {"如家快捷酒店人民路店", kPinyin, "", "Rujia Kuaijie Jiudian Renmin Lu Dian"},
+      {"中国民生银行上海分行", kPinyin, "", "Zhongguo Minsheng Yinhang Shanghai Fenhang"},
+      {"中国银行广州分行天河支行", kPinyin, "", "Zhongguo Yinhang Guangzhou Fenhang Tianhe Zhihang"},
+      {"中国工商银行", kPinyin, "", "Zhongguo Gongshang Yinhang"},
+      // A shop term that ends in 店 is the shop, not a branch.
+      {"华为体验店", kEnglish, "", "Huawei Experience Store"},
+      {"优衣库旗舰店", kEnglish, "", "Uniqlo Flagship Store"},
+      {"安踏专卖店人民路店", kEnglish, "", "Anta Store Renmin Road Branch"},
+      // A brand that says its kind is not followed by it again; an established place keeps 村.
+      {"如家酒店", kEnglish, "", "Home Inn"},
+      {"喜来登酒店", kEnglish, "", "Sheraton Hotel"},
+      // A brand written with digits keeps its listed English; its pinyin keeps the digits.
+      {"7天连锁酒店丁厂店", kEnglish, "", "7 Days Inn Dingchang Branch"},
+      {"7天连锁酒店丁厂店", kPinyin, "", "7 Tian Liansuo Jiudian Dingchang Dian"},
+      {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
+      {"北京银行中关村支行", kEnglish, "", "Bank of Beijing Zhongguancun Sub-branch"},
+      {"北京银行中关村支行", kPinyin, "", "Beijing Yinhang Zhongguancun Zhihang"},
+      {"光明村村民委员会", kEnglish, "", "Guangming Village Villagers' Committee"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
+  const Case cases[] = {
+      // The trade before a company or factory term is translated; a trade that ends a name is
+      // part of it.
+      {"宏达建设有限公司", kEnglish, "", "Hongda Construction Co., Ltd."},
+      {"宏达建设有限公司", kPinyin, "", "Hongda Jianshe Youxian Gongsi"},
+      {"华星电子科技有限公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd."},
+      {"新华五金厂", kEnglish, "", "Xinhua Hardware Factory"},
+      {"华星电子", kEnglish, "", "Huaxingdianzi"},
+      {"建设路", kEnglish, "", "Jianshe Road"},
+      {"宏达建设有限公司湖北分公司", kEnglish, "", "Hongda Construction Co., Ltd. Hubei Branch"},
+      // Trades of utilities and a unit before a trade: 市 of the prefix is left out.
+      {"国家电网杭州供电公司", kEnglish, "", "State Grid Hangzhou Power Supply Company"},
+      {"杭州市自来水总公司", kEnglish, "", "Hangzhou Water Supply Corporation"},
+      // An institution after the place that begins the name, and a sub-bureau in its district.
+      {"瑞安市公安局塘下派出所", kEnglish, "", "Rui'an Public Security Bureau Tangxia Police Station"},
+      {"绍兴市公安局越城区分局", kEnglish, "", "Shaoxing Public Security Bureau Yuecheng District Sub-bureau"},
+      // A one-character unit inside the chain right after a prefix is the town's own name.
+      {"湖州市南浔区练市镇人民政府", kPinyin, "", "Huzhou Shi Nanxun Qu Lianshi Zhen Renmin Zhengfu"},
+      // The longest institution term, even where a word of the segmentation begins before it.
+      {"中国人寿保险公司杭州分公司", kEnglish, "", "China Life Insurance Company Hangzhou Branch"},
+      // Campuses and branches of schools and hospitals.
+      {"杭州第二中学滨江校区", kEnglish, "", "Hangzhou No. 2 Middle School Binjiang Campus"},
+      {"四川大学华西校区", kEnglish, "", "Sichuan University Huaxi Campus"},
+      {"市第一人民医院东院区", kEnglish, "", "First People's Hospital East Campus"},
+      {"市人民医院分院", kEnglish, "", "People's Hospital Branch"},
+      {"清华大学附属小学", kPinyin, "", "Qinghua Daxue Fushu Xiaoxue"},
+      // Numbered institutions after a bare unit or a name.
+      {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
+      {"市第二中医院", kPinyin, "", "Shi Di'er Zhongyiyuan"},
+      {"解放军第一五二医院", kEnglish, "", "PLA No. 152 Hospital"},
+      // Only a unit is a bare unit: after Latin letters a character before a number is a name.
+      {"A花二第一中学", kEnglish, "", "A Hua'er No. 1 Middle School"},
+      // A body of an institution or of a zone that is a term as a whole.
+      {"县委党校", kEnglish, "", "County Party Committee Party School"},
+      {"高新技术开发区管委会", kEnglish, "", "High-tech Development Zone Administrative Committee"},
+      {"县退役军人事务局", kPinyin, "", "Xian Tuiyi Junren Shiwuju"},
+      // A city written without its unit before an institution's own name (English); an
+      // established name that begins with the city stays whole.
+      {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University of Science and Technology"},
+      {"南京夫子庙", kEnglish, "", "Nanjing Fuzi Temple"},
+      {"北京大学第一医院", kEnglish, "", "Peking University First Hospital"},
+      // A city's railway station, with its direction; other stations are plain stations, and a
+      // station may be named after its square or park.
+      {"温州南站", kEnglish, "", "Wenzhou South Railway Station"},
+      {"宁波站", kEnglish, "", "Ningbo Railway Station"},
+      {"东站", kEnglish, "", "Dongzhan Station"},
+      {"人民广场站", kEnglish, "", "People's Square Station"},
+      {"中山公园站", kEnglish, "", "Zhongshan Park Station"},
+      // 人民 of an institution or an area; its streets keep the name.
+      {"人民体育场", kEnglish, "", "People's Stadium"},
+      {"人民路小学", kEnglish, "", "Renmin Road Primary School"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, EstatesGatesHighwaysAndRings) {
+  const Case cases[] = {
+      // An estate before its compound or phase.
+      {"阳光花园小区", kEnglish, "", "Yangguang Garden Residential Community"},
+      {"阳光花园小区", kPinyin, "", "Yangguang Huayuan Xiaoqu"},
+      {"翠湖花园二期", kEnglish, "", "Cuihu Garden Phase 2"},
+      {"锦绣江南小区一区", kEnglish, "", "Jinxiujiangnan Residential Community Zone 1"},
+      {"望京西园三区", kPinyin, "", "Wangjingxiyuan Sanqu"},
+      // A gate after the place it opens; of its own it is a name.
+      {"人民公园东门", kEnglish, "", "People's Park East Gate"},
+      {"人民公园东门", kPinyin, "", "Renmin Gongyuan Dongmen"},
+      {"东门", kEnglish, "", "Dongmen"},
+      {"东门大街", kEnglish, "", "Dongmen Street"},
+      // Highways by number: the class, then the number as written.
+      {"107国道", kEnglish, "", "National Highway 107"},
+      {"国道107线", kEnglish, "", "National Highway 107"},
+      {"S201省道", kEnglish, "", "Provincial Highway S201"},
+      {"G4高速", kEnglish, "", "G4 Expressway"},
+      // Rings named by number or position before a section's direction, and a direction before
+      // a ring term; 环城 names its road.
+      {"二环西路", kEnglish, "", "2nd Ring Road West"},
+      {"北环东路", kEnglish, "", "North Ring Road East"},
+      {"东外环路", kEnglish, "", "East Outer Ring Road"},
+      {"环城北路", kEnglish, "", "Huancheng North Road"},
+      // A numbered lane names the street's side; a direction that belongs to the name stays.
+      {"中山路东一巷", kEnglish, "", "Zhongshan Road East 1st Lane"},
+      {"中山路东一巷", kPinyin, "", "Zhongshan Lu Dong Yixiang"},
+      {"广东一路", kEnglish, "", "Guangdong 1st Road"},
+      {"河东二路", kEnglish, "", "Hedong 2nd Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, DykeOrMarketByRegionAndContext) {
   const Case cases[] = {
       // The region that a prefix names decides, over a place's fixed reading too (吴圩 is the
