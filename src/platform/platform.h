@@ -315,6 +315,23 @@ class DbfTable {
   // True when a write of the table failed since it was opened (the later ones were dropped).
   bool writeFailed() const;
 
+  // The records' bytes beside shapelib, for a loop that reads and writes fields itself. shapelib
+  // does not see these writes in the record it holds: a caller writes only records shapelib
+  // will not write, and reads none of them through shapelib after writing it.
+  //
+  // The length of a record and the file offset of record `record` as the header gives them;
+  // 0 and -1 when no table is open.
+  int recordLength() const;
+  std::int64_t recordOffset(int record) const;
+  // The `length` bytes of the file at `offset` as the table now holds them (writes still held
+  // included), or null when the file does not hold them all or they are longer than the table
+  // I/O holds at once. Good until the next call on this table or shapelib's next use of it.
+  const char* bytesAt(std::int64_t offset, std::size_t length);
+  // Writes `length` bytes at `offset` as a write through shapelib would go: held with the
+  // others, only the bytes that change, the record they lie in kept whole under a kill.
+  // Returns false when the table has failed (this write is dropped).
+  bool writeBytes(std::int64_t offset, const char* bytes, std::size_t length);
+
   // Closes the table: shapelib's last record and header, then the writes still held. Returns 0
   // when every write since the open reached the file (also when nothing was open), -1 when one
   // failed or the OS reported an error on closing.
