@@ -1,5 +1,8 @@
 #include "apply/table_handle.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "platform/platform.h"
 #include "text/gbk_text.h"
 
@@ -84,6 +87,73 @@ bool TableHandle::writeString(int record, int field, const std::string& text) {
     value.resize(characterBoundaryPrefix(value, static_cast<std::size_t>(width)));
   }
   return DBFWriteStringAttribute(handle(), record, field, value.c_str()) != 0;
+}
+
+bool TableHandle::fieldSpan(int field, FieldSpan* span) const {
+  if (handle() == nullptr || field < 0 || field >= DBFGetFieldCount(handle())) return false;
+  // shapelib places each field after the ones before it, behind the deletion flag.
+  std::size_t offset = 1;
+  int width = 0;
+  for (int i = 0; i <= field; ++i) {
+    DBFGetFieldInfo(handle(), i, nullptr, &width, nullptr);
+    if (width < 0) return false;
+    if (i < field) offset += static_cast<std::size_t>(width);
+  }
+  const int length = table_.recordLength();
+  if (length <= 0 || offset + static_cast<std::size_t>(width) > static_cast<std::size_t>(length)) {
+    return false;
+  }
+  span->offset = offset;
+  span->width = static_cast<std::size_t>(width);
+  return true;
+}
+
+const char* TableHandle::recordBytes(int record) {
+  if (handle() == nullptr || record < 0 || record >= DBFGetRecordCount(handle())) return nullptr;
+  const std::int64_t offset = table_.recordOffset(record);
+  if (offset < 0) return nullptr;
+  return table_.bytesAt(offset, static_cast<std::size_t>(table_.recordLength()));
+}
+
+void TableHandle::fieldText(const char* record, const FieldSpan& span, std::string* text) {
+  // As shapelib reads a value: up to a zero byte, without its leading and trailing blanks.
+  const char* begin = record + span.offset;
+  const void* zero = std::memchr(begin, '\0', span.width);
+  const char* end = zero != nullptr ? static_cast<const char*>(zero) : begin + span.width;
+  while (begin < end && *begin == ' ') ++begin;
+  while (end > begin && end[-1] == ' ') --end;
+  text->assign(begin, static_cast<std::size_t>(end - begin));
+}
+
+int TableHandle::fieldInteger(const char* record, const FieldSpan& span) {
+  // shapelib takes atoi of the value's text.
+  char text[256];
+  if (span.width >= sizeof text) return std::atoi(std::string(record + span.offset, span.width).c_str());
+  std::memcpy(text, record + span.offset, span.width);
+  text[span.width] = '\0';
+  return std::atoi(text);
+}
+
+bool TableHandle::writeField(int record, const FieldSpan& span, const std::string& text) {
+  if (handle() == nullptr) return false;
+  std::size_t length = text.size();
+  if (length > span.width) length = characterBoundaryPrefix(text.data(), length, span.width);
+  // shapelib takes the value as a C string, padded with blanks to the field's width.
+  const void* zero = std::memchr(text.data(), '\0', length);
+  if (zero != nullptr) length = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
+  fieldBytes_.assign(text.data(), length);
+  fieldBytes_.resize(span.width, ' ');
+  const std::int64_t offset = table_.recordOffset(record);
+  if (offset < 0) return false;
+  if (!table_.writeBytes(offset + static_cast<std::int64_t>(span.offset), fieldBytes_.data(),
+                         fieldBytes_.size())) {
+    return false;
+  }
+  // shapelib ends the file with its end-of-file mark whenever it writes the last record.
+  if (record == DBFGetRecordCount(handle()) - 1) {
+    return table_.writeBytes(offset + table_.recordLength(), "\x1A", 1);
+  }
+  return true;
 }
 
 }  // namespace tessaline
