@@ -1,6 +1,9 @@
 #include "change_lines.h"
 
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 #include "host_texts.h"
 #include "platform/platform.h"
@@ -13,7 +16,8 @@ namespace {
 // Calls visit(text, lineNumber) for every non-empty line of the report `path` (GBK) that starts
 // at byte `offset` or later, its line end removed; lineNumber counts from 1 over the whole file.
 // A last line without its line end was cut by a kill while it was being written and is not
-// visited. Returns 0, or -1 when the file cannot be read.
+// visited. The file is read in large pieces, a report may hold millions of lines; `text` is
+// good during the call only. Returns 0, or -1 when the file cannot be read.
 template <typename Visit>
 int forEachReportLine(const std::string& path, long long offset, Visit visit) {
   platform::TextReader file;
@@ -21,26 +25,52 @@ int forEachReportLine(const std::string& path, long long offset, Visit visit) {
   const long long size = platform::fileSize(path);
   long long position = 0;
   int lineNumber = 0;
-  std::string text;
-  while (file.readLine(&text)) {
+  constexpr std::size_t kPieceBytes = 1024 * 1024;
+  std::vector<char> buffer(kPieceBytes);
+  std::size_t held = 0;  // bytes of buffer holding a line not yet ended
+  bool atEnd = false;
+  // Returns false when the walk is over.
+  auto line = [&](const char* begin, std::size_t length) {
     ++lineNumber;
-    // The reader drops "\r\n"; every report line ends with both bytes.
+    // Every report line ends with "\r\n"; the "\r" is dropped with the "\n".
+    if (length > 0 && begin[length - 1] == '\r') --length;
     const long long lineStart = position;
-    position += static_cast<long long>(text.size()) + 2;
-    if (position > size) break;
-    if (lineStart < offset || text.empty()) continue;
-    visit(text, lineNumber);
+    position += static_cast<long long>(length) + 2;
+    if (position > size) return false;
+    if (lineStart >= offset && length > 0) visit(std::string_view(begin, length), lineNumber);
+    return true;
+  };
+  while (!atEnd) {
+    if (held == buffer.size()) buffer.resize(buffer.size() * 2);  // a line longer than a piece
+    const std::size_t got = file.read(buffer.data() + held, buffer.size() - held);
+    atEnd = got == 0;
+    const std::size_t filled = held + got;
+    std::size_t from = 0;
+    for (;;) {
+      const void* end = std::memchr(buffer.data() + from, '\n', filled - from);
+      if (end == nullptr) break;
+      const std::size_t at = static_cast<std::size_t>(static_cast<const char*>(end) - buffer.data());
+      if (!line(buffer.data() + from, at - from)) return 0;
+      from = at + 1;
+    }
+    if (atEnd) {
+      // A last line without "\n": the position check passes it over.
+      if (from < filled) line(buffer.data() + from, filled - from);
+      break;
+    }
+    std::memmove(buffer.data(), buffer.data() + from, filled - from);
+    held = filled - from;
   }
   return 0;
 }
 
 // Finds the seven tabs that end the first seven columns of a change line; whatever follows the
 // last is the input value, which may itself hold a tab. Returns false when there are fewer.
-bool findColumnTabs(const std::string& text, std::size_t tabs[7]) {
+bool findColumnTabs(std::string_view text, std::size_t tabs[7]) {
   std::size_t from = 0;
   for (int i = 0; i < 7; ++i) {
     const std::size_t tab = text.find('\t', from);
-    if (tab == std::string::npos) return false;
+    if (tab == std::string_view::npos) return false;
     tabs[i] = tab;
     from = tab + 1;
   }
@@ -48,9 +78,9 @@ bool findColumnTabs(const std::string& text, std::size_t tabs[7]) {
 }
 
 // Column `i` (0 to 6) of a change line whose tabs findColumnTabs found.
-std::string column(const std::string& text, const std::size_t tabs[7], int i) {
+std::string column(std::string_view text, const std::size_t tabs[7], int i) {
   const std::size_t from = i == 0 ? 0 : tabs[i - 1] + 1;
-  return text.substr(from, tabs[i] - from);
+  return std::string(text.substr(from, tabs[i] - from));
 }
 
 }  // namespace
@@ -58,7 +88,7 @@ std::string column(const std::string& text, const std::size_t tabs[7], int i) {
 int readChangeReport(const std::string& path, int reportIndex, std::vector<ChangeLine>* lines,
                      long long offset, int* malformed) {
   int appended = 0;
-  const int result = forEachReportLine(path, offset, [&](const std::string& text, int lineNumber) {
+  const int result = forEachReportLine(path, offset, [&](std::string_view text, int lineNumber) {
     std::size_t tabs[7];
     if (!findColumnTabs(text, tabs)) {
       if (malformed != nullptr) ++*malformed;
@@ -72,7 +102,7 @@ int readChangeReport(const std::string& path, int reportIndex, std::vector<Chang
     line.record = std::strtol(column(text, tabs, 4).c_str(), nullptr, 10);
     line.code = platform::gbkToUtf8(column(text, tabs, 5));
     line.output = platform::gbkToUtf8(column(text, tabs, 6));
-    line.input = platform::gbkToUtf8(text.substr(tabs[6] + 1));
+    line.input = platform::gbkToUtf8(std::string(text.substr(tabs[6] + 1)));
     line.report = reportIndex;
     line.lineNumber = lineNumber;
     lines->push_back(line);
@@ -86,16 +116,24 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
   const std::string widthCode = platform::utf8ToGbk(texts::kLineWidth);
   const std::string emptyOutput = platform::utf8ToGbk(texts::kEmptyOutput);
   long long counted = 0;
+  // Lines come in long runs of one description: each run is counted, then added to its entry.
   std::string code;
-  const int result = forEachReportLine(path, offset, [&](const std::string& text, int) {
+  long long run = 0;
+  const int result = forEachReportLine(path, offset, [&](std::string_view text, int) {
     // The description is the sixth column and the output the seventh.
     std::size_t tabs[7];
     if (!findColumnTabs(text, tabs)) return;
-    code.assign(text, tabs[4] + 1, tabs[5] - tabs[4] - 1);
-    ++(*perCode)[code];
-    if (code == widthCode && text.compare(tabs[5] + 1, tabs[6] - tabs[5] - 1, emptyOutput) == 0) ++*emptyWidth;
+    const std::string_view lineCode = text.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1);
+    if (run == 0 || lineCode != code) {
+      if (run > 0) (*perCode)[code] += run;
+      code.assign(lineCode.data(), lineCode.size());
+      run = 0;
+    }
+    ++run;
+    if (code == widthCode && text.substr(tabs[5] + 1, tabs[6] - tabs[5] - 1) == emptyOutput) ++*emptyWidth;
     ++counted;
   });
+  if (run > 0) (*perCode)[code] += run;
   return result == -1 ? -1 : counted;
 }
 

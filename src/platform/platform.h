@@ -155,6 +155,9 @@ class TextReader {
   // without being held in memory: *line is emptied and *overlong set to true; *overlong is
   // false for every other line.
   bool readLine(std::string* line, std::size_t limit, bool* overlong);
+  // Reads up to `capacity` bytes of what follows into `buffer`, line ends as they are. Returns
+  // how many; 0 at the end of the file or on an error.
+  std::size_t read(char* buffer, std::size_t capacity);
   bool isOpen() const { return file_ != nullptr; }
   void close();
 
