@@ -51,6 +51,41 @@ void caseFilter(const char* in, std::size_t length, int filterBits, unsigned cha
   out->resize(n);
 }
 
+// What a case filter without filter bits makes of each one-byte character: the letter in the
+// wanted case, or 0 for a character it drops.
+struct LetterTable {
+  char to[0x80];
+};
+
+LetterTable makeLetterTable(bool upper) {
+  LetterTable table{};
+  for (int c = 'a'; c <= 'z'; ++c) {
+    table.to[c] = static_cast<char>(upper ? c - 0x20 : c);
+    table.to[c - 0x20] = static_cast<char>(upper ? c - 0x20 : c);
+  }
+  return table;
+}
+
+// The case filters' common case, letters alone kept, by table: no branch on the character
+// but for the lead bytes of two-byte characters.
+void lettersOnly(const char* in, std::size_t length, const LetterTable& table, std::string* out) {
+  out->resize(length);
+  char* o = length > 0 ? &(*out)[0] : nullptr;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length;) {
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    if (c >= 0x80) {
+      i += 2;
+      continue;
+    }
+    const char t = table.to[c];
+    o[n] = t;
+    n += t != 0 ? 1 : 0;
+    ++i;
+  }
+  out->resize(n);
+}
+
 // Runs `transform(in, length, out)` on *text in place.
 template <typename Transform>
 int inPlace(std::string* text, Transform transform) {
@@ -125,10 +160,14 @@ void halfToFullWidth(const char* in, std::size_t length, std::string* out) {
 }
 
 void upperFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
+  static const LetterTable upper = makeLetterTable(true);
+  if (filterBits == 0) return lettersOnly(text, length, upper, out);
   caseFilter(text, length, filterBits, 'a', -0x20, out);
 }
 
 void lowerFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
+  static const LetterTable lower = makeLetterTable(false);
+  if (filterBits == 0) return lettersOnly(text, length, lower, out);
   caseFilter(text, length, filterBits, 'A', 0x20, out);
 }
 

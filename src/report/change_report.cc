@@ -48,22 +48,26 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
   const std::size_t numberLength =
       static_cast<std::size_t>(std::to_chars(number, number + sizeof number, recordIndex).ptr - number);
   const std::size_t descriptionLength = std::strlen(description);
+  // The line is sized once and its columns copied in: a width run writes a line for almost
+  // every record.
   std::string& line = *buffer;
-  line.reserve(line.size() + areaText.size() + unitName.size() + tableName.size() +
-               targetField.size() + numberLength + descriptionLength + outputValue.size() +
-               inputValue.size() + 9);
+  const std::size_t start = line.size();
+  line.resize(start + areaText.size() + unitName.size() + tableName.size() + targetField.size() +
+              numberLength + descriptionLength + outputValue.size() + inputValue.size() + 9);
+  char* out = &line[start];
+  auto put = [&out](const char* text, std::size_t length, char after) {
+    std::memcpy(out, text, length);
+    out += length;
+    *out++ = after;
+  };
   for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
-    line += *column;
-    line += '\t';
+    put(column->data(), column->size(), '\t');
   }
-  line.append(number, numberLength);
-  line += '\t';
-  line.append(description, descriptionLength);
-  line += '\t';
-  line += outputValue;
-  line += '\t';
-  line += inputValue;
-  line += "\r\n";
+  put(number, numberLength, '\t');
+  put(description, descriptionLength, '\t');
+  put(outputValue.data(), outputValue.size(), '\t');
+  put(inputValue.data(), inputValue.size(), '\r');
+  *out = '\n';
 }
 
 }  // namespace tessaline
