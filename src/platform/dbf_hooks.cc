@@ -200,6 +200,33 @@ bool flushHeld(TableFile* file) {
   return ok;
 }
 
+// The first position at which the `length` bytes of `a` and `b` differ, or `length`; eight
+// bytes a step, as whole records are compared.
+std::size_t firstDifference(const char* a, const char* b, std::size_t length) {
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
+  }
+  while (i < length && a[i] == b[i]) ++i;
+  return i;
+}
+
+// One past the last position at which the `length` bytes of `a` and `b` differ, or 0.
+std::size_t lastDifference(const char* a, const char* b, std::size_t length) {
+  std::size_t i = length;
+  for (; i >= 8; i -= 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i - 8, 8);
+    std::memcpy(&y, b + i - 8, 8);
+    if (x != y) break;
+  }
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i;
+}
+
 // Puts `length` bytes at file offset `at` into the window, which must take them there (`at`
 // within or just after its bytes, the end within its capacity), and holds what changed.
 void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size_t length) {
@@ -207,12 +234,9 @@ void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size
   const std::int64_t known = file->windowStart + static_cast<std::int64_t>(file->windowLength);
   const std::size_t comparable =
       at < known ? std::min(length, static_cast<std::size_t>(known - at)) : 0;
-  std::size_t from = 0;
-  while (from < comparable && place[from] == bytes[from]) ++from;
+  const std::size_t from = firstDifference(place, bytes, comparable);
   std::size_t to = length;
-  if (to == comparable) {
-    while (to > from && place[to - 1] == bytes[to - 1]) --to;
-  }
+  if (to == comparable) to = from + lastDifference(place + from, bytes + from, comparable - from);
   const std::int64_t end = at + static_cast<std::int64_t>(length);
   file->windowLength = std::max(file->windowLength, static_cast<std::size_t>(end - file->windowStart));
   file->size = std::max(file->size, end);
