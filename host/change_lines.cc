@@ -1,5 +1,6 @@
 #include "change_lines.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -66,15 +67,35 @@ int forEachReportLine(const std::string& path, long long offset, Visit visit) {
 
 // Finds the seven tabs that end the first seven columns of a change line; whatever follows the
 // last is the input value, which may itself hold a tab. Returns false when there are fewer.
+// A summary reads a million lines: eight bytes are tested at a time where the compiler gives
+// the position of a word's lowest set bit in memory order.
 bool findColumnTabs(std::string_view text, std::size_t tabs[7]) {
-  std::size_t from = 0;
-  for (int i = 0; i < 7; ++i) {
-    const std::size_t tab = text.find('\t', from);
-    if (tab == std::string_view::npos) return false;
-    tabs[i] = tab;
-    from = tab + 1;
+  const char* p = text.data();
+  const std::size_t n = text.size();
+  int found = 0;
+  std::size_t i = 0;
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+  constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
+  constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    const std::uint64_t x = word ^ kTabs;
+    // The high bit of every byte of x that is zero, that is of every tab; no other bit.
+    std::uint64_t zeros = ~(((x & kLow7) + kLow7) | x | kLow7);
+    while (zeros != 0) {
+      tabs[found++] = i + static_cast<std::size_t>(__builtin_ctzll(zeros) / 8);
+      if (found == 7) return true;
+      zeros &= zeros - 1;
+    }
   }
-  return true;
+#endif
+  for (; i < n; ++i) {
+    if (p[i] != '\t') continue;
+    tabs[found++] = i;
+    if (found == 7) return true;
+  }
+  return false;
 }
 
 // Column `i` (0 to 6) of a change line whose tabs findColumnTabs found.

@@ -249,9 +249,13 @@ void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size
   w.unitEnd = w.end;
   if (file->recordLength > 0 && w.begin >= file->recordsStart) {
     const std::int64_t first = (w.begin - file->recordsStart) / file->recordLength;
-    const std::int64_t last = (w.end - 1 - file->recordsStart) / file->recordLength;
     w.unitBegin = file->recordsStart + first * file->recordLength;
-    w.unitEnd = file->recordsStart + (last + 1) * file->recordLength;
+    w.unitEnd = w.unitBegin + file->recordLength;
+    if (w.end > w.unitEnd) {
+      // A write of several records: they are one unit.
+      const std::int64_t last = (w.end - 1 - file->recordsStart) / file->recordLength;
+      w.unitEnd = file->recordsStart + (last + 1) * file->recordLength;
+    }
   }
   w.order = file->held.size();
   w.hasUndo = to <= comparable && w.end <= file->diskSize;
