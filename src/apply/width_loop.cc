@@ -31,6 +31,7 @@ struct WidthTarget {
   const TranslateStep* step;
   FieldSpan span;
   std::int32_t mode;  // the mode the step runs: a width step sees no selector and no area
+  std::string linePrefix;  // the first four columns of its change lines, for the area at hand
 };
 
 }  // namespace
@@ -43,7 +44,8 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
   if (!prepare(tables->source, &source) || !prepare(tables->area, &area)) return false;
   std::vector<WidthTarget> targets;
   for (const TranslateStep& step : rule.steps) {
-    WidthTarget target{&step, FieldSpan(), effectiveMode(step.modeCode, step.writeMode, "", -1)};
+    WidthTarget target{&step, FieldSpan(), effectiveMode(step.modeCode, step.writeMode, "", -1),
+                       std::string()};
     if (!main.fieldSpan(step.targetFieldIndex, &target.span)) return false;
     targets.push_back(target);
   }
@@ -84,6 +86,10 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
       areaText.assign(buffer, static_cast<std::size_t>(end - buffer));
       areaTextFlag = areaFlag;
       areaTextSet = true;
+      for (WidthTarget& target : targets) {
+        makeChangeLinePrefix(&target.linePrefix, areaText, unitName, rule.tableName,
+                             target.step->targetField);
+      }
     }
     if (value.empty()) continue;
 
@@ -98,15 +104,13 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
         convertByMode(*target.step, target.step->modeCode, converted, converter, &output, &produced);
         if (!produced) continue;
       }
-      const TranslateStep& step = *target.step;
       if (output.empty()) {
-        appendChangeLine(lines->buffer(), areaText, unitName, rule.tableName, step.targetField, j,
-                         texts::kLineWidth, texts::kLineEmptyOutput, value);
+        appendChangeLine(lines->buffer(), target.linePrefix, j, texts::kLineWidth,
+                         texts::kLineEmptyOutput, value);
         lines->done();
         main.writeField(j, target.span, output);
       } else if (output != value) {
-        appendChangeLine(lines->buffer(), areaText, unitName, rule.tableName, step.targetField, j,
-                         texts::kLineWidth, output, value);
+        appendChangeLine(lines->buffer(), target.linePrefix, j, texts::kLineWidth, output, value);
         lines->done();
         main.writeField(j, target.span, output);
       }

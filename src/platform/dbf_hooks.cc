@@ -60,6 +60,7 @@ struct TableFile {
   // length: not known, every write is its own unit).
   std::int64_t recordsStart = 0;
   std::int64_t recordLength = 0;
+  std::int64_t lastRecordStart = -1;  // the record the last held change lay in, -1 for none
   bool failed = false;
   // Where close reports the outcome, when a DbfTable owns the file.
   int* closeStatus = nullptr;
@@ -248,8 +249,15 @@ void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size
   w.unitBegin = w.begin;
   w.unitEnd = w.end;
   if (file->recordLength > 0 && w.begin >= file->recordsStart) {
-    const std::int64_t first = (w.begin - file->recordsStart) / file->recordLength;
-    w.unitBegin = file->recordsStart + first * file->recordLength;
+    const std::int64_t known = file->lastRecordStart;
+    if (known >= 0 && known <= w.begin && w.begin < known + 2 * file->recordLength) {
+      // Records are mostly written in order: the record of the last write, or the next.
+      w.unitBegin = w.begin < known + file->recordLength ? known : known + file->recordLength;
+    } else {
+      const std::int64_t first = (w.begin - file->recordsStart) / file->recordLength;
+      w.unitBegin = file->recordsStart + first * file->recordLength;
+    }
+    file->lastRecordStart = w.unitBegin;
     w.unitEnd = w.unitBegin + file->recordLength;
     if (w.end > w.unitEnd) {
       // A write of several records: they are one unit.

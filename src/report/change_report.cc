@@ -70,4 +70,39 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
   *out = '\n';
 }
 
+void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, const std::string& unitName,
+                          const std::string& tableName, const std::string& targetField) {
+  prefix->clear();
+  for (const std::string* column : {&areaText, &unitName, &tableName, &targetField}) {
+    *prefix += *column;
+    *prefix += '\t';
+  }
+}
+
+void appendChangeLine(std::string* buffer, const std::string& prefix, int recordIndex,
+                      const char* description, const std::string& outputValue,
+                      const std::string& inputValue) {
+  char number[16];
+  const std::size_t numberLength =
+      static_cast<std::size_t>(std::to_chars(number, number + sizeof number, recordIndex).ptr - number);
+  const std::size_t descriptionLength = std::strlen(description);
+  std::string& line = *buffer;
+  const std::size_t start = line.size();
+  line.resize(start + prefix.size() + numberLength + descriptionLength + outputValue.size() +
+              inputValue.size() + 5);
+  char* out = &line[start];
+  std::memcpy(out, prefix.data(), prefix.size());
+  out += prefix.size();
+  auto put = [&out](const char* text, std::size_t length, char after) {
+    std::memcpy(out, text, length);
+    out += length;
+    *out++ = after;
+  };
+  put(number, numberLength, '\t');
+  put(description, descriptionLength, '\t');
+  put(outputValue.data(), outputValue.size(), '\t');
+  put(inputValue.data(), inputValue.size(), '\r');
+  *out = '\n';
+}
+
 }  // namespace tessaline

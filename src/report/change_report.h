@@ -52,6 +52,15 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
                       const char* description, const std::string& outputValue,
                       const std::string& inputValue);
 
+// For runs of lines that share their first four columns (one step over a run of records of one
+// area): *prefix becomes those columns, each followed by a tab, and the second form appends the
+// line appendChangeLine would give from `prefix` and the other columns.
+void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, const std::string& unitName,
+                          const std::string& tableName, const std::string& targetField);
+void appendChangeLine(std::string* buffer, const std::string& prefix, int recordIndex,
+                      const char* description, const std::string& outputValue,
+                      const std::string& inputValue);
+
 }  // namespace tessaline
 
 #endif  // TESSALINE_REPORT_CHANGE_REPORT_H_
