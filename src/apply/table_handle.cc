@@ -1,5 +1,6 @@
 #include "apply/table_handle.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -116,10 +117,20 @@ const char* TableHandle::recordBytes(int record) {
 }
 
 void TableHandle::fieldText(const char* record, const FieldSpan& span, std::string* text) {
-  // As shapelib reads a value: up to a zero byte, without its leading and trailing blanks.
+  // As shapelib reads a value: up to a zero byte, without its leading and trailing blanks. The
+  // blanks that pad the field are passed over first, eight at a time: a zero byte among them
+  // would end the value where they would.
   const char* begin = record + span.offset;
-  const void* zero = std::memchr(begin, '\0', span.width);
-  const char* end = zero != nullptr ? static_cast<const char*>(zero) : begin + span.width;
+  const char* end = begin + span.width;
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  while (end - begin >= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, end - 8, 8);
+    if (word != kBlanks) break;
+    end -= 8;
+  }
+  const void* zero = std::memchr(begin, '\0', static_cast<std::size_t>(end - begin));
+  if (zero != nullptr) end = static_cast<const char*>(zero);
   while (begin < end && *begin == ' ') ++begin;
   while (end > begin && end[-1] == ' ') --end;
   text->assign(begin, static_cast<std::size_t>(end - begin));

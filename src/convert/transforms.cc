@@ -1,5 +1,8 @@
 #include "convert/transforms.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "text/gbk_text.h"
 
 namespace tessaline {
@@ -66,13 +69,32 @@ LetterTable makeLetterTable(bool upper) {
   return table;
 }
 
-// The case filters' common case, letters alone kept, by table: no branch on the character
-// but for the lead bytes of two-byte characters.
+// The case filters' common case, letters alone kept, by table: no branch on the character but
+// for the lead bytes of two-byte characters, and none at all over eight ASCII bytes. Short
+// values are built on the stack and copied into *out's storage, which is then not filled first.
 void lettersOnly(const char* in, std::size_t length, const LetterTable& table, std::string* out) {
-  out->resize(length);
-  char* o = length > 0 ? &(*out)[0] : nullptr;
+  char stack[256];
+  char* o = stack;
+  if (length > sizeof stack) {
+    out->resize(length);
+    o = &(*out)[0];
+  }
   std::size_t n = 0;
-  for (std::size_t i = 0; i < length;) {
+  std::size_t i = 0;
+  while (i < length) {
+    if (i + 8 <= length) {
+      std::uint64_t word;
+      std::memcpy(&word, in + i, 8);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        for (int k = 0; k < 8; ++k) {
+          const char t = table.to[static_cast<unsigned char>(in[i + k])];
+          o[n] = t;
+          n += t != 0 ? 1 : 0;
+        }
+        i += 8;
+        continue;
+      }
+    }
     const unsigned char c = static_cast<unsigned char>(in[i]);
     if (c >= 0x80) {
       i += 2;
@@ -83,7 +105,11 @@ void lettersOnly(const char* in, std::size_t length, const LetterTable& table, s
     n += t != 0 ? 1 : 0;
     ++i;
   }
-  out->resize(n);
+  if (o == stack) {
+    out->assign(stack, n);
+  } else {
+    out->resize(n);
+  }
 }
 
 // Runs `transform(in, length, out)` on *text in place.

@@ -77,12 +77,12 @@ TEST(TableHandleTest, AHeaderClaimingTooManyRecordsConvertsTheRecordsThere) {
   EXPECT_EQ(3, std::count(text.begin(), text.end(), '\n')) << text;
 }
 
-// The field bytes each case stores in NAME C(8), AREA N(4); the loop over the records' bytes
-// must read them as shapelib does and write what shapelib would write.
+// The field bytes each case stores in NAME C(20) (padded with blanks), AREA N(4); the loop over
+// the records' bytes must read them as shapelib does and write what shapelib would write.
 TEST(TableHandleTest, FieldsInTheRecordBytesReadAndWriteAsShapelibDoes) {
   struct Case {
     const char* name;
-    std::string nameBytes;  // 8 bytes
+    std::string nameBytes;  // up to 20 bytes
     std::string areaBytes;  // 4 bytes
     std::string written;    // then written into UP C(4)
   };
@@ -95,20 +95,23 @@ TEST(TableHandleTest, FieldsInTheRecordBytesReadAndWriteAsShapelibDoes) {
       {"two-byte characters, cut at a character boundary", gbk("北京东路"), "12ab", gbk("北京")+"x"},
       {"longer than the field", "abcdefgh", "9999", "ABCDEFGH"},
       {"a lone lead byte at the end", "abc\xB1    ", "+5  ", "abc\xB1"},
+      {"a zero byte after a word of blanks", std::string("ab         \0cd", 14), "0012", "A"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     test::TempDir dir;
     // Three records, so that the last record's end-of-file mark is written too.
-    ASSERT_TRUE(test::writeDbf(dir.file("POI.DBF"), {{"NAME", 8}, {"AREA", 4, 'N'}, {"UP", 4}},
+    ASSERT_TRUE(test::writeDbf(dir.file("POI.DBF"), {{"NAME", 20}, {"AREA", 4, 'N'}, {"UP", 4}},
                                {{"x"}, {"y"}, {"z"}}));
     std::string bytes = test::readFile(dir.file("POI.DBF"));
     const std::size_t header = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
-    const std::size_t record = 1 + 8 + 4 + 4;
+    const std::size_t record = 1 + 20 + 4 + 4;
+    std::string nameBytes = c.nameBytes;
+    nameBytes.resize(20, ' ');
     // Both records 1 and 2 carry the case's bytes; the file loses its end-of-file mark.
     for (int r : {1, 2}) {
-      bytes.replace(header + r * record + 1, 8, c.nameBytes);
-      bytes.replace(header + r * record + 9, 4, c.areaBytes);
+      bytes.replace(header + r * record + 1, 20, nameBytes);
+      bytes.replace(header + r * record + 21, 4, c.areaBytes);
     }
     bytes.resize(header + 3 * record);
     dir.write("POI.DBF", bytes);
