@@ -117,6 +117,11 @@ const char* TableHandle::recordBytes(int record) {
 }
 
 void TableHandle::fieldText(const char* record, const FieldSpan& span, std::string* text) {
+  const std::string_view value = fieldView(record, span);
+  text->assign(value.data(), value.size());
+}
+
+std::string_view TableHandle::fieldView(const char* record, const FieldSpan& span) {
   // As shapelib reads a value: up to a zero byte, without its leading and trailing blanks. The
   // blanks that pad the field are passed over first, eight at a time: a zero byte among them
   // would end the value where they would.
@@ -133,7 +138,7 @@ void TableHandle::fieldText(const char* record, const FieldSpan& span, std::stri
   if (zero != nullptr) end = static_cast<const char*>(zero);
   while (begin < end && *begin == ' ') ++begin;
   while (end > begin && end[-1] == ' ') --end;
-  text->assign(begin, static_cast<std::size_t>(end - begin));
+  return std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
 int TableHandle::fieldInteger(const char* record, const FieldSpan& span) {
@@ -145,7 +150,7 @@ int TableHandle::fieldInteger(const char* record, const FieldSpan& span) {
   return std::atoi(text);
 }
 
-bool TableHandle::writeField(int record, const FieldSpan& span, const std::string& text) {
+bool TableHandle::writeField(int record, const FieldSpan& span, std::string_view text) {
   if (handle() == nullptr) return false;
   std::size_t length = text.size();
   if (length > span.width) length = characterBoundaryPrefix(text.data(), length, span.width);

@@ -5,6 +5,7 @@
 #include <shapefil.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -74,10 +75,12 @@ class TableHandle {
   // The value of field `span` in `record` (bytes from recordBytes) as readString and
   // readInteger give it.
   static void fieldText(const char* record, const FieldSpan& span, std::string* text);
+  // The same value as a view of `record`'s bytes.
+  static std::string_view fieldView(const char* record, const FieldSpan& span);
   static int fieldInteger(const char* record, const FieldSpan& span);
   // Writes `text` into record `record`, field `span`, with the bytes writeString would give it.
   // Returns false when the table's writes have failed.
-  bool writeField(int record, const FieldSpan& span, const std::string& text);
+  bool writeField(int record, const FieldSpan& span, std::string_view text);
 
   // Writes `text` into record `record`, field `field`. A text longer than the field is cut to
   // the field width at a character boundary, so no two-byte character is ever split in the

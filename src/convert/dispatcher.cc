@@ -39,43 +39,48 @@ std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& 
   return run;
 }
 
-bool transformLocally(std::int32_t mode, const std::string& source, std::string* output,
+bool transformLocally(std::int32_t mode, const char* source, std::size_t length, std::string* output,
                       int* status) {
-  if (output == &source) {
-    // The transforms read one buffer and write another.
-    std::string result;
-    const bool local = transformLocally(mode, source, &result, status);
-    if (local) output->swap(result);
-    return local;
-  }
   switch (mode) {
     case kModeUpper:
-      upperFilter(source.data(), source.size(), 0, output);
+      upperFilter(source, length, 0, output);
       *status = static_cast<int>(output->size());
       return true;
     case kModeLower:
-      lowerFilter(source.data(), source.size(), 0, output);
+      lowerFilter(source, length, 0, output);
       *status = static_cast<int>(output->size());
       return true;
     case kModeAnsi:
-      fullToHalfWidth(source.data(), source.size(), false, output);
+      fullToHalfWidth(source, length, false, output);
       *status = static_cast<int>(output->size());
       return true;
     case kModeGbk:
-      halfToFullWidth(source.data(), source.size(), output);
+      halfToFullWidth(source, length, output);
       *status = static_cast<int>(output->size());
       return true;
     case kModeCopy:
-      *output = source;
+      output->assign(source, length);
       *status = 1;
       return true;
     case kModeDirect:
-      *output = source;
+      output->assign(source, length);
       *status = kModeDirect;
       return true;
     default:
       return false;
   }
+}
+
+bool transformLocally(std::int32_t mode, const std::string& source, std::string* output,
+                      int* status) {
+  if (output == &source) {
+    // The transforms read one buffer and write another.
+    std::string result;
+    const bool local = transformLocally(mode, source.data(), source.size(), &result, status);
+    if (local) output->swap(result);
+    return local;
+  }
+  return transformLocally(mode, source.data(), source.size(), output, status);
 }
 
 int convertByMode(const TranslateStep& step, std::int32_t mode, const BoundValues& values,

@@ -37,6 +37,9 @@ std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& 
 // mode, with nothing set.
 bool transformLocally(std::int32_t mode, const std::string& source, std::string* output,
                       int* status);
+// The same from `length` bytes at `source`, which must not lie inside *output.
+bool transformLocally(std::int32_t mode, const char* source, std::size_t length, std::string* output,
+                      int* status);
 
 // Converts values.source by the effective mode of `mode` into *output. `mode` is the step's
 // own modeCode or, for a step that converts in passes (TR_COMP), the mode of the pass; the

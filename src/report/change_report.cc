@@ -79,16 +79,13 @@ void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, cons
   }
 }
 
-void appendChangeLine(std::string* buffer, const std::string& prefix, int recordIndex,
-                      const char* description, const std::string& outputValue,
-                      const std::string& inputValue) {
-  char number[16];
-  const std::size_t numberLength =
-      static_cast<std::size_t>(std::to_chars(number, number + sizeof number, recordIndex).ptr - number);
+void appendChangeLine(std::string* buffer, const std::string& prefix, std::string_view recordText,
+                      const char* description, std::string_view outputValue,
+                      std::string_view inputValue) {
   const std::size_t descriptionLength = std::strlen(description);
   std::string& line = *buffer;
   const std::size_t start = line.size();
-  line.resize(start + prefix.size() + numberLength + descriptionLength + outputValue.size() +
+  line.resize(start + prefix.size() + recordText.size() + descriptionLength + outputValue.size() +
               inputValue.size() + 5);
   char* out = &line[start];
   std::memcpy(out, prefix.data(), prefix.size());
@@ -98,7 +95,7 @@ void appendChangeLine(std::string* buffer, const std::string& prefix, int record
     out += length;
     *out++ = after;
   };
-  put(number, numberLength, '\t');
+  put(recordText.data(), recordText.size(), '\t');
   put(description, descriptionLength, '\t');
   put(outputValue.data(), outputValue.size(), '\t');
   put(inputValue.data(), inputValue.size(), '\r');

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -57,9 +58,10 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
 // line appendChangeLine would give from `prefix` and the other columns.
 void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, const std::string& unitName,
                           const std::string& tableName, const std::string& targetField);
-void appendChangeLine(std::string* buffer, const std::string& prefix, int recordIndex,
-                      const char* description, const std::string& outputValue,
-                      const std::string& inputValue);
+// `recordText` is the record index in decimal.
+void appendChangeLine(std::string* buffer, const std::string& prefix, std::string_view recordText,
+                      const char* description, std::string_view outputValue,
+                      std::string_view inputValue);
 
 }  // namespace tessaline
 

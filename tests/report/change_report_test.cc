@@ -42,7 +42,7 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
     std::string prefix = "left over";
     makeChangeLinePrefix(&prefix, c.area, c.unit, c.table, c.field);
     buffer = "before\r\n";
-    appendChangeLine(&buffer, prefix, c.record, c.description, c.output, c.input);
+    appendChangeLine(&buffer, prefix, std::to_string(c.record), c.description, c.output, c.input);
     EXPECT_EQ("before\r\n" + c.line, buffer);
   }
 }
