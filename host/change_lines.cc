@@ -1,5 +1,9 @@
 #include "change_lines.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -67,13 +71,26 @@ int forEachReportLine(const std::string& path, long long offset, Visit visit) {
 
 // Finds the seven tabs that end the first seven columns of a change line; whatever follows the
 // last is the input value, which may itself hold a tab. Returns false when there are fewer.
-// A summary reads a million lines: eight bytes are tested at a time where the compiler gives
-// the position of a word's lowest set bit in memory order.
+// A summary reads a million lines: sixteen bytes are tested at a time where the processor has
+// SSE2, eight where the compiler gives the position of a word's lowest set bit in memory order,
+// one at a time elsewhere.
 bool findColumnTabs(std::string_view text, std::size_t tabs[7]) {
   const char* p = text.data();
   const std::size_t n = text.size();
   int found = 0;
   std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    unsigned bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab)));
+    while (bits != 0) {
+      tabs[found++] = i + static_cast<std::size_t>(__builtin_ctz(bits));
+      if (found == 7) return true;
+      bits &= bits - 1;
+    }
+  }
+#endif
 #if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
   constexpr std::uint64_t kTabs = 0x0909090909090909ULL;
   constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
@@ -139,6 +156,7 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
   long long counted = 0;
   // Lines come in long runs of one description: each run is counted, then added to its entry.
   std::string code;
+  bool isWidth = false;  // code is the width description
   long long run = 0;
   const int result = forEachReportLine(path, offset, [&](std::string_view text, int) {
     // The description is the sixth column and the output the seventh.
@@ -148,10 +166,11 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
     if (run == 0 || lineCode != code) {
       if (run > 0) (*perCode)[code] += run;
       code.assign(lineCode.data(), lineCode.size());
+      isWidth = code == widthCode;
       run = 0;
     }
     ++run;
-    if (code == widthCode && text.substr(tabs[5] + 1, tabs[6] - tabs[5] - 1) == emptyOutput) ++*emptyWidth;
+    if (isWidth && text.substr(tabs[5] + 1, tabs[6] - tabs[5] - 1) == emptyOutput) ++*emptyWidth;
     ++counted;
   });
   if (run > 0) (*perCode)[code] += run;

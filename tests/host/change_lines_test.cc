@@ -55,7 +55,9 @@ TEST(ChangeLinesTest, LinesAcrossTheReadersPiecesCountAsLineByLine) {
     if (i == 10) startOffset = static_cast<long long>(report.size());
     const std::string code = i % 1000 < 990 ? width : "B";
     const std::string output = i % 7 == 0 ? gbk("为空") : "ABC";
-    report += "0\tU1\tPOI\tUP\t" + std::to_string(i) + "\t" + code + "\t" + output + "\tabc\r\n";
+    // An input value may hold tabs of its own.
+    const std::string input = i == 20000 ? "a\tb\tc" : "abc";
+    report += "0\tU1\tPOI\tUP\t" + std::to_string(i) + "\t" + code + "\t" + output + "\t" + input + "\r\n";
     // One value of 3 MiB: longer than a piece of the reader.
     if (i == 30000) report += "0\tU1\tPOI\tUP\tx\tC\tlong\t" + std::string(3 << 20, 'a') + "\r\n";
   }
@@ -75,6 +77,8 @@ TEST(ChangeLinesTest, LinesAcrossTheReadersPiecesCountAsLineByLine) {
   std::vector<host::ChangeLine> lines;
   EXPECT_EQ(60001, host::readChangeReport(path, 0, &lines));
   ASSERT_EQ(60001u, lines.size());
+  EXPECT_EQ("a\tb\tc", lines[20000].input);
+  EXPECT_EQ("ABC", lines[20000].output);
   EXPECT_EQ(std::string(3 << 20, 'a'), lines[30001].input);
   EXPECT_EQ(30002, lines[30001].lineNumber);
   EXPECT_EQ(59999, lines.back().record);
