@@ -297,6 +297,22 @@ bool loadWindow(TableFile* file, std::int64_t at, bool forRead) {
   return true;
 }
 
+// Holds a write of `length` bytes at `begin`, no more than the window holds, moving the window
+// first when the write does not fall inside it or just after its bytes. Returns false when
+// the table has failed (nothing is held).
+bool holdWrite(TableFile* file, std::int64_t begin, const char* bytes, std::size_t length) {
+  const std::int64_t end = begin + static_cast<std::int64_t>(length);
+  const bool fits = file->window && begin >= file->windowStart &&
+                    begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
+                    end <= file->windowStart + static_cast<std::int64_t>(file->capacity);
+  if (!fits) {
+    loadWindow(file, begin, false);
+    if (file->failed || !file->window) return false;
+  }
+  holdInWindow(file, begin, bytes, length);
+  return true;
+}
+
 // shapelib 1.6 passes its user data to the opening and removing hooks (1.5 does not); the
 // extra arguments are deduced from the hook's type and ignored.
 template <typename... UserData>
@@ -397,14 +413,7 @@ SAOffset writeFile(Buffer p, SAOffset size, SAOffset count, SAFile handle) {
     return count;
   }
 
-  const bool fits = file->window && begin >= file->windowStart &&
-                    begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
-                    end <= file->windowStart + static_cast<std::int64_t>(file->capacity);
-  if (!fits) {
-    loadWindow(file, begin, false);
-    if (file->failed || !file->window) return 0;
-  }
-  holdInWindow(file, begin, in, wanted);
+  if (!holdWrite(file, begin, in, wanted)) return 0;
   file->position = end;
   return count;
 }
@@ -552,10 +561,15 @@ bool DbfTable::writeBytes(std::int64_t offset, const char* bytes, std::size_t le
   TableFile* file = file_;
   if (file == nullptr || file->failed || offset < 0) return false;
   if (length == 0) return true;
-  // Through the hook, as shapelib writes: the same window, the same held changes.
+  // As shapelib's writes go: the same window, the same held changes.
   file->position = offset;
-  return writeFile(bytes, 1, static_cast<SAOffset>(length), reinterpret_cast<SAFile>(file)) ==
-         static_cast<SAOffset>(length);
+  if (length > file->capacity) {
+    return writeFile(bytes, 1, static_cast<SAOffset>(length), reinterpret_cast<SAFile>(file)) ==
+           static_cast<SAOffset>(length);
+  }
+  if (!holdWrite(file, offset, bytes, length)) return false;
+  file->position = offset + static_cast<std::int64_t>(length);
+  return true;
 }
 
 bool DbfTable::writeFailed() const { return file_ != nullptr && file_->failed; }
