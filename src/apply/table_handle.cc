@@ -34,15 +34,17 @@ int wholeRecordCount(DBFHandle dbf) {
 
 bool TableHandle::open(const std::string& path, const char* mode) {
   close();
-  return table_.open(path, mode);
+  if (!table_.open(path, mode)) return false;
+  records_ = DBFGetRecordCount(handle());
+  return true;
 }
 
-int TableHandle::close() { return table_.close(); }
-
-int TableHandle::recordCount() const {
-  if (!isOpen()) return -1;
-  return DBFGetRecordCount(handle());
+int TableHandle::close() {
+  records_ = -1;
+  return table_.close();
 }
+
+int TableHandle::recordCount() const { return isOpen() ? records_ : -1; }
 
 int TableHandle::readableRecordCount() const {
   if (!isOpen()) return -1;
@@ -87,7 +89,10 @@ bool TableHandle::writeString(int record, int field, const std::string& text) {
   if (width >= 0 && value.size() > static_cast<std::size_t>(width)) {
     value.resize(characterBoundaryPrefix(value, static_cast<std::size_t>(width)));
   }
-  return DBFWriteStringAttribute(handle(), record, field, value.c_str()) != 0;
+  const bool stored = DBFWriteStringAttribute(handle(), record, field, value.c_str()) != 0;
+  // A write one past the last record appends one.
+  records_ = DBFGetRecordCount(handle());
+  return stored;
 }
 
 bool TableHandle::fieldSpan(int field, FieldSpan* span) const {
@@ -110,7 +115,7 @@ bool TableHandle::fieldSpan(int field, FieldSpan* span) const {
 }
 
 const char* TableHandle::recordBytes(int record) {
-  if (handle() == nullptr || record < 0 || record >= DBFGetRecordCount(handle())) return nullptr;
+  if (handle() == nullptr || record < 0 || record >= records_) return nullptr;
   const std::int64_t offset = table_.recordOffset(record);
   if (offset < 0) return nullptr;
   return table_.bytesAt(offset, static_cast<std::size_t>(table_.recordLength()));
@@ -170,7 +175,7 @@ bool TableHandle::writeField(int record, const FieldSpan& span, std::string_view
     return false;
   }
   // shapelib ends the file with its end-of-file mark whenever it writes the last record.
-  if (record == DBFGetRecordCount(handle()) - 1) {
+  if (record == records_ - 1) {
     return table_.writeBytes(offset + table_.recordLength(), "\x1A", 1);
   }
   return true;

@@ -528,17 +528,10 @@ bool DbfTable::open(const std::string& path, const char* mode) {
     const unsigned char* h = reinterpret_cast<const unsigned char*>(header);
     file_->recordsStart = h[8] | (h[9] << 8);
     file_->recordLength = h[10] | (h[11] << 8);
+    recordsStart_ = file_->recordsStart;
+    recordLength_ = file_->recordLength;
   }
   return true;
-}
-
-int DbfTable::recordLength() const {
-  return file_ != nullptr ? static_cast<int>(file_->recordLength) : 0;
-}
-
-std::int64_t DbfTable::recordOffset(int record) const {
-  if (file_ == nullptr || file_->recordLength <= 0 || record < 0) return -1;
-  return file_->recordsStart + static_cast<std::int64_t>(record) * file_->recordLength;
 }
 
 const char* DbfTable::bytesAt(std::int64_t offset, std::size_t length) {
@@ -580,6 +573,8 @@ int DbfTable::close() {
   DBFClose(handle_);  // the closing hook sets closeStatus_
   handle_ = nullptr;
   file_ = nullptr;
+  recordsStart_ = 0;
+  recordLength_ = 0;
   return closeStatus_;
 }
 

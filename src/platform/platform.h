@@ -324,8 +324,11 @@ class DbfTable {
   //
   // The length of a record and the file offset of record `record` as the header gives them;
   // 0 and -1 when no table is open.
-  int recordLength() const;
-  std::int64_t recordOffset(int record) const;
+  int recordLength() const { return static_cast<int>(recordLength_); }
+  std::int64_t recordOffset(int record) const {
+    if (recordLength_ <= 0 || record < 0) return -1;
+    return recordsStart_ + static_cast<std::int64_t>(record) * recordLength_;
+  }
   // The `length` bytes of the file at `offset` as the table now holds them (writes still held
   // included), or null when the file does not hold them all or they are longer than the table
   // I/O holds at once. Good until the next call on this table or shapelib's next use of it.
@@ -344,6 +347,9 @@ class DbfTable {
   DBFHandle handle_ = nullptr;
   TableFile* file_ = nullptr;  // the hooks' state of the table's file, freed by DBFClose
   int closeStatus_ = 0;
+  // The header's record geometry, for recordOffset; a zero length while none is known.
+  std::int64_t recordsStart_ = 0;
+  std::int64_t recordLength_ = 0;
 };
 
 }  // namespace platform
