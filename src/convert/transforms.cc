@@ -70,9 +70,11 @@ LetterTable makeLetterTable(bool upper) {
 }
 
 // The case filters' common case, letters alone kept, by table: no branch on the character but
-// for the lead bytes of two-byte characters, and none at all over eight ASCII bytes. Short
+// for the lead bytes of two-byte characters, none over eight ASCII bytes, and eight letters at
+// once change case together. Short
 // values are built on the stack and copied into *out's storage, which is then not filled first.
-void lettersOnly(const char* in, std::size_t length, const LetterTable& table, std::string* out) {
+void lettersOnly(const char* in, std::size_t length, const LetterTable& table, bool upper,
+                 std::string* out) {
   char stack[256];
   char* o = stack;
   if (length > sizeof stack) {
@@ -86,6 +88,18 @@ void lettersOnly(const char* in, std::size_t length, const LetterTable& table, s
       std::uint64_t word;
       std::memcpy(&word, in + i, 8);
       if ((word & 0x8080808080808080ULL) == 0) {
+        // Eight letters (every byte, with bit 5 set, from 'a' to 'z'; no byte carries into the
+        // next) change case by one bit each.
+        const std::uint64_t folded = word | 0x2020202020202020ULL;
+        const bool fromA = ((folded + 0x1F1F1F1F1F1F1F1FULL) & 0x8080808080808080ULL) == 0x8080808080808080ULL;
+        const bool toZ = ((folded + 0x0505050505050505ULL) & 0x8080808080808080ULL) == 0;
+        if (fromA && toZ) {
+          const std::uint64_t letters = upper ? word & ~0x2020202020202020ULL : folded;
+          std::memcpy(o + n, &letters, 8);
+          n += 8;
+          i += 8;
+          continue;
+        }
         for (int k = 0; k < 8; ++k) {
           const char t = table.to[static_cast<unsigned char>(in[i + k])];
           o[n] = t;
@@ -187,13 +201,13 @@ void halfToFullWidth(const char* in, std::size_t length, std::string* out) {
 
 void upperFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
   static const LetterTable upper = makeLetterTable(true);
-  if (filterBits == 0) return lettersOnly(text, length, upper, out);
+  if (filterBits == 0) return lettersOnly(text, length, upper, true, out);
   caseFilter(text, length, filterBits, 'a', -0x20, out);
 }
 
 void lowerFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
   static const LetterTable lower = makeLetterTable(false);
-  if (filterBits == 0) return lettersOnly(text, length, lower, out);
+  if (filterBits == 0) return lettersOnly(text, length, lower, false, out);
   caseFilter(text, length, filterBits, 'A', 0x20, out);
 }
 
