@@ -10,10 +10,10 @@ namespace glossmere {
 // GBK); null when there is none. *area, when given, gets the area of the row found.
 const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
   const Glossary& g = data_->glossary;
-  std::u32string key = text_.substr(begin, length);
+  std::u32string_view key = std::u32string_view(text_).substr(begin, length);
   const std::string* known = g.establishedEnglish(key);
   if (known == nullptr && !scriptSource_.empty()) {
-    key = scriptSource_.substr(begin, length);
+    key = std::u32string_view(scriptSource_).substr(begin, length);
     known = g.establishedEnglish(key);
   }
   if (area != nullptr) *area = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
@@ -376,8 +376,10 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   bool onlyHan = true;
   for (size_t k = begin; k < end; ++k) onlyHan = onlyHan && isHan(text_[k]);
   if (onlyHan && begin < end) {
-    const std::string* known = g.establishedEnglish(text_.substr(begin, end - begin));
-    if (known == nullptr && !scriptSource_.empty()) known = g.establishedEnglish(scriptSource_.substr(begin, end - begin));
+    const std::string* known = g.establishedEnglish(std::u32string_view(text_).substr(begin, end - begin));
+    if (known == nullptr && !scriptSource_.empty()) {
+      known = g.establishedEnglish(std::u32string_view(scriptSource_).substr(begin, end - begin));
+    }
     if (known != nullptr) {
       appendSeparator(f, out);
       *out += utf8ToU32(*known);

@@ -159,8 +159,7 @@ class NameConverter {
   std::vector<uint16_t> termSyllables_;
   std::vector<uint8_t> termStarts_;
   std::vector<const char*> pinyin_;    // per character, null when unknown
-  std::vector<std::string> jyutpingStore_;
-  std::vector<const char*> jyutping_;  // per character, null when unknown
+  std::vector<const char*> jyutping_;  // per character, null when unknown (the shared tables' texts)
   bool jyutpingRead_ = false;
   bool pinyinRead_ = false;  // pinyin_ holds the readings of the current text
   // What the text of the last source (lastSource_) already went through, for the next call on it.
@@ -168,7 +167,12 @@ class NameConverter {
   bool analysed_ = false;        // lastSource_ is the source that source_ and text_ come from
   bool textSimplified_ = false;  // text_ is made simplified (normaliseScript ran)
   bool segmented_ = false;       // syllableIds_ and wordStarts_ belong to text_
-  bool jyutpingKnown_ = false;   // jyutpingStore_ and jyutping_ belong to the source
+  bool jyutpingKnown_ = false;   // jyutping_ belongs to the source
+  // The kind text of the last call with one and its class.
+  std::string lastKind_;
+  std::u32string kindText_;
+  TermClass lastKindClass_ = TermClass::kOther;
+  bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   std::vector<Part> parts_;
   SegmentScratch scratch_;

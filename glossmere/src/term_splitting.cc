@@ -388,7 +388,7 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
       if (wordStarts_[k] != 0) return false;
     }
   }
-  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+  return data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, termEnd - begin)) == nullptr;
 }
 
 // The length of the name of a city or province that text[begin..end), an institution's specific,
