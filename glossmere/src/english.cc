@@ -121,7 +121,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   if (direction == nullptr || direction->termClass != TermClass::kDirection) return 0;
   std::u32string ring;
   size_t used = 1;
-  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
+  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
+      parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
       text_[parts[idx + 1].end - 1] == U'环') {
     ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
     used = 2;
@@ -464,6 +465,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       continue;
     }
     const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
+    // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
+    if (next != nullptr && next->generic == nullptr) next = nullptr;
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {

@@ -61,7 +61,9 @@ class NameConverter {
   // parts), its specific part and the chain of generic terms at its end (ethnic names before an
   // autonomous unit are terms of class kEthnic).
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
-  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
+                       std::vector<Part>* parts) const;
+  size_t divisionWithoutUnitAt(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
