@@ -361,6 +361,39 @@ class RuleGold {
     return w.empty() ? "" : expected(w);
   }
 
+  std::string admin(const std::string& name, const std::vector<std::string>& parents) {
+    std::vector<std::string> w = words(name, parents);
+    return w.empty() ? "" : expected(w);
+  }
+
+  // The words of a division that lies in the divisions `parents` (its city, its province): a
+  // specific that begins with one of their names, with or without its unit, and goes on with two
+  // characters or more is divided there (邯郸冀南新区 Handan Jinan Xinqu, 唐山市汉沽管理区 Tangshan Shi
+  // Hangu Guanliqu); the rest is a name of its own.
+  std::vector<std::string> words(const std::string& name, const std::vector<std::string>& parents) {
+    std::vector<std::string> w = words(name);
+    if (w.size() < 2) return w;
+    for (const std::string& parent : parents) {
+      std::vector<std::string> pw = words(parent);
+      if (pw.size() < 2) continue;
+      std::vector<std::string> lead;
+      std::string rest;
+      if (w[0].rfind(parent, 0) == 0) {
+        lead = pw;
+        rest = w[0].substr(parent.size());
+      } else if (w[0].rfind(pw[0], 0) == 0) {
+        lead = {pw[0]};
+        rest = w[0].substr(pw[0].size());
+      }
+      if (lead.empty() || glossmere::utf8ToU32(rest).size() < 2) continue;
+      lead.push_back(rest);
+      w.erase(w.begin());
+      w.insert(w.begin(), lead.begin(), lead.end());
+      break;
+    }
+    return w;
+  }
+
   bool ethnic(const std::string& name) {
     return name.find("自治") != std::string::npos || (endsWith(name, "族乡") || endsWith(name, "族镇"));
   }
@@ -440,10 +473,20 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> cityByCode, provinceByCode;
   for (const Division& d : provinces) provinceByCode[d.code] = d.name;
   for (const Division& d : cities) cityByCode[d.code] = d.name;
+  std::map<std::string, std::string> provinceOfCity;
+  for (const Division& d : cities) provinceOfCity[d.code] = d.parent;
+  // The names of the divisions a division lies in, the nearest first.
+  auto parentsOf = [&](const Division& d, bool isArea) {
+    std::vector<std::string> out;
+    const std::string provinceCode = isArea ? provinceOfCity[d.parent] : d.parent;
+    if (isArea && cityByCode.count(d.parent) != 0 && !placeholder(cityByCode[d.parent])) out.push_back(cityByCode[d.parent]);
+    if (provinceByCode.count(provinceCode) != 0) out.push_back(provinceByCode[provinceCode]);
+    return out;
+  };
   for (const std::vector<Division>* level : {&provinces, &cities, &areas}) {
     for (const Division& d : *level) {
       if (placeholder(d.name)) continue;
-      std::string want = rules.admin(d.name);
+      std::string want = level == &provinces ? rules.admin(d.name) : rules.admin(d.name, parentsOf(d, level == &areas));
       if (want.empty()) continue;
       std::string got = convert(d.name, kPinyin);
       bool right = sameWords(got, want);
@@ -512,7 +555,7 @@ int main(int argc, char** argv) {
       continue;
     }
     std::vector<std::string> words = rules.words(c->second);
-    std::vector<std::string> areaWords = rules.words(d.name);
+    std::vector<std::string> areaWords = rules.words(d.name, parentsOf(d, true));
     if (words.empty() || areaWords.empty()) continue;
     words.insert(words.end(), areaWords.begin(), areaWords.end());
     const std::string name = c->second + d.name;

@@ -52,9 +52,17 @@ struct CantoneseReadings::Tables {
   }
   size_t pairSlot(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> pairShift); }
 
+  // One bit per value of other bits of the pair's hash, set for the pairs of `pairs`: most pairs
+  // of a text begin no word, and this table is small enough to stay cached.
+  static constexpr uint64_t kPairFilterBits = uint64_t{1} << 21;
+  std::vector<uint64_t> pairFilter;
+  static uint64_t pairFilterBit(uint64_t key) { return ((key * 0x9E3779B97F4A7C15ull) >> 20) & (kPairFilterBits - 1); }
+
   // The range of words starting with first, second; empty when there is none.
   const PairRange* findPair(uint32_t first, uint32_t second) const {
     const uint64_t key = pairKey(first, second);
+    const uint64_t bit = pairFilterBit(key);
+    if ((pairFilter[bit / 64] & (uint64_t{1} << (bit % 64))) == 0) return nullptr;
     const size_t mask = pairs.size() - 1;
     for (size_t slot = pairSlot(key);; slot = (slot + 1) & mask) {
       const PairRange& p = pairs[slot];
@@ -79,6 +87,7 @@ struct CantoneseReadings::Tables {
       --pairShift;
     }
     pairs.assign(size, PairRange{});
+    pairFilter.assign(kPairFilterBits / 64, 0);
     for (size_t i = 0; i < words.size();) {
       const uint32_t first = keyPool[words[i].offset];
       const uint32_t second = keyPool[words[i].offset + 1];
@@ -92,6 +101,8 @@ struct CantoneseReadings::Tables {
         slot = (slot + 1) & (size - 1);
       }
       pairs[slot] = PairRange{key, static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+      const uint64_t bit = pairFilterBit(key);
+      pairFilter[bit / 64] |= uint64_t{1} << (bit % 64);
       i = j;
     }
     return true;
@@ -245,10 +256,26 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
 }
 
 std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text) const {
+  std::vector<const char*> readings;
+  romanise(text, &readings);
+  std::vector<std::string> out(readings.size());
+  for (size_t k = 0; k < readings.size(); ++k) {
+    if (readings[k] != nullptr) out[k] = readings[k];
+  }
+  return out;
+}
+
+void CantoneseReadings::romanise(const std::u32string& text, std::vector<const char*>* readings) const {
   const Tables& t = *tables_;
   const size_t n = text.size();
-  std::vector<std::string> out(n);
-  if (n == 0) return out;
+  std::vector<const char*>& out = *readings;
+  out.assign(n, nullptr);
+  if (n == 0) return;
+  // A syllable's text, null for an empty one.
+  auto syllable = [&t](uint32_t id) -> const char* {
+    const std::string& s = t.syllables[id];
+    return s.empty() ? nullptr : s.c_str();
+  };
 
   // best[j]: the best way to cover text[0, j). Words are found by narrowing the sorted word
   // list one character at a time, so each start position costs a few binary searches.
@@ -306,17 +333,16 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
     const Best& b = best[j];
     if (b.word) {
       const WordEntry& w = t.words[wordAt[j]];
-      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = t.syllables[t.syllablePool[w.offset + k]];
+      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = syllable(t.syllablePool[w.offset + k]);
     } else if (charAt[b.from] >= 0) {
       // A character with no Han neighbour is a word of its own (路, a lone 成).
       const size_t i = b.from;
       const bool isolated = (i == 0 || charAt[i - 1] < 0) && (i + 1 == n || charAt[i + 1] < 0);
       const CharEntry& ce = t.chars[charAt[i]];
-      out[i] = t.syllables[isolated ? ce.isolatedSyllable : ce.syllable];
+      out[i] = syllable(isolated ? ce.isolatedSyllable : ce.syllable);
     }
     j = b.from;
   }
-  return out;
 }
 
 }  // namespace glossmere

@@ -21,6 +21,11 @@ class CantoneseReadings {
   // the empty string for a character that is not Han or has no reading. Thread-safe.
   std::vector<std::string> romanise(const std::u32string& text) const;
 
+  // The same readings as pointers into the loaded tables, null for the characters that get the
+  // empty string above; *readings is resized to the length of `text`. Allocates nothing once
+  // *readings has grown to the longest text. Thread-safe.
+  void romanise(const std::u32string& text, std::vector<const char*>* readings) const;
+
   CantoneseReadings(const CantoneseReadings&) = delete;
   CantoneseReadings& operator=(const CantoneseReadings&) = delete;
   ~CantoneseReadings();

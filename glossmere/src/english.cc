@@ -10,10 +10,10 @@ namespace glossmere {
 // GBK); null when there is none. *area, when given, gets the area of the row found.
 const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
   const Glossary& g = data_->glossary;
-  std::u32string key = text_.substr(begin, length);
+  std::u32string_view key = std::u32string_view(text_).substr(begin, length);
   const std::string* known = g.establishedEnglish(key);
   if (known == nullptr && !scriptSource_.empty()) {
-    key = scriptSource_.substr(begin, length);
+    key = std::u32string_view(scriptSource_).substr(begin, length);
     known = g.establishedEnglish(key);
   }
   if (area != nullptr) *area = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
@@ -121,7 +121,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   if (direction == nullptr || direction->termClass != TermClass::kDirection) return 0;
   std::u32string ring;
   size_t used = 1;
-  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
+  if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
+      parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
       text_[parts[idx + 1].end - 1] == U'环') {
     ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
     used = 2;
@@ -375,8 +376,10 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   bool onlyHan = true;
   for (size_t k = begin; k < end; ++k) onlyHan = onlyHan && isHan(text_[k]);
   if (onlyHan && begin < end) {
-    const std::string* known = g.establishedEnglish(text_.substr(begin, end - begin));
-    if (known == nullptr && !scriptSource_.empty()) known = g.establishedEnglish(scriptSource_.substr(begin, end - begin));
+    const std::string* known = g.establishedEnglish(std::u32string_view(text_).substr(begin, end - begin));
+    if (known == nullptr && !scriptSource_.empty()) {
+      known = g.establishedEnglish(std::u32string_view(scriptSource_).substr(begin, end - begin));
+    }
     if (known != nullptr) {
       appendSeparator(f, out);
       *out += utf8ToU32(*known);
@@ -472,6 +475,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       continue;
     }
     const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
+    // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
+    if (next != nullptr && next->generic == nullptr) next = nullptr;
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {

@@ -23,6 +23,13 @@ const GbkCodec* GbkCodec::instance() {
 
 std::u32string GbkCodec::decode(const char* gbk, size_t length) const {
   std::u32string out;
+  decode(gbk, length, &out);
+  return out;
+}
+
+void GbkCodec::decode(const char* gbk, size_t length, std::u32string* decoded) const {
+  std::u32string& out = *decoded;
+  out.clear();
   out.reserve(length);
   const unsigned char* p = reinterpret_cast<const unsigned char*>(gbk);
   for (size_t i = 0; i < length; ++i) {
@@ -38,7 +45,6 @@ std::u32string GbkCodec::decode(const char* gbk, size_t length) const {
       ++i;
     }
   }
-  return out;
 }
 
 }  // namespace glossmere

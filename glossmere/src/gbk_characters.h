@@ -19,22 +19,32 @@ class GbkCodec {
   // Decodes GBK bytes. A byte pair without a mapping, and the bytes 0x80 and 0xFF, become
   // U+FFFD; a lone lead byte at the end is dropped.
   std::u32string decode(const char* gbk, size_t length) const;
+  // The same into *out, whose capacity is reused.
+  void decode(const char* gbk, size_t length, std::u32string* out) const;
 
   // The GBK bytes of `c` appended to *out; returns false (and appends nothing) when GBK has no
   // two-byte code for it. The one-byte 0x80 is never written: decode reads it as no character,
   // so its character is written as the two-byte code that also maps to it, when there is one.
   bool encodeChar(char32_t c, std::string* out) const {
+    char bytes[2];
+    const size_t n = encodeChar(c, bytes);
+    out->append(bytes, n);
+    return n > 0;
+  }
+
+  // The same into bytes[0..2): the number of bytes written, 0 when GBK has no code for `c`.
+  size_t encodeChar(char32_t c, char* bytes) const {
     if (c < 0x80) {
-      out->push_back(static_cast<char>(c));
-      return true;
+      bytes[0] = static_cast<char>(c);
+      return 1;
     }
-    if (c > 0xFFFF) return false;
+    if (c > 0xFFFF) return 0;
     uint16_t g = tessaline::gbk::encodePoint(c);
     if (g == kOneByteCode) g = oneByteCharacterPair_;
-    if (g <= 0xFF) return false;
-    out->push_back(static_cast<char>(g >> 8));
-    out->push_back(static_cast<char>(g & 0xFF));
-    return true;
+    if (g <= 0xFF) return 0;
+    bytes[0] = static_cast<char>(g >> 8);
+    bytes[1] = static_cast<char>(g & 0xFF);
+    return 2;
   }
 
  private:

@@ -42,10 +42,9 @@ void Glossary::load(const std::string& dictFolder) {
     }
   }
   // A term listed twice keeps its first row.
-  termIndex_.reserve(terms_.size());
   termInitials_.assign(0x10000, false);
   for (size_t i = 0; i < terms_.size(); ++i) {
-    termIndex_.emplace(std::u32string_view(terms_[i].term), i);
+    termIndex_.add(std::u32string_view(terms_[i].term), static_cast<uint32_t>(i));
     maxTermLength_ = std::max(maxTermLength_, terms_[i].term.size());
     if (terms_[i].term[0] < termInitials_.size()) termInitials_[terms_[i].term[0]] = true;
   }
@@ -63,11 +62,12 @@ void Glossary::load(const std::string& dictFolder) {
     for (const auto& r : rows) {
       if (r.size() < 2 || r[0].empty() || r[1].empty()) continue;
       const std::u32string name = utf8ToU32(r[0]);
-      if (!established_.emplace(name, r[1]).second) continue;
-      if (r.size() < 3 || r[2].compare(0, 4, "hkmo") != 0) continue;
-      const NameArea area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared
-                                                                      : NameArea::kHongKongMacao;
-      areas_.emplace(name, area);
+      NameArea area = NameArea::kAnywhere;
+      if (r.size() >= 3 && r[2].compare(0, 4, "hkmo") == 0) {
+        area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
+      }
+      if (!addEstablished(name, r[1], area)) continue;
+      if (area == NameArea::kAnywhere) continue;
       static const std::string kDistrict = " District";
       if (name.size() >= 3 && (name.back() == U'区' || name.back() == U'區') && r[1].size() > kDistrict.size() &&
           r[1].compare(r[1].size() - kDistrict.size(), kDistrict.size(), kDistrict) == 0) {
@@ -78,12 +78,16 @@ void Glossary::load(const std::string& dictFolder) {
     // the place is listed on its own.
     for (const auto& d : districts) {
       const std::u32string place = d.first.substr(0, d.first.size() - 1);
-      if (established_.emplace(place, d.second).second) areas_.emplace(place, areas_.at(d.first));
+      addEstablished(place, d.second, established(d.first)->area);
     }
   }
   if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
     for (const auto& r : rows) {
-      if (r.size() >= 2 && !r[0].empty() && !r[1].empty()) transliterations_.emplace(utf8ToU32(r[0]), r[1]);
+      if (r.size() < 2 || r[0].empty() || r[1].empty()) continue;
+      transliterations_.emplace_back(utf8ToU32(r[0]), r[1]);
+      if (!transliterationIndex_.add(transliterations_.back().first, static_cast<uint32_t>(transliterations_.size() - 1))) {
+        transliterations_.pop_back();
+      }
     }
   }
   if (readTsv(dictFolder + "/opencc_overrides.tsv", &rows) == 0) {
@@ -97,13 +101,44 @@ void Glossary::load(const std::string& dictFolder) {
   }
 }
 
+bool Glossary::addEstablished(std::u32string name, std::string english, NameArea area) {
+  if (name.empty() || established(name) != nullptr) return false;
+  established_.push_back(Established{std::move(name), std::move(english), area});
+  establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));
+  return true;
+}
+
+namespace {
+
+// The number of zero bits above the highest set bit of x, which is not 0.
+int countLeadingZeros(uint32_t x) {
+#if defined(__GNUC__) || defined(__clang__)
+  return __builtin_clz(x);
+#else
+  int n = 0;
+  for (uint32_t bit = 0x80000000u; (x & bit) == 0; bit >>= 1) ++n;
+  return n;
+#endif
+}
+
+}  // namespace
+
 const GenericTerm* Glossary::genericEndingAt(const char32_t* text, size_t begin, size_t end,
                                              TermClass classFilter, size_t maxLength) const {
   size_t longest = std::min(std::min(maxTermLength_, end - begin), maxLength);
-  for (size_t len = longest; len >= 1; --len) {
-    auto it = termIndex_.find(std::u32string_view(text + end - len, len));
-    if (it == termIndex_.end()) continue;
-    const GenericTerm& t = terms_[it->second];
+  if (longest == 0) return nullptr;
+  // The lengths to try, longest first: those of the terms that end in the last character.
+  uint32_t lengths = termIndex_.lengthsEndingWith(text[end - 1]);
+  if (longest < 31) lengths &= (uint32_t{2} << longest) - 1;
+  for (size_t len = longest; len >= 1 && lengths != 0; --len) {
+    if (len < 31) {
+      const size_t top = 31 - static_cast<size_t>(countLeadingZeros(lengths));
+      if (top < len) len = top;
+      lengths &= ~(uint32_t{1} << len);
+    }
+    const uint32_t* at = termIndex_.find(std::u32string_view(text + end - len, len));
+    if (at == nullptr) continue;
+    const GenericTerm& t = terms_[*at];
     if (kindAllows(classFilter, t)) return &t;
   }
   return nullptr;
@@ -160,29 +195,27 @@ void Glossary::collectEthnicNames() {
     bare.pinyin.pop_back();
     ethnic_.push_back(std::move(bare));
   }
-  ethnicIndex_.reserve(ethnic_.size());
-  for (size_t i = 0; i < ethnic_.size(); ++i) ethnicIndex_.emplace(std::u32string_view(ethnic_[i].term), i);
+  for (size_t i = 0; i < ethnic_.size(); ++i) ethnicIndex_.add(std::u32string_view(ethnic_[i].term), static_cast<uint32_t>(i));
 }
 
 const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu) const {
   for (size_t len = std::min<size_t>(end - begin, 6); len >= 2; --len) {
-    auto it = ethnicIndex_.find(std::u32string_view(text + end - len, len));
-    if (it == ethnicIndex_.end()) continue;
-    const GenericTerm& e = ethnic_[it->second];
+    const uint32_t* at = ethnicIndex_.find(std::u32string_view(text + end - len, len));
+    if (at == nullptr) continue;
+    const GenericTerm& e = ethnic_[*at];
     if (e.term.back() == U'族' || withoutZu) return &e;
   }
   return nullptr;
 }
 
 const GenericTerm* Glossary::genericEqualTo(const char32_t* text, size_t begin, size_t end) const {
-  auto it = termIndex_.find(std::u32string_view(text + begin, end - begin));
-  return it == termIndex_.end() ? nullptr : &terms_[it->second];
+  const uint32_t* at = termIndex_.find(std::u32string_view(text + begin, end - begin));
+  return at == nullptr ? nullptr : &terms_[*at];
 }
 
 const std::string* Glossary::transliteration(const char32_t* text, size_t length) const {
-  if (transliterations_.empty()) return nullptr;
-  auto it = transliterations_.find(std::u32string(text, length));
-  return it == transliterations_.end() ? nullptr : &it->second;
+  const uint32_t* at = transliterationIndex_.find(std::u32string_view(text, length));
+  return at == nullptr ? nullptr : &transliterations_[*at].second;
 }
 
 bool Glossary::namesFeature(const std::string& english) const {
@@ -196,14 +229,14 @@ bool Glossary::namesFeature(const std::string& english) const {
   return false;
 }
 
-NameArea Glossary::establishedArea(const std::u32string& name) const {
-  auto it = areas_.find(name);
-  return it == areas_.end() ? NameArea::kAnywhere : it->second;
+NameArea Glossary::establishedArea(std::u32string_view name) const {
+  const Established* e = established(name);
+  return e == nullptr ? NameArea::kAnywhere : e->area;
 }
 
-const std::string* Glossary::establishedEnglish(const std::u32string& name) const {
-  auto it = established_.find(name);
-  return it == established_.end() ? nullptr : &it->second;
+const std::string* Glossary::establishedEnglish(std::u32string_view name) const {
+  const Established* e = established(name);
+  return e == nullptr ? nullptr : &e->english;
 }
 
 const std::vector<OpenccOverride>& Glossary::overrides(const std::string& config) const {

@@ -4,11 +4,14 @@
 #ifndef GLOSSMERE_SRC_GLOSSARY_H_
 #define GLOSSMERE_SRC_GLOSSARY_H_
 
+#include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+
+#include "view_index.h"
 
 namespace glossmere {
 
@@ -39,6 +42,11 @@ struct OpenccOverride {
 
 class Glossary {
  public:
+  Glossary() = default;
+  // The indexes view the texts of the tables they index: a copy would view the original's.
+  Glossary(const Glossary&) = delete;
+  Glossary& operator=(const Glossary&) = delete;
+
   // Reads the tables present in `dictFolder`; a missing table leaves its part empty.
   void load(const std::string& dictFolder);
 
@@ -70,10 +78,10 @@ class Glossary {
   const std::string* transliteration(const char32_t* text, size_t length) const;
 
   // The established English of the whole name, or null.
-  const std::string* establishedEnglish(const std::u32string& name) const;
+  const std::string* establishedEnglish(std::u32string_view name) const;
 
   // The area of an established name (kAnywhere for a name that is not listed).
-  NameArea establishedArea(const std::u32string& name) const;
+  NameArea establishedArea(std::u32string_view name) const;
 
   // The corrections for the OpenCC configuration `config` ("t2s", "s2t"), longest first.
   const std::vector<OpenccOverride>& overrides(const std::string& config) const;
@@ -81,16 +89,28 @@ class Glossary {
  private:
   void collectEthnicNames();
 
+  struct Established {
+    std::u32string name;
+    std::string english;
+    NameArea area;
+  };
+  const Established* established(std::u32string_view name) const {
+    const uint32_t* at = establishedIndex_.find(name);
+    return at == nullptr ? nullptr : &established_[*at];
+  }
+  bool addEstablished(std::u32string name, std::string english, NameArea area);
+
   std::vector<GenericTerm> terms_;
-  std::unordered_map<std::u32string_view, size_t> termIndex_;  // views into terms_
+  ViewIndex termIndex_;  // views into terms_
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<GenericTerm> ethnic_;
-  std::unordered_map<std::u32string_view, size_t> ethnicIndex_;  // views into ethnic_
-  std::unordered_map<std::u32string, std::string> established_;
-  std::unordered_map<std::u32string, NameArea> areas_;  // the established names of Hong Kong and Macao
-  std::unordered_set<std::string> featureWords_;
-  std::unordered_map<std::u32string, std::string> transliterations_;  // the words of water and mountain terms' English
+  ViewIndex ethnicIndex_;  // views into ethnic_
+  std::deque<Established> established_;  // a deque, so that the index's views stay in place
+  ViewIndex establishedIndex_;
+  std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::deque<std::pair<std::u32string, std::string>> transliterations_;
+  ViewIndex transliterationIndex_;  // views into transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
 };
 

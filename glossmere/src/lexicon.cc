@@ -13,7 +13,72 @@ bool sectionFits(uint64_t offset, uint64_t count, uint64_t itemSize, uint64_t fr
   return offset % 8 == 0 && offset >= from && offset <= to && count <= (to - offset) / itemSize;
 }
 
+Lexicon::Slot slotOf(const LexiconEntry& e, uint32_t index, const char32_t* key, uint64_t hash) {
+  Lexicon::Slot s{};
+  s.tag = static_cast<uint32_t>(hash);
+  s.entry = index + 1;
+  s.logProb = e.logProb;
+  s.readingStart = e.readingStart;
+  s.keyLength = e.keyLength;
+  s.flags = e.flags;
+  bool fits = e.keyLength <= sizeof s.key / sizeof s.key[0];
+  for (uint32_t i = 0; fits && i < e.keyLength; ++i) {
+    fits = static_cast<uint32_t>(key[i]) < 0x10000;
+    if (fits) s.key[i] = static_cast<char16_t>(key[i]);
+  }
+  if (fits) s.keyLength |= Lexicon::kInlineKey;
+  return s;
+}
+
 }  // namespace
+
+// Keys are distinct (the data build writes each once); were one listed twice, its first entry
+// would be the one found.
+void Lexicon::buildSlots() {
+  const uint32_t count = header_->entryCount;
+  size_t size = 2;
+  unsigned bits = 1;
+  while (size < count + count / 2 + 1) {
+    size *= 2;
+    ++bits;
+  }
+  slots_.assign(size, Slot{});
+  slotShift_ = 64 - bits;
+  slotMask_ = size - 1;
+  characters_.assign(kDirectCharacters, Slot{});
+  filter_.assign(kFilterBits / 64, 0);
+  // The hashes first, so that the insertions can ask for the slots some keys ahead: the writes
+  // land all over the table, and waiting for each in turn is most of the build.
+  std::vector<uint64_t> hashes(count);
+  for (uint32_t i = 0; i < count; ++i) {
+    const LexiconEntry& e = entries_[i];
+    uint64_t hash = kHashStart;
+    for (uint32_t k = 0; k < e.keyLength; ++k) hash = hashAppend(hash, keys_[e.keyStart + k]);
+    hashes[i] = hash;
+  }
+  constexpr uint32_t kAhead = 16;
+  for (uint32_t i = 0; i < count; ++i) {
+    if (i + kAhead < count) prefetchSlot(hashes[i + kAhead]);
+    const LexiconEntry& e = entries_[i];
+    const char32_t* key = keys_ + e.keyStart;
+    const uint64_t hash = hashes[i];
+    if (e.keyLength == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
+      Slot& direct = characters_[key[0]];
+      if (direct.entry == 0) direct = slotOf(e, i, key, hash);
+      continue;
+    }
+    size_t at = static_cast<size_t>(hash >> slotShift_);
+    bool known = false;
+    while (slots_[at].entry != 0 && !known) {
+      known = slots_[at].tag == static_cast<uint32_t>(hash) && keyEquals(slots_[at], key, e.keyLength);
+      at = (at + 1) & slotMask_;
+    }
+    if (known) continue;
+    slots_[at] = slotOf(e, i, key, hash);
+    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
+    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+}
 
 std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   std::unique_ptr<Lexicon> lex(new Lexicon());
@@ -55,29 +120,15 @@ std::unique_ptr<const Lexicon> Lexicon::load(const std::string& path) {
   for (uint32_t i = 0; i < h->readingCount; ++i) {
     if (lex->readings_[i] >= h->syllableCount) return nullptr;
   }
-  // The key hashes in entry order (the keys lie in that order), then the slots in theirs.
-  std::vector<uint32_t> hashes(h->entryCount);
-  for (uint32_t i = 0; i < h->entryCount; ++i) {
-    const LexiconEntry& e = lex->entries_[i];
-    hashes[i] = lexiconHash(lex->keys_ + e.keyStart, e.keyLength);
-  }
-  // Lookups probe until an empty slot: there must be one, and every other names an entry.
+  // The file's slots are checked as written (lookups go through a table of the loader's own):
+  // there must be an empty one, and every other names an entry.
   bool anyEmpty = false;
-  lex->taggedSlots_.resize(h->slotCount);
   for (uint32_t i = 0; i < h->slotCount; ++i) {
-    const uint32_t slot = slots[i];
-    if (slot > h->entryCount) return nullptr;
-    anyEmpty = anyEmpty || slot == 0;
-    lex->taggedSlots_[i] = slot == 0 ? 0 : (static_cast<uint64_t>(hashes[slot - 1]) << 32) | slot;
+    if (slots[i] > h->entryCount) return nullptr;
+    anyEmpty = anyEmpty || slots[i] == 0;
   }
   if (!anyEmpty) return nullptr;
-  lex->characters_.assign(kDirectCharacters, 0);
-  for (uint32_t i = 0; i < h->entryCount; ++i) {
-    const LexiconEntry& e = lex->entries_[i];
-    const uint32_t c = static_cast<uint32_t>(lex->keys_[e.keyStart]);
-    // Keys are distinct, so each character has at most one entry of its own.
-    if (e.keyLength == 1 && c < kDirectCharacters) lex->characters_[c] = i + 1;
-  }
+  lex->buildSlots();
   return std::unique_ptr<const Lexicon>(lex.release());
 }
 

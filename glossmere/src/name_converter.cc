@@ -15,7 +15,7 @@ void NameConverter::prepare(const char* source) {
   const size_t length = std::strlen(source);
   if (!analysed_ || lastSource_.compare(0, std::string::npos, source, length) != 0) {
     analysed_ = false;
-    source_ = data_->gbk->decode(source, length);
+    data_->gbk->decode(source, length, &source_);
     text_ = source_;
     for (char32_t& c : text_) {
       if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + 0x21;  // full-width ASCII
@@ -104,13 +104,9 @@ void NameConverter::readJyutping() {
   if (jyutpingRead_) return;
   jyutpingRead_ = true;
   if (jyutpingKnown_) return;  // the readings of the same source, read by an earlier call
-  jyutpingStore_.clear();
-  if (data_->cantonese != nullptr) jyutpingStore_ = data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_);
-  jyutpingStore_.resize(text_.size());
-  jyutping_.assign(text_.size(), nullptr);
-  for (size_t k = 0; k < text_.size(); ++k) {
-    if (!jyutpingStore_[k].empty()) jyutping_[k] = jyutpingStore_[k].c_str();
-  }
+  jyutping_.clear();
+  if (data_->cantonese != nullptr) data_->cantonese->romanise(scriptSource_.empty() ? text_ : scriptSource_, &jyutping_);
+  jyutping_.resize(text_.size(), nullptr);
   jyutpingKnown_ = true;
 }
 
@@ -156,12 +152,18 @@ int NameConverter::convertScript(const std::string& config) {
 }
 
 void NameConverter::encodeResult(const std::u32string& out) {
-  result_.clear();
+  // At most two bytes a character, written in place; the string is cut to what was written.
+  result_.resize(2 * out.size());
+  char* const start = &result_[0];
+  char* p = start;
   const GbkCodec& gbk = *data_->gbk;
   for (char32_t c : out) {
     if (c == 0xFFFD) continue;  // bytes of the source that were not GBK
-    if (!gbk.encodeChar(c, &result_)) result_.push_back('?');
+    const size_t n = gbk.encodeChar(c, p);
+    if (n == 0) *p++ = '?';
+    p += n;
   }
+  result_.resize(static_cast<size_t>(p - start));
 }
 
 int NameConverter::translate(const char* source, int mode, const char* kind) {
@@ -174,7 +176,16 @@ int NameConverter::translate(const char* source, int mode, const char* kind) {
   ModeFlags f;
   if (!decodeMode(mode, &f)) return kStatusUnknownMode;
   TermClass filter = TermClass::kOther;
-  if (kind != nullptr && *kind != '\0') filter = kindClass(data_->gbk->decode(kind, std::strlen(kind)));
+  if (kind != nullptr && *kind != '\0') {
+    // The steps of a table ask with one kind field: its class is read once per kind text.
+    if (!kindKnown_ || lastKind_ != kind) {
+      lastKind_.assign(kind);
+      data_->gbk->decode(kind, lastKind_.size(), &kindText_);
+      lastKindClass_ = kindClass(kindText_);
+      kindKnown_ = true;
+    }
+    filter = lastKindClass_;
+  }
   normaliseScript();
   bool needPinyin = f.script == OutputScript::kPinyin || (f.script == OutputScript::kEnglish && !f.cantoneseSpecific);
   // The Mandarin segmentation also tells the jyutping modes where the words of a name are

@@ -61,7 +61,9 @@ class NameConverter {
   // parts), its specific part and the chain of generic terms at its end (ethnic names before an
   // autonomous unit are terms of class kEthnic).
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
-  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, std::vector<Part>* parts) const;
+  size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
+                       std::vector<Part>* parts) const;
+  size_t divisionWithoutUnitAt(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
@@ -157,8 +159,7 @@ class NameConverter {
   std::vector<uint16_t> termSyllables_;
   std::vector<uint8_t> termStarts_;
   std::vector<const char*> pinyin_;    // per character, null when unknown
-  std::vector<std::string> jyutpingStore_;
-  std::vector<const char*> jyutping_;  // per character, null when unknown
+  std::vector<const char*> jyutping_;  // per character, null when unknown (the shared tables' texts)
   bool jyutpingRead_ = false;
   bool pinyinRead_ = false;  // pinyin_ holds the readings of the current text
   // What the text of the last source (lastSource_) already went through, for the next call on it.
@@ -166,7 +167,12 @@ class NameConverter {
   bool analysed_ = false;        // lastSource_ is the source that source_ and text_ come from
   bool textSimplified_ = false;  // text_ is made simplified (normaliseScript ran)
   bool segmented_ = false;       // syllableIds_ and wordStarts_ belong to text_
-  bool jyutpingKnown_ = false;   // jyutpingStore_ and jyutping_ belong to the source
+  bool jyutpingKnown_ = false;   // jyutping_ belongs to the source
+  // The kind text of the last call with one and its class.
+  std::string lastKind_;
+  std::u32string kindText_;
+  TermClass lastKindClass_ = TermClass::kOther;
+  bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   std::vector<Part> parts_;
   SegmentScratch scratch_;

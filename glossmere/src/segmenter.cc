@@ -19,11 +19,11 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
   for (size_t i = length; i-- > 0;) {
     float best = kUnknownLogProb + scratch->score[i + 1];
     uint32_t bestNext = static_cast<uint32_t>(i + 1);
-    const LexiconEntry* bestEntry = nullptr;
-    uint32_t hash = kLexiconHashSeed;
+    const Lexicon::Slot* bestEntry = nullptr;
+    uint64_t hash = Lexicon::kHashStart;
     for (uint32_t len = 1; len <= maxLen && i + len <= length; ++len) {
-      hash = lexiconHashAppend(hash, text[i + len - 1]);
-      const LexiconEntry* e = lexicon.find(text + i, len, hash);
+      hash = Lexicon::hashAppend(hash, text[i + len - 1]);
+      const Lexicon::Slot* e = lexicon.lookup(text + i, len, hash);
       if (e == nullptr) break;
       if ((e->flags & kEntryWord) != 0) {
         float s = e->logProb + scratch->score[i + len];
@@ -41,7 +41,7 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
   }
   size_t i = 0;
   while (i < length) {
-    const LexiconEntry* e = scratch->choice[i];
+    const Lexicon::Slot* e = scratch->choice[i];
     size_t end = scratch->next[i];
     const uint16_t* r = e != nullptr ? lexicon.reading(*e) : nullptr;
     for (size_t k = i; k < end; ++k) {

@@ -17,7 +17,7 @@ constexpr uint16_t kNoSyllable = 0xFFFF;
 struct SegmentScratch {
   std::vector<float> score;
   std::vector<uint32_t> next;
-  std::vector<const LexiconEntry*> choice;
+  std::vector<const Lexicon::Slot*> choice;
 };
 
 // Segments text[0..length) and appends, for every character, its syllable id (kNoSyllable when

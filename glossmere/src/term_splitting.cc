@@ -237,7 +237,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     e = tail[--tailCount].end;
   }
   const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
-  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, parts);
+  // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
+  // its name without a unit (邯郸冀南新区).
+  const GenericTerm* unit = tailCount > 0 ? tail[0].generic : nullptr;
+  const bool districtFollows = unit != nullptr && unit->term.back() == U'区' &&
+                               (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea);
+  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
@@ -246,7 +251,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // Splits off the place names that text[begin..end), a specific part, begins with, each with its
 // unit (杭州市西湖 is 杭州 市 | 西湖; 浙江省杭州市西湖 is 浙江 省 | 杭州 市 | 西湖), pushing them to
 // *parts as prefix parts. Returns where the rest of the specific begins.
-size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution,
+size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
                                     std::vector<Part>* parts) const {
   if (!pinyinRead_) return begin;
   const Glossary& g = data_->glossary;
@@ -288,6 +293,17 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
     from += 2;
   };
   takeCounty();
+  // The province, city or county a district or zone lies in, written without its unit, before a
+  // name of its own: 邯郸冀南新区 is 邯郸 | 冀南 新区, 河北唐山芦台经济开发区 河北 | 唐山 | 芦台, also
+  // after a prefix with its unit (郑州市郑州航空港经济综合实验区).
+  auto takeWithoutUnit = [&] {
+    if (!districtFollows || institution) return;
+    while (const size_t len = divisionWithoutUnitAt(from, end)) {
+      parts->push_back({from, from + len, nullptr, true});
+      from += len;
+    }
+  };
+  takeWithoutUnit();
   for (size_t k = from + std::min(shortest, institutionShortest); k + after < end; ++k) {
     if (!g.startsTerm(text_[k])) continue;
     for (size_t len = std::min<size_t>(kMaxPrefixUnit, end - k - after); len >= 1; --len) {
@@ -344,6 +360,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       from = k + len;
       leadingInstitution();
       takeCounty();
+      takeWithoutUnit();
       k = from + 1;
       break;
     }
@@ -387,7 +404,7 @@ bool NameConverter::institutionName(size_t begin, size_t termBegin, size_t termE
       if (wordStarts_[k] != 0) return false;
     }
   }
-  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+  return data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, termEnd - begin)) == nullptr;
 }
 
 // The length of the name of a city or province that text[begin..end), an institution's specific,
@@ -422,6 +439,35 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
       if (establishedAt(begin, k - begin) != nullptr) return 0;
     }
     return len;
+  }
+  return 0;
+}
+
+// The length of the name of a province, city or county that text[begin..end) begins with, written
+// without its unit, where a name of its own follows: a proper name of the lexicon, two to four
+// characters, that is a word of the segmentation and, with 省, 市, 县 or 自治区, a word of the lexicon
+// (邯郸 of 邯郸冀南, 内蒙古 of 内蒙古阿拉善). The rest must be two characters or more and begin a word
+// (岳阳楼 and 黄石港 keep their names whole); a word of the segmentation that only begins with the
+// same characters is no such name (南京华 of 南京华庭). 0 when there is none.
+size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end) const {
+  if (!pinyinRead_ || begin >= end || wordStarts_[begin] == 0) return 0;
+  const Lexicon& lex = *data_->lexicon;
+  for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
+    if (wordStarts_[begin + len] == 0) continue;
+    bool wordInside = true;
+    for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
+    if (!wordInside) return 0;
+    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
+    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
+      // Written with its unit, the place is a prefix of the usual kind (昌都市卡若区).
+      if (text_.compare(begin + len, std::char_traits<char32_t>::length(unit), unit) == 0) return 0;
+    }
+    for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
+      std::u32string withUnit = text_.substr(begin, len) + unit;
+      const LexiconEntry* e = lex.find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+      if (e != nullptr && (e->flags & kEntryWord) != 0) return len;
+    }
   }
   return 0;
 }

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <string>
 
+#include "apply/line_buffer.h"
 #include "apply/special_cases.h"
+#include "apply/width_loop.h"
 #include "convert/dispatcher.h"
 #include "convert/english.h"
 #include "platform/platform.h"
@@ -32,44 +34,6 @@ void removeTrailingSpaces(std::string* text) {
   while (end > 0 && (*text)[end - 1] == ' ') --end;
   text->resize(end);
 }
-
-// Collects the change lines of one rule application and hands them to the report in large
-// pieces: the report writes each piece with one system call, where a call per line made the
-// writes a visible part of a run. While the buffer lives it is the thread's table write
-// barrier: before the main table's held-back records go to the file, the lines logged so far
-// go to the report, so no record changes on disk before its line is in the report. Every line
-// reaches the report, in order, by the time the buffer is destroyed.
-class LineBuffer {
- public:
-  explicit LineBuffer(ChangeReport* report) : report_(report), barrier_(&LineBuffer::flushBarrier, this) {}
-  ~LineBuffer() { flush(); }
-  LineBuffer(const LineBuffer&) = delete;
-  LineBuffer& operator=(const LineBuffer&) = delete;
-
-  // The buffer the next line is appended to; call done() after appending it.
-  std::string* buffer() { return &pending_; }
-  void done() {
-    if (pending_.size() >= kFlushBytes) flush();
-  }
-
-  void flush() {
-    if (pending_.empty()) return;
-    // A report that cannot be written is told to the host after the run; the lines are lost.
-    report_->append(pending_);
-    pending_.clear();
-  }
-
- private:
-  static void flushBarrier(void* self) { static_cast<LineBuffer*>(self)->flush(); }
-
-  // Large enough to make the system calls rare, small enough that a worker's memory stays flat
-  // whatever the size of its tables.
-  static constexpr std::size_t kFlushBytes = 64 * 1024;
-
-  ChangeReport* report_;
-  std::string pending_;
-  platform::WriteBarrierScope barrier_;
-};
 
 // The values of one record and everything a step needs to write and log.
 class RecordContext {
@@ -238,6 +202,7 @@ void runRecordLoop(const TranslateRule& rule, BoundTables* tables, const std::st
                    ChangeReport* report) {
   const StepKind kind = stepKindOf(conversionKind);
   LineBuffer lines(report);
+  if (kind == StepKind::kWidth && runWidthLoop(rule, tables, unitName, converter, &lines)) return;
   RecordContext context(rule, tables, unitName, converter, &lines);
   // Records past the end of the file cannot be read, and a header may claim billions of them.
   const int count = std::min(tables->mainCount, tables->mainTable.readableRecordCount());

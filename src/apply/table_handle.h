@@ -5,10 +5,17 @@
 #include <shapefil.h>
 
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
 namespace tessaline {
+
+// Where a field lies in every record: its first byte's offset and its width.
+struct FieldSpan {
+  std::size_t offset = 0;
+  std::size_t width = 0;
+};
 
 // Owned by one rule application on one worker thread; never shared between threads.
 class TableHandle {
@@ -55,6 +62,26 @@ class TableHandle {
   // The value read as an integer (a blank value is 0); 0 when it cannot be read.
   int readInteger(int record, int field) const;
 
+  // Reading and writing fields in the records' bytes, beside shapelib, as a loop over the
+  // records does that need not copy each record (shapelib does not see these writes: a table
+  // written this way is written this way only).
+  //
+  // The span of field `field` in each record. False when no table is open, there is no such
+  // field, or it does not lie inside the record length the header gives.
+  bool fieldSpan(int field, FieldSpan* span) const;
+  // The bytes of record `record` as the table holds them (its pending writes included), or null
+  // when the file does not hold the record whole. Good until the next call on this table.
+  const char* recordBytes(int record);
+  // The value of field `span` in `record` (bytes from recordBytes) as readString and
+  // readInteger give it.
+  static void fieldText(const char* record, const FieldSpan& span, std::string* text);
+  // The same value as a view of `record`'s bytes.
+  static std::string_view fieldView(const char* record, const FieldSpan& span);
+  static int fieldInteger(const char* record, const FieldSpan& span);
+  // Writes `text` into record `record`, field `span`, with the bytes writeString would give it.
+  // Returns false when the table's writes have failed.
+  bool writeField(int record, const FieldSpan& span, std::string_view text);
+
   // Writes `text` into record `record`, field `field`. A text longer than the field is cut to
   // the field width at a character boundary, so no two-byte character is ever split in the
   // table. Returns true when shapelib stored the value (it reaches the file later, see
@@ -65,6 +92,9 @@ class TableHandle {
   DBFHandle handle() const { return table_.handle(); }
 
   platform::DbfTable table_;
+  // shapelib's record count, kept as only open and writeString change it; -1 when closed.
+  int records_ = -1;
+  std::string fieldBytes_;  // writeField's padded value, kept for its storage
 };
 
 }  // namespace tessaline

@@ -39,37 +39,61 @@ std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& 
   return run;
 }
 
+bool transformLocally(std::int32_t mode, const char* source, std::size_t length, std::string* output,
+                      int* status) {
+  switch (mode) {
+    case kModeUpper:
+      upperFilter(source, length, 0, output);
+      *status = static_cast<int>(output->size());
+      return true;
+    case kModeLower:
+      lowerFilter(source, length, 0, output);
+      *status = static_cast<int>(output->size());
+      return true;
+    case kModeAnsi:
+      fullToHalfWidth(source, length, false, output);
+      *status = static_cast<int>(output->size());
+      return true;
+    case kModeGbk:
+      halfToFullWidth(source, length, output);
+      *status = static_cast<int>(output->size());
+      return true;
+    case kModeCopy:
+      output->assign(source, length);
+      *status = 1;
+      return true;
+    case kModeDirect:
+      output->assign(source, length);
+      *status = kModeDirect;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool transformLocally(std::int32_t mode, const std::string& source, std::string* output,
+                      int* status) {
+  if (output == &source) {
+    // The transforms read one buffer and write another.
+    std::string result;
+    const bool local = transformLocally(mode, source.data(), source.size(), &result, status);
+    if (local) output->swap(result);
+    return local;
+  }
+  return transformLocally(mode, source.data(), source.size(), output, status);
+}
+
 int convertByMode(const TranslateStep& step, std::int32_t mode, const BoundValues& values,
                   const ConverterSlot& converter, std::string* output, bool* produced) {
   bool made = true;
   int status = -1;
   const std::string& sourceValue = values.source;
   const std::int32_t run = effectiveMode(mode, step.writeMode, values.selector, values.areaFlag);
+  if (transformLocally(run, sourceValue, output, &status)) {
+    if (produced != nullptr) *produced = true;
+    return status;
+  }
   switch (run) {
-    case kModeUpper:
-      *output = sourceValue;
-      status = upperFilter(output, 0);
-      break;
-    case kModeLower:
-      *output = sourceValue;
-      status = lowerFilter(output, 0);
-      break;
-    case kModeAnsi:
-      *output = sourceValue;
-      status = fullToHalfWidth(output, false);
-      break;
-    case kModeGbk:
-      *output = sourceValue;
-      status = halfToFullWidth(output);
-      break;
-    case kModeCopy:
-      *output = sourceValue;
-      status = 1;
-      break;
-    case kModeDirect:
-      *output = sourceValue;
-      status = kModeDirect;
-      break;
     case kModeFullSpell:
       status = callIfLoaded(converter, sourceValue, run, values.kind, output, &made);
       if (made) removeSpaces(output);

@@ -31,6 +31,16 @@ struct BoundValues {
 std::int32_t effectiveMode(std::int32_t mode, int writeMode, const std::string& selectorValue,
                            int areaFlag);
 
+// The local transforms among the modes: for TR_UPP, TR_LOW, TR_ANSI, TR_GBK, TR_COPY and
+// "TR_DIRECT   " (`mode` as it runs, see effectiveMode) sets *output from `source` (reusing its
+// storage), sets *status as convertByMode returns it and returns true; false for every other
+// mode, with nothing set.
+bool transformLocally(std::int32_t mode, const std::string& source, std::string* output,
+                      int* status);
+// The same from `length` bytes at `source`, which must not lie inside *output.
+bool transformLocally(std::int32_t mode, const char* source, std::size_t length, std::string* output,
+                      int* status);
+
 // Converts values.source by the effective mode of `mode` into *output. `mode` is the step's
 // own modeCode or, for a step that converts in passes (TR_COMP), the mode of the pass; the
 // step gives the write mode and the options. Local transforms always set *output; a converter

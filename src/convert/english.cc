@@ -1,6 +1,5 @@
 #include "convert/english.h"
 
-#include <cstring>
 #include <vector>
 
 #include "convert/digit_dashes.h"
@@ -157,7 +156,13 @@ void trimRuns(std::string* value, char c) {
 
 // The marks whose spacing the tidying changes; a space next to one of them may go or move.
 bool isSpacedMark(unsigned char c) {
-  return c != '\0' && std::strchr("-/\\+=.?;,()!:", c) != nullptr;
+  switch (c) {
+    case '-': case '/': case '\\': case '+': case '=': case '.': case '?':
+    case ';': case ',': case '(': case ')': case '!': case ':':
+      return true;
+    default:
+      return false;
+  }
 }
 
 // True when the tidying leaves `value` as it is: an ASCII value without a byte that is always

@@ -1,5 +1,8 @@
 #include "convert/transforms.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "text/gbk_text.h"
 
 namespace tessaline {
@@ -9,8 +12,8 @@ namespace {
 // True when the character that starts at `i` has a second byte. A lead byte at the very end,
 // or one followed by a zero byte, is a truncated character: the transforms never read past it
 // and never write a zero byte for the missing half.
-bool hasSecondByte(const std::string& text, std::size_t i) {
-  return i + 1 < text.size() && text[i + 1] != '\0';
+bool hasSecondByte(const char* text, std::size_t length, std::size_t i) {
+  return i + 1 < length && text[i + 1] != '\0';
 }
 
 bool isLower(unsigned char c) { return c >= 0x61 && c <= 0x7A; }
@@ -26,47 +29,127 @@ bool keptByFilter(unsigned char c, int filterBits) {
   return isWhiteSpace(c) && (filterBits & kFilterWhiteSpace) != 0;
 }
 
-// upperFilter and lowerFilter: letters for which `fromCase` holds are moved by `shift` into
-// the other case, letters of the other case pass unchanged. Every two-byte character, and a truncated one at the
-// end, is dropped.
-int caseFilter(std::string* text, int filterBits, bool (*fromCase)(unsigned char), int shift) {
-  const std::string& in = *text;
-  std::string out;
-  out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size();) {
+// upperFilter and lowerFilter: letters from `first` to `first` + 25 are moved by `shift` into
+// the other case, letters of the other case pass unchanged. Every two-byte character, and a
+// truncated one at the end, is dropped. The output is never longer than the input, so it is
+// written into storage of that size at once.
+void caseFilter(const char* in, std::size_t length, int filterBits, unsigned char first, int shift,
+                std::string* out) {
+  out->resize(length);
+  char* o = length > 0 ? &(*out)[0] : nullptr;
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < length;) {
     const unsigned char c = static_cast<unsigned char>(in[i]);
     if (c >= 0x80) {
       i += 2;
       continue;
     }
-    if (fromCase(c)) {
-      out += static_cast<char>(c + shift);
+    if (static_cast<unsigned char>(c - first) < 26) {
+      o[n++] = static_cast<char>(c + shift);
     } else if (isLower(c) || isUpper(c) || keptByFilter(c, filterBits)) {
-      out += static_cast<char>(c);
+      o[n++] = static_cast<char>(c);
     }
     ++i;
   }
+  out->resize(n);
+}
+
+// What a case filter without filter bits makes of each one-byte character: the letter in the
+// wanted case, or 0 for a character it drops.
+struct LetterTable {
+  char to[0x80];
+};
+
+LetterTable makeLetterTable(bool upper) {
+  LetterTable table{};
+  for (int c = 'a'; c <= 'z'; ++c) {
+    table.to[c] = static_cast<char>(upper ? c - 0x20 : c);
+    table.to[c - 0x20] = static_cast<char>(upper ? c - 0x20 : c);
+  }
+  return table;
+}
+
+// The case filters' common case, letters alone kept, by table: no branch on the character but
+// for the lead bytes of two-byte characters, none over eight ASCII bytes, and eight letters at
+// once change case together. Short
+// values are built on the stack and copied into *out's storage, which is then not filled first.
+void lettersOnly(const char* in, std::size_t length, const LetterTable& table, bool upper,
+                 std::string* out) {
+  char stack[256];
+  char* o = stack;
+  if (length > sizeof stack) {
+    out->resize(length);
+    o = &(*out)[0];
+  }
+  std::size_t n = 0;
+  std::size_t i = 0;
+  while (i < length) {
+    if (i + 8 <= length) {
+      std::uint64_t word;
+      std::memcpy(&word, in + i, 8);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        // Eight letters (every byte, with bit 5 set, from 'a' to 'z'; no byte carries into the
+        // next) change case by one bit each.
+        const std::uint64_t folded = word | 0x2020202020202020ULL;
+        const bool fromA = ((folded + 0x1F1F1F1F1F1F1F1FULL) & 0x8080808080808080ULL) == 0x8080808080808080ULL;
+        const bool toZ = ((folded + 0x0505050505050505ULL) & 0x8080808080808080ULL) == 0;
+        if (fromA && toZ) {
+          const std::uint64_t letters = upper ? word & ~0x2020202020202020ULL : folded;
+          std::memcpy(o + n, &letters, 8);
+          n += 8;
+          i += 8;
+          continue;
+        }
+        for (int k = 0; k < 8; ++k) {
+          const char t = table.to[static_cast<unsigned char>(in[i + k])];
+          o[n] = t;
+          n += t != 0 ? 1 : 0;
+        }
+        i += 8;
+        continue;
+      }
+    }
+    const unsigned char c = static_cast<unsigned char>(in[i]);
+    if (c >= 0x80) {
+      i += 2;
+      continue;
+    }
+    const char t = table.to[c];
+    o[n] = t;
+    n += t != 0 ? 1 : 0;
+    ++i;
+  }
+  if (o == stack) {
+    out->assign(stack, n);
+  } else {
+    out->resize(n);
+  }
+}
+
+// Runs `transform(in, length, out)` on *text in place.
+template <typename Transform>
+int inPlace(std::string* text, Transform transform) {
+  std::string out;
+  transform(text->data(), text->size(), &out);
   text->swap(out);
   return static_cast<int>(text->size());
 }
 
 }  // namespace
 
-int fullToHalfWidth(std::string* text, bool keepOthers) {
-  const std::string& in = *text;
-  std::string out;
-  out.reserve(in.size());
-  for (std::size_t i = 0; i < in.size();) {
+void fullToHalfWidth(const char* in, std::size_t length, bool keepOthers, std::string* out) {
+  out->clear();
+  for (std::size_t i = 0; i < length;) {
     const unsigned char f = static_cast<unsigned char>(in[i]);
     // 0x80 is a one-byte character here, unlike in the other transforms.
     if (f <= 0x80) {
-      if (f != 0) out += static_cast<char>(f);
+      if (f != 0) *out += static_cast<char>(f);
       ++i;
       continue;
     }
-    if (!hasSecondByte(in, i)) {
+    if (!hasSecondByte(in, length, i)) {
       // A truncated character is another two-byte character: kept or dropped with them.
-      if (keepOthers) out += static_cast<char>(f);
+      if (keepOthers) *out += static_cast<char>(f);
       ++i;
       continue;
     }
@@ -75,59 +158,79 @@ int fullToHalfWidth(std::string* text, bool keepOthers) {
       // The full-width ASCII row: 0xA3 0xA1..0xFE become 0x21..0x7E. A second byte of 0x80 or
       // less would become a zero byte or a lone lead byte that takes the next byte as its
       // second, so such a character is left to the rule of the other two-byte characters.
-      out += static_cast<char>((s + 0x80) & 0xFF);
+      *out += static_cast<char>((s + 0x80) & 0xFF);
     } else if (f == 0xA1 && s == 0xA1) {
-      out += ' ';  // the ideographic space
+      *out += ' ';  // the ideographic space
     } else if (keepOthers) {
-      out += static_cast<char>(f);
-      out += static_cast<char>(s);
+      *out += static_cast<char>(f);
+      *out += static_cast<char>(s);
     }
     i += 2;
   }
-  text->swap(out);
-  return static_cast<int>(text->size());
 }
 
-int halfToFullWidth(std::string* text) {
-  const std::string& in = *text;
-  std::string out;
-  out.reserve(in.size() * 2);
-  for (std::size_t i = 0; i < in.size();) {
+void halfToFullWidth(const char* in, std::size_t length, std::string* out) {
+  out->clear();
+  for (std::size_t i = 0; i < length;) {
     const unsigned char f = static_cast<unsigned char>(in[i]);
     if (f == 0x80) {
       // A one-byte character without a full-width form, kept as it is. Taken as a lead byte,
       // it would swallow the lead byte of the next character and leave that one's second byte
       // to be widened, splitting the character.
-      out += static_cast<char>(f);
+      *out += static_cast<char>(f);
       ++i;
       continue;
     }
     if (f >= 0x81) {
       // Two-byte characters pass unchanged; a truncated one keeps its lead byte alone.
-      const std::size_t width = hasSecondByte(in, i) ? 2 : 1;
-      out.append(in, i, width);
+      const std::size_t width = hasSecondByte(in, length, i) ? 2 : 1;
+      out->append(in + i, width);
       i += width;
       continue;
     }
     if (f == 0x20) {
-      out += "\xA1\xA1";
+      *out += "\xA1\xA1";
     } else {
       // Every other one-byte character is widened, control characters included.
-      out += '\xA3';
-      out += static_cast<char>(f + 0x80);
+      *out += '\xA3';
+      *out += static_cast<char>(f + 0x80);
     }
     ++i;
   }
-  text->swap(out);
-  return static_cast<int>(text->size());
+}
+
+void upperFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
+  static const LetterTable upper = makeLetterTable(true);
+  if (filterBits == 0) return lettersOnly(text, length, upper, true, out);
+  caseFilter(text, length, filterBits, 'a', -0x20, out);
+}
+
+void lowerFilter(const char* text, std::size_t length, int filterBits, std::string* out) {
+  static const LetterTable lower = makeLetterTable(false);
+  if (filterBits == 0) return lettersOnly(text, length, lower, false, out);
+  caseFilter(text, length, filterBits, 'A', 0x20, out);
+}
+
+int fullToHalfWidth(std::string* text, bool keepOthers) {
+  return inPlace(text, [keepOthers](const char* in, std::size_t n, std::string* out) {
+    fullToHalfWidth(in, n, keepOthers, out);
+  });
+}
+
+int halfToFullWidth(std::string* text) {
+  return inPlace(text, [](const char* in, std::size_t n, std::string* out) { halfToFullWidth(in, n, out); });
 }
 
 int upperFilter(std::string* text, int filterBits) {
-  return caseFilter(text, filterBits, isLower, -0x20);
+  return inPlace(text, [filterBits](const char* in, std::size_t n, std::string* out) {
+    upperFilter(in, n, filterBits, out);
+  });
 }
 
 int lowerFilter(std::string* text, int filterBits) {
-  return caseFilter(text, filterBits, isUpper, 0x20);
+  return inPlace(text, [filterBits](const char* in, std::size_t n, std::string* out) {
+    lowerFilter(in, n, filterBits, out);
+  });
 }
 
 int removeBracketedParts(std::string* text, const std::string& opening, const std::string& closing,

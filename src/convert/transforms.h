@@ -1,9 +1,10 @@
 // Local text operations on GBK byte strings: the width and case transforms and the removal of
 // bracketed parts. No state; each transform rewrites its text in place and returns the new
-// length. No transform ever writes a zero byte.
+// length, or writes into a buffer the caller keeps. No transform ever writes a zero byte.
 #ifndef TESSALINE_CONVERT_TRANSFORMS_H_
 #define TESSALINE_CONVERT_TRANSFORMS_H_
 
+#include <cstddef>
 #include <string>
 
 namespace tessaline {
@@ -29,6 +30,14 @@ int upperFilter(std::string* text, int filterBits);
 
 // Keeps ASCII letters, lower-cased; otherwise as upperFilter.
 int lowerFilter(std::string* text, int filterBits);
+
+// The four transforms above from `length` bytes at `text` into *out, whose contents they replace
+// (its storage is reused, so a caller that keeps *out allocates nothing per value). `text` must
+// not lie inside *out.
+void fullToHalfWidth(const char* text, std::size_t length, bool keepOthers, std::string* out);
+void halfToFullWidth(const char* text, std::size_t length, std::string* out);
+void upperFilter(const char* text, std::size_t length, int filterBits, std::string* out);
+void lowerFilter(const char* text, std::size_t length, int filterBits, std::string* out);
 
 // While the first `opening` comes before the first `closing` of the text, cuts from that
 // opening bracket to the end of that closing bracket (`closingWidth` bytes: 2 skips a

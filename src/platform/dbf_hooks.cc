@@ -17,19 +17,29 @@
 namespace tessaline {
 namespace platform {
 
-// One write shapelib made (a record, or the header), as a byte range of the file.
+// A change held in the window: the bytes [begin, end) of the file that differ from what it holds,
+// inside the unit [unitBegin, unitEnd) that must reach the file whole (the records the change
+// lies in; before the first record, the change itself). When the file held those bytes, its
+// own are kept at `undo` in the table's undo bytes. `order` counts the changes of the window.
 struct HeldWrite {
   std::int64_t begin;
   std::int64_t end;
+  std::int64_t unitBegin;
+  std::int64_t unitEnd;
+  std::size_t undo;
+  std::size_t order;
+  bool hasUndo;
 };
 
 // An open table file. shapelib seeks before every record it reads or writes and writes one
 // record per call; a system call each made the calls most of a run. Here reads come from a
 // window of the file in memory, and writes go into the window and stay there until the window
-// has to move, shapelib flushes or the table is closed. Then they go out in as few positioned
-// writes as keep a table whole under a kill: the system may stop a write at any 4 KiB page
-// boundary, so a record that crosses one is written first with its old bytes inside the large
-// write and then alone with its new ones. The first failure ends the table's writes.
+// has to move, shapelib flushes or the table is closed; only the bytes a write changes are
+// held. Then they go out in a few large positioned writes, which keep a table whole under a
+// kill: the system may stop a write at any 4 KiB page boundary, which is harmless where a
+// record's changes all lie on one side of it, so a record whose changes cross one starts a
+// write of its own, and only the copy of that write's first page could cut it. The first
+// failure ends the table's writes.
 struct TableFile {
   FileHandle handle = kNoFile;
   std::int64_t position = 0;
@@ -42,11 +52,15 @@ struct TableFile {
   std::unique_ptr<char[]> window;
   std::int64_t windowStart = 0;
   std::size_t windowLength = 0;
-  // Only once the table is written: the file's own bytes under the window, a buffer to build
-  // a large write in, and the writes the window holds that the file does not have yet.
-  std::unique_ptr<char[]> onDisk;
-  std::unique_ptr<char[]> staging;
+  // The changes the window holds that the file does not have yet, in the order they were made,
+  // and the file's own bytes under them.
   std::vector<HeldWrite> held;
+  std::vector<char> undo;
+  // Where the records start and how long each is, once the table's header was read (a zero
+  // length: not known, every write is its own unit).
+  std::int64_t recordsStart = 0;
+  std::int64_t recordLength = 0;
+  std::int64_t lastRecordStart = -1;  // the record the last held change lay in, -1 for none
   bool failed = false;
   // Where close reports the outcome, when a DbfTable owns the file.
   int* closeStatus = nullptr;
@@ -60,6 +74,9 @@ constexpr std::size_t kWindowBytes = 1024 * 1024;
 constexpr std::int64_t kPageBytes = 4096;
 // The file header, which holds the record count: written after every record.
 constexpr std::int64_t kHeaderBytes = 32;
+// Unchanged bytes between two changes that one write carries rather than making two: copying
+// them costs less than a system call.
+constexpr std::int64_t kGapBytes = 32 * 1024;
 
 struct Barrier {
   WriteBarrierScope::Function function = nullptr;
@@ -80,11 +97,28 @@ void runBarrier() {
 
 std::int64_t pageOf(std::int64_t offset) { return offset / kPageBytes; }
 
-// Writes `length` bytes at `offset`, continuing after short writes. On failure, a held write
-// the failure cut in two gets its old bytes back, so no record is left half new; the table
-// is marked failed. Returns true when everything was written.
-bool writeAll(TableFile* file, const char* bytes, std::size_t length, std::int64_t offset,
-              const HeldWrite* first, const HeldWrite* last) {
+// Puts back the file's own bytes of every held change before `cut` in a unit that `cut`
+// divides, so that a write that stopped at `cut` leaves no record half new. One attempt each:
+// the bytes go where the file already has space.
+void restoreCutUnits(TableFile* file, std::int64_t cut) {
+  std::vector<const HeldWrite*> cutUnits;
+  for (const HeldWrite& w : file->held) {
+    if (w.unitBegin < cut && cut < w.unitEnd && w.begin < cut && w.hasUndo) cutUnits.push_back(&w);
+  }
+  // The latest change first, so that the file's own bytes are written last.
+  std::sort(cutUnits.begin(), cutUnits.end(),
+            [](const HeldWrite* a, const HeldWrite* b) { return a->order > b->order; });
+  for (const HeldWrite* w : cutUnits) {
+    const std::int64_t end = std::min(w->end, cut);
+    writeTableFile(file->handle, file->undo.data() + w->undo, static_cast<std::size_t>(end - w->begin),
+                   static_cast<std::uint64_t>(w->begin));
+  }
+}
+
+// Writes `length` bytes at `offset`, continuing after short writes. On failure the units the
+// failure cut get their old bytes back and the table is marked failed. Returns true when
+// everything was written.
+bool writeAll(TableFile* file, const char* bytes, std::size_t length, std::int64_t offset) {
   std::size_t written = 0;
   while (written < length) {
     const std::int64_t n = writeTableFile(file->handle, bytes + written, length - written,
@@ -94,76 +128,56 @@ bool writeAll(TableFile* file, const char* bytes, std::size_t length, std::int64
       continue;
     }
     file->failed = true;
-    const std::int64_t cut = offset + static_cast<std::int64_t>(written);
-    for (const HeldWrite* w = first; written > 0 && w != last; ++w) {
-      if (w->begin < cut && cut < w->end && w->end <= file->diskSize && file->onDisk) {
-        // One attempt: the bytes go where the file already has space.
-        writeTableFile(file->handle, file->onDisk.get() + (w->begin - file->windowStart),
-                       static_cast<std::size_t>(cut - w->begin), static_cast<std::uint64_t>(w->begin));
-        break;
-      }
-    }
+    restoreCutUnits(file, offset + static_cast<std::int64_t>(written));
     return false;
   }
   return true;
 }
 
-// Writes the held writes [first, last), sorted and together covering [begin, end) without a
-// gap, from the window.
-bool writeRun(TableFile* file, const HeldWrite* first, const HeldWrite* last, std::int64_t begin,
-              std::int64_t end) {
-  const std::size_t length = static_cast<std::size_t>(end - begin);
-  const char* fresh = file->window.get() + (begin - file->windowStart);
-  auto crossesPage = [file](const HeldWrite& w) {
-    return w.end <= file->diskSize && pageOf(w.begin) != pageOf(w.end - 1);
+// Writes the held changes [first, last), sorted by their start, from the window: runs of
+// changes with small gaps go out in one write, except that a unit whose changes cross a page
+// boundary starts a write of its own.
+bool writeSorted(TableFile* file, std::vector<HeldWrite>::iterator first,
+                 std::vector<HeldWrite>::iterator last) {
+  // Whether the changes of the unit that starts at `w` (its changes are adjacent in start
+  // order) cross a page boundary.
+  auto startsCrossingUnit = [&](std::vector<HeldWrite>::iterator w) {
+    if (w != first && (w - 1)->unitBegin == w->unitBegin && (w - 1)->unitEnd == w->unitEnd) return false;
+    std::int64_t end = w->end;
+    for (auto v = w + 1; v != last && v->unitBegin == w->unitBegin && v->unitEnd == w->unitEnd; ++v) {
+      end = std::max(end, v->end);
+    }
+    return pageOf(w->begin) != pageOf(end - 1);
   };
-  if (std::none_of(first, last, crossesPage)) {
-    return writeAll(file, fresh, length, begin, first, last);
-  }
-  std::memcpy(file->staging.get(), fresh, length);
-  for (const HeldWrite* w = first; w != last; ++w) {
-    if (!crossesPage(*w)) continue;
-    std::memcpy(file->staging.get() + (w->begin - begin),
-                file->onDisk.get() + (w->begin - file->windowStart),
-                static_cast<std::size_t>(w->end - w->begin));
-  }
-  if (!writeAll(file, file->staging.get(), length, begin, first, last)) return false;
-  for (const HeldWrite* w = first; w != last; ++w) {
-    if (!crossesPage(*w)) continue;
-    // Only the bytes that change, which mostly lie on one side of the boundary: a write that
-    // stays within a page cannot be cut.
-    const char* now = file->window.get() + (w->begin - file->windowStart);
-    const char* was = file->onDisk.get() + (w->begin - file->windowStart);
-    std::size_t from = 0;
-    std::size_t to = static_cast<std::size_t>(w->end - w->begin);
-    while (from < to && now[from] == was[from]) ++from;
-    while (to > from && now[to - 1] == was[to - 1]) --to;
-    if (from == to) continue;
-    const HeldWrite part{w->begin + static_cast<std::int64_t>(from),
-                         w->begin + static_cast<std::int64_t>(to)};
-    if (!writeAll(file, now + from, to - from, part.begin, &part, &part + 1)) return false;
+  for (auto run = first; run != last;) {
+    const std::int64_t begin = run->begin;
+    std::int64_t end = run->end;
+    auto next = run + 1;
+    while (next != last && next->begin <= end + kGapBytes && !startsCrossingUnit(next)) {
+      end = std::max(end, next->end);
+      ++next;
+    }
+    if (!writeAll(file, file->window.get() + (begin - file->windowStart),
+                  static_cast<std::size_t>(end - begin), begin)) {
+      return false;
+    }
+    run = next;
   }
   return true;
 }
 
-// Writes `held` in runs of adjacent writes, the header's last. Returns false on failure.
-bool writeHeld(TableFile* file, std::vector<HeldWrite>& held) {
+// Writes the held changes, the header's last. Returns false on failure.
+bool writeHeld(TableFile* file) {
+  std::vector<HeldWrite>& held = file->held;
   auto isHeader = [](const HeldWrite& w) { return w.begin < kHeaderBytes; };
   const auto byStart = [](const HeldWrite& a, const HeldWrite& b) { return a.begin < b.begin; };
   auto headerFrom = std::stable_partition(held.begin(), held.end(),
                                           [&](const HeldWrite& w) { return !isHeader(w); });
   for (auto part : {std::make_pair(held.begin(), headerFrom), std::make_pair(headerFrom, held.end())}) {
-    if (!std::is_sorted(part.first, part.second, byStart)) std::sort(part.first, part.second, byStart);
-    for (auto run = part.first; run != part.second;) {
-      std::int64_t end = run->end;
-      auto next = run + 1;
-      while (next != part.second && next->begin <= end) {
-        end = std::max(end, next->end);
-        ++next;
-      }
-      if (!writeRun(file, &*run, &*run + (next - run), run->begin, end)) return false;
-      run = next;
+    if (!std::is_sorted(part.first, part.second, byStart)) {
+      std::stable_sort(part.first, part.second, byStart);
     }
+    if (!writeSorted(file, part.first, part.second)) return false;
   }
   return true;
 }
@@ -174,21 +188,89 @@ bool flushHeld(TableFile* file) {
   if (file->held.empty()) return !file->failed;
   if (file->failed) {
     file->held.clear();
+    file->undo.clear();
     return false;
   }
   runBarrier();
-  const bool ok = writeHeld(file, file->held);
+  const bool ok = writeHeld(file);
   if (ok) {
-    // The file now holds the window's bytes where the writes went.
-    for (const HeldWrite& w : file->held) {
-      std::memcpy(file->onDisk.get() + (w.begin - file->windowStart),
-                  file->window.get() + (w.begin - file->windowStart),
-                  static_cast<std::size_t>(w.end - w.begin));
-      file->diskSize = std::max(file->diskSize, w.end);
-    }
+    for (const HeldWrite& w : file->held) file->diskSize = std::max(file->diskSize, w.end);
   }
   file->held.clear();
+  file->undo.clear();
   return ok;
+}
+
+// The first position at which the `length` bytes of `a` and `b` differ, or `length`; eight
+// bytes a step, as whole records are compared.
+std::size_t firstDifference(const char* a, const char* b, std::size_t length) {
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, 8);
+    std::memcpy(&y, b + i, 8);
+    if (x != y) break;
+  }
+  while (i < length && a[i] == b[i]) ++i;
+  return i;
+}
+
+// One past the last position at which the `length` bytes of `a` and `b` differ, or 0.
+std::size_t lastDifference(const char* a, const char* b, std::size_t length) {
+  std::size_t i = length;
+  for (; i >= 8; i -= 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i - 8, 8);
+    std::memcpy(&y, b + i - 8, 8);
+    if (x != y) break;
+  }
+  while (i > 0 && a[i - 1] == b[i - 1]) --i;
+  return i;
+}
+
+// Puts `length` bytes at file offset `at` into the window, which must take them there (`at`
+// within or just after its bytes, the end within its capacity), and holds what changed.
+void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size_t length) {
+  char* place = file->window.get() + (at - file->windowStart);
+  const std::int64_t known = file->windowStart + static_cast<std::int64_t>(file->windowLength);
+  const std::size_t comparable =
+      at < known ? std::min(length, static_cast<std::size_t>(known - at)) : 0;
+  const std::size_t from = firstDifference(place, bytes, comparable);
+  std::size_t to = length;
+  if (to == comparable) to = from + lastDifference(place + from, bytes + from, comparable - from);
+  const std::int64_t end = at + static_cast<std::int64_t>(length);
+  file->windowLength = std::max(file->windowLength, static_cast<std::size_t>(end - file->windowStart));
+  file->size = std::max(file->size, end);
+  if (from == to) return;
+
+  HeldWrite w;
+  w.begin = at + static_cast<std::int64_t>(from);
+  w.end = at + static_cast<std::int64_t>(to);
+  w.unitBegin = w.begin;
+  w.unitEnd = w.end;
+  if (file->recordLength > 0 && w.begin >= file->recordsStart) {
+    const std::int64_t known = file->lastRecordStart;
+    if (known >= 0 && known <= w.begin && w.begin < known + 2 * file->recordLength) {
+      // Records are mostly written in order: the record of the last write, or the next.
+      w.unitBegin = w.begin < known + file->recordLength ? known : known + file->recordLength;
+    } else {
+      const std::int64_t first = (w.begin - file->recordsStart) / file->recordLength;
+      w.unitBegin = file->recordsStart + first * file->recordLength;
+    }
+    file->lastRecordStart = w.unitBegin;
+    w.unitEnd = w.unitBegin + file->recordLength;
+    if (w.end > w.unitEnd) {
+      // A write of several records: they are one unit.
+      const std::int64_t last = (w.end - 1 - file->recordsStart) / file->recordLength;
+      w.unitEnd = file->recordsStart + (last + 1) * file->recordLength;
+    }
+  }
+  w.order = file->held.size();
+  w.hasUndo = to <= comparable && w.end <= file->diskSize;
+  w.undo = file->undo.size();
+  if (w.hasUndo) file->undo.insert(file->undo.end(), place + from, place + to);
+  std::memcpy(place + from, bytes + from, to - from);
+  file->held.push_back(w);
 }
 
 bool ensureWindow(TableFile* file) {
@@ -212,7 +294,22 @@ bool loadWindow(TableFile* file, std::int64_t at, bool forRead) {
   file->windowStart = start;
   if (n <= 0 || start + n <= at) return false;
   file->windowLength = static_cast<std::size_t>(n);
-  if (file->onDisk) std::memcpy(file->onDisk.get(), file->window.get(), file->windowLength);
+  return true;
+}
+
+// Holds a write of `length` bytes at `begin`, no more than the window holds, moving the window
+// first when the write does not fall inside it or just after its bytes. Returns false when
+// the table has failed (nothing is held).
+bool holdWrite(TableFile* file, std::int64_t begin, const char* bytes, std::size_t length) {
+  const std::int64_t end = begin + static_cast<std::int64_t>(length);
+  const bool fits = file->window && begin >= file->windowStart &&
+                    begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
+                    end <= file->windowStart + static_cast<std::int64_t>(file->capacity);
+  if (!fits) {
+    loadWindow(file, begin, false);
+    if (file->failed || !file->window) return false;
+  }
+  holdInWindow(file, begin, bytes, length);
   return true;
 }
 
@@ -302,17 +399,13 @@ SAOffset writeFile(Buffer p, SAOffset size, SAOffset count, SAFile handle) {
     // Larger than the window: written at once, and the window keeps showing the file.
     if (!flushHeld(file)) return 0;
     runBarrier();
-    if (!writeAll(file, in, wanted, begin, nullptr, nullptr)) return 0;
+    if (!writeAll(file, in, wanted, begin)) return 0;
     const std::int64_t from = std::max(begin, file->windowStart);
     const std::int64_t to =
         std::min(end, file->windowStart + static_cast<std::int64_t>(file->windowLength));
     if (from < to) {
       std::memcpy(file->window.get() + (from - file->windowStart), in + (from - begin),
                   static_cast<std::size_t>(to - from));
-      if (file->onDisk) {
-        std::memcpy(file->onDisk.get() + (from - file->windowStart), in + (from - begin),
-                    static_cast<std::size_t>(to - from));
-      }
     }
     file->diskSize = std::max(file->diskSize, end);
     file->size = std::max(file->size, end);
@@ -320,27 +413,7 @@ SAOffset writeFile(Buffer p, SAOffset size, SAOffset count, SAFile handle) {
     return count;
   }
 
-  const bool fits = file->window && begin >= file->windowStart &&
-                    begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
-                    end <= file->windowStart + static_cast<std::int64_t>(file->capacity);
-  if (!fits) {
-    loadWindow(file, begin, false);
-    if (file->failed || !file->window) return 0;
-  }
-  if (!file->onDisk) {
-    // The first write of the table: from now on the window's file bytes are kept too.
-    file->onDisk.reset(new (std::nothrow) char[file->capacity]);
-    file->staging.reset(new (std::nothrow) char[file->capacity]);
-    if (!file->onDisk || !file->staging) {
-      file->failed = true;
-      return 0;
-    }
-    std::memcpy(file->onDisk.get(), file->window.get(), file->windowLength);
-  }
-  std::memcpy(file->window.get() + (begin - file->windowStart), in, wanted);
-  file->windowLength = std::max(file->windowLength, static_cast<std::size_t>(end - file->windowStart));
-  file->held.push_back(HeldWrite{begin, end});
-  file->size = std::max(file->size, end);
+  if (!holdWrite(file, begin, in, wanted)) return 0;
   file->position = end;
   return count;
 }
@@ -446,8 +519,49 @@ bool DbfTable::open(const std::string& path, const char* mode) {
   capturing = false;
   if (handle_ == nullptr) return false;
   file_ = captured;
-  if (file_ != nullptr) file_->closeStatus = &closeStatus_;
   closeStatus_ = 0;
+  if (file_ == nullptr) return true;
+  file_->closeStatus = &closeStatus_;
+  // The header's lengths, as shapelib read them: where record r starts, and each one's length.
+  const char* header = bytesAt(0, 12);
+  if (header != nullptr) {
+    const unsigned char* h = reinterpret_cast<const unsigned char*>(header);
+    file_->recordsStart = h[8] | (h[9] << 8);
+    file_->recordLength = h[10] | (h[11] << 8);
+    recordsStart_ = file_->recordsStart;
+    recordLength_ = file_->recordLength;
+  }
+  return true;
+}
+
+const char* DbfTable::bytesAt(std::int64_t offset, std::size_t length) {
+  TableFile* file = file_;
+  if (file == nullptr || offset < 0 || length > file->capacity) return nullptr;
+  const std::int64_t end = offset + static_cast<std::int64_t>(length);
+  if (end > file->size) return nullptr;
+  const std::int64_t windowEnd = file->windowStart + static_cast<std::int64_t>(file->windowLength);
+  if (!file->window || offset < file->windowStart || end > windowEnd) {
+    if (!loadWindow(file, offset, true)) return nullptr;
+    if (offset < file->windowStart ||
+        end > file->windowStart + static_cast<std::int64_t>(file->windowLength)) {
+      return nullptr;
+    }
+  }
+  return file->window.get() + (offset - file->windowStart);
+}
+
+bool DbfTable::writeBytes(std::int64_t offset, const char* bytes, std::size_t length) {
+  TableFile* file = file_;
+  if (file == nullptr || file->failed || offset < 0) return false;
+  if (length == 0) return true;
+  // As shapelib's writes go: the same window, the same held changes.
+  file->position = offset;
+  if (length > file->capacity) {
+    return writeFile(bytes, 1, static_cast<SAOffset>(length), reinterpret_cast<SAFile>(file)) ==
+           static_cast<SAOffset>(length);
+  }
+  if (!holdWrite(file, offset, bytes, length)) return false;
+  file->position = offset + static_cast<std::int64_t>(length);
   return true;
 }
 
@@ -459,6 +573,8 @@ int DbfTable::close() {
   DBFClose(handle_);  // the closing hook sets closeStatus_
   handle_ = nullptr;
   file_ = nullptr;
+  recordsStart_ = 0;
+  recordLength_ = 0;
   return closeStatus_;
 }
 

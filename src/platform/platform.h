@@ -155,6 +155,9 @@ class TextReader {
   // without being held in memory: *line is emptied and *overlong set to true; *overlong is
   // false for every other line.
   bool readLine(std::string* line, std::size_t limit, bool* overlong);
+  // Reads up to `capacity` bytes of what follows into `buffer`, line ends as they are. Returns
+  // how many; 0 at the end of the file or on an error.
+  std::size_t read(char* buffer, std::size_t capacity);
   bool isOpen() const { return file_ != nullptr; }
   void close();
 
@@ -315,6 +318,26 @@ class DbfTable {
   // True when a write of the table failed since it was opened (the later ones were dropped).
   bool writeFailed() const;
 
+  // The records' bytes beside shapelib, for a loop that reads and writes fields itself. shapelib
+  // does not see these writes in the record it holds: a caller writes only records shapelib
+  // will not write, and reads none of them through shapelib after writing it.
+  //
+  // The length of a record and the file offset of record `record` as the header gives them;
+  // 0 and -1 when no table is open.
+  int recordLength() const { return static_cast<int>(recordLength_); }
+  std::int64_t recordOffset(int record) const {
+    if (recordLength_ <= 0 || record < 0) return -1;
+    return recordsStart_ + static_cast<std::int64_t>(record) * recordLength_;
+  }
+  // The `length` bytes of the file at `offset` as the table now holds them (writes still held
+  // included), or null when the file does not hold them all or they are longer than the table
+  // I/O holds at once. Good until the next call on this table or shapelib's next use of it.
+  const char* bytesAt(std::int64_t offset, std::size_t length);
+  // Writes `length` bytes at `offset` as a write through shapelib would go: held with the
+  // others, only the bytes that change, the record they lie in kept whole under a kill.
+  // Returns false when the table has failed (this write is dropped).
+  bool writeBytes(std::int64_t offset, const char* bytes, std::size_t length);
+
   // Closes the table: shapelib's last record and header, then the writes still held. Returns 0
   // when every write since the open reached the file (also when nothing was open), -1 when one
   // failed or the OS reported an error on closing.
@@ -324,6 +347,9 @@ class DbfTable {
   DBFHandle handle_ = nullptr;
   TableFile* file_ = nullptr;  // the hooks' state of the table's file, freed by DBFClose
   int closeStatus_ = 0;
+  // The header's record geometry, for recordOffset; a zero length while none is known.
+  std::int64_t recordsStart_ = 0;
+  std::int64_t recordLength_ = 0;
 };
 
 }  // namespace platform

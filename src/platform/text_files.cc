@@ -49,6 +49,11 @@ bool TextReader::readLine(std::string* line, std::size_t limit, bool* overlong) 
   return true;
 }
 
+std::size_t TextReader::read(char* buffer, std::size_t capacity) {
+  if (file_ == nullptr || capacity == 0) return 0;
+  return std::fread(buffer, 1, capacity, file_);
+}
+
 TextAppender::~TextAppender() { close(); }
 
 }  // namespace platform

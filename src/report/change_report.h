@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -52,6 +53,16 @@ void appendChangeLine(std::string* buffer, const std::string& areaText, const st
                       const std::string& tableName, const std::string& targetField, int recordIndex,
                       const char* description, const std::string& outputValue,
                       const std::string& inputValue);
+
+// For runs of lines that share their first four columns (one step over a run of records of one
+// area): *prefix becomes those columns, each followed by a tab, and the second form appends the
+// line appendChangeLine would give from `prefix` and the other columns.
+void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, const std::string& unitName,
+                          const std::string& tableName, const std::string& targetField);
+// `recordText` is the record index in decimal.
+void appendChangeLine(std::string* buffer, const std::string& prefix, std::string_view recordText,
+                      const char* description, std::string_view outputValue,
+                      std::string_view inputValue);
 
 }  // namespace tessaline
 

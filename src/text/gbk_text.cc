@@ -81,15 +81,19 @@ std::string asciiUpper(const std::string& text) {
   return out;
 }
 
-std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxBytes) {
+std::size_t characterBoundaryPrefix(const char* text, std::size_t length, std::size_t maxBytes) {
   std::size_t i = 0;
-  while (i < text.size()) {
+  while (i < length) {
     std::size_t width = isLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
     if (i + width > maxBytes) break;
-    if (i + width > text.size()) break;  // a lone lead byte at the very end stays out
+    if (i + width > length) break;  // a lone lead byte at the very end stays out
     i += width;
   }
   return i;
+}
+
+std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxBytes) {
+  return characterBoundaryPrefix(text.data(), text.size(), maxBytes);
 }
 
 void removeSpaces(std::string* text) {

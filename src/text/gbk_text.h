@@ -40,6 +40,7 @@ void removeSpaces(std::string* text);
 // The length of the longest prefix of `text` that is at most `maxBytes` long and does not end
 // inside a two-byte character.
 std::size_t characterBoundaryPrefix(const std::string& text, std::size_t maxBytes);
+std::size_t characterBoundaryPrefix(const char* text, std::size_t length, std::size_t maxBytes);
 
 }  // namespace tessaline
 

@@ -1,5 +1,6 @@
 // Tables whose header claims more records than the file holds: only the records that are there
-// are read, at once, and the header is left as it is.
+// are read, at once, and the header is left as it is. Fields read and written in the records'
+// bytes give what shapelib gives.
 #include "apply/table_handle.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,72 @@ TEST(TableHandleTest, AHeaderClaimingTooManyRecordsConvertsTheRecordsThere) {
   EXPECT_EQ(header.substr(4), after.substr(4, 8));
   const std::string text = bench.reportText();
   EXPECT_EQ(3, std::count(text.begin(), text.end(), '\n')) << text;
+}
+
+// The field bytes each case stores in NAME C(20) (padded with blanks), AREA N(4); the loop over
+// the records' bytes must read them as shapelib does and write what shapelib would write.
+TEST(TableHandleTest, FieldsInTheRecordBytesReadAndWriteAsShapelibDoes) {
+  struct Case {
+    const char* name;
+    std::string nameBytes;  // up to 20 bytes
+    std::string areaBytes;  // 4 bytes
+    std::string written;    // then written into UP C(4)
+  };
+  const Case cases[] = {
+      {"plain", "abc     ", "   1", "ABC"},
+      {"leading and trailing blanks", "  a b   ", "  -3", ""},
+      {"a zero byte ends the value", std::string("ab\0cd   ", 8), std::string("1\0 2", 4),
+       std::string("X\0Y", 3)},
+      {"all blank", "        ", "    ", "    "},
+      {"two-byte characters, cut at a character boundary", gbk("北京东路"), "12ab", gbk("北京")+"x"},
+      {"longer than the field", "abcdefgh", "9999", "ABCDEFGH"},
+      {"a lone lead byte at the end", "abc\xB1    ", "+5  ", "abc\xB1"},
+      {"a zero byte after a word of blanks", std::string("ab         \0cd", 14), "0012", "A"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    // Three records, so that the last record's end-of-file mark is written too.
+    ASSERT_TRUE(test::writeDbf(dir.file("POI.DBF"), {{"NAME", 20}, {"AREA", 4, 'N'}, {"UP", 4}},
+                               {{"x"}, {"y"}, {"z"}}));
+    std::string bytes = test::readFile(dir.file("POI.DBF"));
+    const std::size_t header = static_cast<unsigned char>(bytes[8]) | (static_cast<unsigned char>(bytes[9]) << 8);
+    const std::size_t record = 1 + 20 + 4 + 4;
+    std::string nameBytes = c.nameBytes;
+    nameBytes.resize(20, ' ');
+    // Both records 1 and 2 carry the case's bytes; the file loses its end-of-file mark.
+    for (int r : {1, 2}) {
+      bytes.replace(header + r * record + 1, 20, nameBytes);
+      bytes.replace(header + r * record + 21, 4, c.areaBytes);
+    }
+    bytes.resize(header + 3 * record);
+    dir.write("POI.DBF", bytes);
+    dir.write("BY.DBF", bytes);
+
+    TableHandle direct;
+    TableHandle shapelib;
+    ASSERT_TRUE(direct.open(gbk(dir.path()) + "\\POI", "rb+"));
+    ASSERT_TRUE(shapelib.open(gbk(dir.path()) + "\\BY", "rb+"));
+    FieldSpan name, area, up;
+    ASSERT_TRUE(direct.fieldSpan(0, &name));
+    ASSERT_TRUE(direct.fieldSpan(1, &area));
+    ASSERT_TRUE(direct.fieldSpan(2, &up));
+    EXPECT_FALSE(direct.fieldSpan(3, &up));
+    for (int r : {1, 2}) {
+      const char* bytesThere = direct.recordBytes(r);
+      ASSERT_NE(nullptr, bytesThere);
+      std::string text;
+      TableHandle::fieldText(bytesThere, name, &text);
+      EXPECT_EQ(shapelib.readString(r, 0), text);
+      EXPECT_EQ(shapelib.readInteger(r, 1), TableHandle::fieldInteger(bytesThere, area));
+      EXPECT_TRUE(direct.writeField(r, up, c.written));
+      EXPECT_TRUE(shapelib.writeString(r, 2, c.written));
+    }
+    EXPECT_EQ(nullptr, direct.recordBytes(3));
+    EXPECT_EQ(0, direct.close());
+    EXPECT_EQ(0, shapelib.close());
+    EXPECT_EQ(test::readFile(dir.file("BY.DBF")), test::readFile(dir.file("POI.DBF")));
+  }
 }
 
 }  // namespace

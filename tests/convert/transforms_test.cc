@@ -87,6 +87,11 @@ TEST(CaseFilterTest, KeepsLettersInOneCaseAndWhatTheBitsAllow) {
       {"0x80 starts a two-byte character", true, "\x80\x61" "b", 0, "B"},
       {"lone lead byte dropped", true, "a\xB0", 0, "A"},
       {"lone lead byte dropped, lower", false, "A\xA3", 0, "a"},
+      // Runs of eight ASCII bytes are taken at once: characters across and after them.
+      {"a two-byte character across eight-byte runs", true, "abcdefg\x81\x61hijklmnopq", 0,
+       "ABCDEFGHIJKLMNOPQ"},
+      {"long runs, lower", false, "ABCDEFGHIJKLMNOPqrs-TUV", 0, "abcdefghijklmnopqrstuv"},
+      {"longer than a short value", true, std::string(300, 'x') + "1Y", 0, std::string(300, 'X') + "Y"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

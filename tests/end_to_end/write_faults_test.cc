@@ -42,7 +42,9 @@ struct Case {
 
 const Case kCases[] = {
     {"no fault", "", "", 0, false, Expect::kConverted, false, false},
-    {"table full at its first write", "enospc", "/A001/POI.dbf", kHeader + 500 * kRecord, false,
+    // The first write carries the first records up to one whose change crosses a page
+    // boundary (record 49 or later): far more than one record.
+    {"table full at its first write", "enospc", "/A001/POI.dbf", kHeader + kRecord, false,
      Expect::kUntouched, true, false},
     {"table full after 15,000 records", "enospc", "/A001/POI.dbf", kHeader + 15000 * kRecord,
      false, Expect::kPartly, true, false},

@@ -3,6 +3,7 @@
 // on a small lexicon built here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -97,38 +98,56 @@ TEST(DictionaryPathTest, SeparatorsBecomeSlashesButNotInsideCharacters) {
 }
 
 // A lexicon of one word, 中 zhong1, laid out as the data build lays it out.
-std::string tinyLexicon() {
+// A lexicon.bin whose words are `keys`, each read with the one syllable "zhong1" per character.
+std::string lexiconOf(const std::vector<std::u32string>& keys) {
   auto align = [](uint64_t v) { return (v + 7) & ~uint64_t{7}; };
+  uint32_t keyCount = 0;
+  uint32_t maxKeyLength = 0;
+  for (const std::u32string& k : keys) {
+    keyCount += static_cast<uint32_t>(k.size());
+    maxKeyLength = std::max(maxKeyLength, static_cast<uint32_t>(k.size()));
+  }
+  uint32_t slotCount = 4;
+  while (slotCount < 2 * keys.size()) slotCount *= 2;
   LexiconHeader h{};
   std::memcpy(h.magic, kLexiconMagic, sizeof h.magic);
   h.version = kLexiconVersion;
   h.byteOrder = kLexiconByteOrderMarker;
   h.headerSize = sizeof h;
   h.syllableCount = 1;
-  h.entryCount = 1;
-  h.keyCount = 1;
-  h.readingCount = 1;
-  h.slotCount = 4;
-  h.maxKeyLength = 1;
+  h.entryCount = static_cast<uint32_t>(keys.size());
+  h.keyCount = keyCount;
+  h.readingCount = keyCount;
+  h.slotCount = slotCount;
+  h.maxKeyLength = maxKeyLength;
   h.syllableOffset = align(sizeof h);
   h.entryOffset = align(h.syllableOffset + kSyllableSlot);
-  h.keyOffset = align(h.entryOffset + sizeof(LexiconEntry));
-  h.readingOffset = align(h.keyOffset + 4);
-  h.slotOffset = align(h.readingOffset + 2);
-  h.fileSize = h.slotOffset + 4 * 4;
+  h.keyOffset = align(h.entryOffset + sizeof(LexiconEntry) * keys.size());
+  h.readingOffset = align(h.keyOffset + 4 * keyCount);
+  h.slotOffset = align(h.readingOffset + 2 * keyCount);
+  h.fileSize = h.slotOffset + 4 * slotCount;
   std::string image(h.fileSize, '\0');
   std::memcpy(&image[0], &h, sizeof h);
   std::memcpy(&image[h.syllableOffset], "zhong1", 6);
-  LexiconEntry e{};
-  e.keyLength = 1;
-  e.flags = kEntryWord;
-  std::memcpy(&image[h.entryOffset], &e, sizeof e);
-  const char32_t key = U'中';
-  std::memcpy(&image[h.keyOffset], &key, 4);
-  const uint32_t slot = 1;
-  std::memcpy(&image[h.slotOffset + 4 * (lexiconHash(&key, 1) & 3)], &slot, 4);
+  uint32_t start = 0;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    LexiconEntry e{};
+    e.keyStart = start;
+    e.readingStart = start;
+    e.keyLength = static_cast<uint16_t>(keys[i].size());
+    e.flags = kEntryWord;
+    std::memcpy(&image[h.entryOffset + sizeof e * i], &e, sizeof e);
+    std::memcpy(&image[h.keyOffset + 4 * start], keys[i].data(), 4 * keys[i].size());
+    start += e.keyLength;
+    uint32_t at = lexiconHash(keys[i].data(), e.keyLength) & (slotCount - 1);
+    while (image[h.slotOffset + 4 * at] != 0) at = (at + 1) & (slotCount - 1);
+    const uint32_t slot = static_cast<uint32_t>(i + 1);
+    std::memcpy(&image[h.slotOffset + 4 * at], &slot, 4);
+  }
   return image;
 }
+
+std::string tinyLexicon() { return lexiconOf({U"中"}); }
 
 TEST(LexiconLoadTest, ATinyLexiconLoadsAndFindsItsWord) {
   TempDir dir;
@@ -140,6 +159,33 @@ TEST(LexiconLoadTest, ATinyLexiconLoadsAndFindsItsWord) {
   EXPECT_STREQ("zhong1", lexicon->syllable(lexicon->reading(*e)[0]));
   const char32_t other = U'国';
   EXPECT_EQ(nullptr, lexicon->find(&other, 1));
+}
+
+// Keys of every shape the lookup table holds: one character (direct, and beyond 0xFFFF), short
+// words kept in the slot, a word too long for it and a word with a character beyond 0xFFFF; and
+// texts that are each one character or one length away from a key.
+TEST(LexiconLoadTest, FindsEveryKeyAndNothingBesides) {
+  const std::vector<std::u32string> keys = {U"中",         U"𠮶",       U"中国",        U"中国人",
+                                            U"中华人民共和国", U"中华人民", U"大𠮶村",      U"广州白云机场"};
+  TempDir dir;
+  std::unique_ptr<const Lexicon> lexicon = Lexicon::load(dir.write("lexicon.bin", lexiconOf(keys)));
+  ASSERT_NE(nullptr, lexicon);
+  for (const std::u32string& k : keys) {
+    SCOPED_TRACE(::testing::PrintToString(k.size()));
+    const LexiconEntry* e = lexicon->find(k.data(), static_cast<uint32_t>(k.size()));
+    ASSERT_NE(nullptr, e);
+    EXPECT_EQ(k.size(), e->keyLength);
+    const Lexicon::Slot* s = lexicon->lookup(k.data(), static_cast<uint32_t>(k.size()));
+    ASSERT_NE(nullptr, s);
+    EXPECT_EQ(e->readingStart, s->readingStart);
+    EXPECT_STREQ("zhong1", lexicon->syllable(lexicon->reading(*s)[k.size() - 1]));
+  }
+  const std::u32string absent[] = {U"国",       U"𠮷",     U"中囯",  U"中国大",      U"中华人民共和",
+                                   U"中华人民共和囯", U"大𠮷村", U"大𠮶", U"广州白云机场站", U"广州白云机"};
+  for (const std::u32string& k : absent) {
+    SCOPED_TRACE(::testing::PrintToString(k.size()));
+    EXPECT_EQ(nullptr, lexicon->find(k.data(), static_cast<uint32_t>(k.size())));
+  }
 }
 
 TEST(LexiconLoadTest, DamagedOrForeignFilesDoNotLoad) {

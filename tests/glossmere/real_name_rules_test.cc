@@ -120,6 +120,35 @@ TEST_F(RealNameRulesTest, PlaceNamePrefixesAreWordsOfTheirOwn) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, APlaceWithoutItsUnitBeforeADistrictOrZoneIsAPrefix) {
+  const Case cases[] = {
+      {"邯郸冀南新区", kPinyin, "", "Handan Jinan Xinqu"},
+      {"邯郸冀南新区", kEnglish, "", "Jinan New Area, Handan"},
+      {"沧州渤海新区", kPinyin, "", "Cangzhou Bohai Xinqu"},
+      {"杭州西湖区", kPinyin, "", "Hangzhou Xihu Qu"},
+      {"长春净月高新技术产业开发区", kPinyin, "", "Changchun Jingyue Gaoxin Jishu Chanye Kaifaqu"},
+      {"潍坊滨海经济技术开发区", kPinyin, "", "Weifang Binhai Jingji Jishu Kaifaqu"},
+      {"长春净月高新技术产业开发区", kEnglish, "", "Changchun Jingyue High-tech Industrial Development Zone"},
+      // Several places, and a place without its unit after one with it.
+      {"河北唐山芦台经济开发区", kPinyin, "", "Hebei Tangshan Lutai Jingji Kaifaqu"},
+      {"郑州市郑州航空港经济综合实验区", kPinyin, "", "Zhengzhou Shi Zhengzhou Hangkonggangjingjizongheshiyan Qu"},
+      // Written with its unit, the place is the usual prefix.
+      {"昌都市卡若区", kPinyin, "", "Qamdo Shi Karuo Qu"},
+      // The zone of the city itself keeps the city as its name.
+      {"长春高新技术产业开发区", kPinyin, "", "Changchun Gaoxin Jishu Chanye Kaifaqu"},
+      {"兰州新区", kPinyin, "", "Lanzhou Xinqu"},
+      // A one-character rest, a word that only begins with a place's characters, a place inside
+      // the name, or a generic that is no district: the name stays whole.
+      {"岳阳楼区", kPinyin, "", "Yueyanglou Qu"},
+      {"黄石港区", kPinyin, "", "Huangshigang Qu"},
+      {"东营港经济开发区", kPinyin, "", "Dongyinggang Jingji Kaifaqu"},
+      {"江南京华区", kPinyin, "", "Jiangnanjinghua Qu"},
+      {"沧州渤海路", kPinyin, "", "Cangzhoubohai Lu"},
+      {"邯郸冀南村", kPinyin, "", "Handanjinan Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
   const Case cases[] = {
       {"莘县燕店镇", kPinyin, "", "Shen Xian Yandian Zhen"},

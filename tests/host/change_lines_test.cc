@@ -44,6 +44,46 @@ TEST(ChangeLinesTest, ALastLineCutByAKillIsNotCounted) {
   }
 }
 
+// The readers take a report in large pieces: lines that cross a piece, a line longer than one,
+// runs of one description and a start offset must count as line by line.
+TEST(ChangeLinesTest, LinesAcrossTheReadersPiecesCountAsLineByLine) {
+  TempDir dir;
+  const std::string width = gbk("全半角转换");
+  std::string report;
+  long long startOffset = 0;
+  for (int i = 0; i < 60000; ++i) {
+    if (i == 10) startOffset = static_cast<long long>(report.size());
+    const std::string code = i % 1000 < 990 ? width : "B";
+    const std::string output = i % 7 == 0 ? gbk("为空") : "ABC";
+    // An input value may hold tabs of its own.
+    const std::string input = i == 20000 ? "a\tb\tc" : "abc";
+    report += "0\tU1\tPOI\tUP\t" + std::to_string(i) + "\t" + code + "\t" + output + "\t" + input + "\r\n";
+    // One value of 3 MiB: longer than a piece of the reader.
+    if (i == 30000) report += "0\tU1\tPOI\tUP\tx\tC\tlong\t" + std::string(3 << 20, 'a') + "\r\n";
+  }
+  const std::string path = platform::utf8ToGbk(dir.write("r.csv", report));
+  std::map<std::string, long long> perCode;
+  long long emptyWidth = 0;
+  EXPECT_EQ(60001 - 10, host::countChangeLines(path, startOffset, &perCode, &emptyWidth));
+  std::map<std::string, long long> expected = {{width, 0}, {"B", 0}, {"C", 1}};
+  long long expectedEmpty = 0;
+  for (int i = 10; i < 60000; ++i) {
+    const bool isWidth = i % 1000 < 990;
+    ++expected[isWidth ? width : "B"];
+    if (isWidth && i % 7 == 0) ++expectedEmpty;
+  }
+  EXPECT_EQ(expected, perCode);
+  EXPECT_EQ(expectedEmpty, emptyWidth);
+  std::vector<host::ChangeLine> lines;
+  EXPECT_EQ(60001, host::readChangeReport(path, 0, &lines));
+  ASSERT_EQ(60001u, lines.size());
+  EXPECT_EQ("a\tb\tc", lines[20000].input);
+  EXPECT_EQ("ABC", lines[20000].output);
+  EXPECT_EQ(std::string(3 << 20, 'a'), lines[30001].input);
+  EXPECT_EQ(30002, lines[30001].lineNumber);
+  EXPECT_EQ(59999, lines.back().record);
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline

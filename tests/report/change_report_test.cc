@@ -41,6 +41,12 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
     appendChangeLine(&buffer, c.area, c.unit, c.table, c.field, c.record, c.description,
                      c.output, c.input);
     EXPECT_EQ("before\r\n" + c.line, buffer);
+    // The same line from its first four columns made once.
+    std::string prefix = "left over";
+    makeChangeLinePrefix(&prefix, c.area, c.unit, c.table, c.field);
+    buffer = "before\r\n";
+    appendChangeLine(&buffer, prefix, std::to_string(c.record), c.description, c.output, c.input);
+    EXPECT_EQ("before\r\n" + c.line, buffer);
   }
 }
 
