@@ -123,8 +123,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   size_t used = 1;
   if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
       parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
-      text_[parts[idx + 1].end - 1] == U'环') {
-    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
+      parts[idx + 1].generic->term.find(U'环') != std::u32string::npos) {
+    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环, 南 + 一环路
     used = 2;
   } else if (p.end - p.begin >= 3 && text_[p.end - 1] == U'环') {
     const GenericTerm* numbered = g.genericEqualTo(text_.data(), p.begin + 1, p.end);  // 南 + 三环

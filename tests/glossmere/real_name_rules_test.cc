@@ -564,6 +564,28 @@ TEST_F(RealNameRulesTest, AMinorityNameHasOneEnglishFormWhereverItStands) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, NumberedRingsWithTheirSidesSectionsAndSideRoads) {
+  const Case cases[] = {
+      // A direction before the numbered ring is its side, not a name with a numeral.
+      {"南一环路", kEnglish, "", "South 1st Ring Road"},
+      {"南二环路", kEnglish, "", "South 2nd Ring Road"},
+      {"南一环路", kPinyin, "", "Nan Yihuanlu"},
+      {"南一路", kEnglish, "", "South 1st Road"},
+      {"经一路", kEnglish, "", "Jingyi Road"},
+      // A side and section after the ring.
+      {"一环路南三段", kEnglish, "", "1st Ring Road South Section 3"},
+      {"二环路西一段", kEnglish, "", "2nd Ring Road West Section 1"},
+      {"二环路西一段", kPinyin, "", "Erhuanlu Xi Yiduan"},
+      {"三环路北段", kEnglish, "", "3rd Ring Road North"},
+      // The ring's side road.
+      {"东二环辅路", kEnglish, "", "East 2nd Ring Road Side Road"},
+      {"东二环辅路", kPinyin, "", "Dong Erhuan Fulu"},
+      {"二环辅路", kEnglish, "", "2nd Ring Road Side Road"},
+      {"二环西路", kEnglish, "", "2nd Ring Road West"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
