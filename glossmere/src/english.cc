@@ -471,6 +471,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
       appendSeparator(f, out);
+      if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
+        // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
+        // Intersection (人民路路口 and 二环路口 say the road themselves).
+        *out += U"Road ";
+      }
       *out += utf8ToU32(p.generic->english);
       continue;
     }

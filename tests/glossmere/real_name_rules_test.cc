@@ -548,6 +548,17 @@ TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
       {"环城路", kEnglish, "", "Huancheng Road"},
       {"环城路", kPinyin, "", "Huancheng Lu"},
       {"环城北路", kEnglish, "", "Huancheng North Road"},
+      // 路口 right after a name is the crossing of that name's road.
+      {"人民路口", kEnglish, "", "Renmin Road Intersection"},
+      {"人民路路口", kEnglish, "", "Renmin Road Intersection"},
+      {"二环路口", kEnglish, "", "2nd Ring Road Intersection"},
+      {"十字路口", kEnglish, "", "Crossroads"},
+      {"人民路口", kPinyin, "", "Renmin Lukou"},
+      // Single characters of a long term in a row are one word; a unit alone stays a word.
+      {"人民路过街天桥", kPinyin, "", "Renmin Lu Guojie Tianqiao"},
+      {"过街天桥", kPinyin, "", "Guojie Tianqiao"},
+      {"县人民医院", kPinyin, "", "Xian Renmin Yiyuan"},
+      {"公共厕所", kPinyin, "", "Gonggong Cesuo"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
