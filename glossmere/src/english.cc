@@ -396,6 +396,14 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       if (brandEnd == j) return;
       i = brandEnd;
     }
+    if (i > begin && j == i + 1 && text_[i] == U'店' && isAsciiAlnum(text_[i - 1])) {
+      // 店 alone after a brand or model written in Latin letters or digits is its store: 丰田4S店
+      // Fengtian 4S Store, KFC店 KFC Store.
+      appendSeparator(f, out);
+      *out += U"Store";
+      status = kStatusTranslated;
+      return;
+    }
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
     if (const std::string* known = (i > begin || j < end) ? establishedPlaceAt(i, j - i, nullptr) : nullptr) {
       appendSeparator(f, out);

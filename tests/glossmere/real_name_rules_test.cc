@@ -559,6 +559,11 @@ TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
       {"过街天桥", kPinyin, "", "Guojie Tianqiao"},
       {"县人民医院", kPinyin, "", "Xian Renmin Yiyuan"},
       {"公共厕所", kPinyin, "", "Gonggong Cesuo"},
+      // 店 alone after a model or brand in Latin letters or digits is its store.
+      {"丰田4S店", kEnglish, "", "Fengtian 4S Store"},
+      {"KFC店", kEnglish, "", "KFC Store"},
+      {"7天连锁酒店丁厂店", kEnglish, "", "7 Days Inn Dingchang Branch"},
+      {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
