@@ -562,6 +562,10 @@ TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
       // 店 alone after a model or brand in Latin letters or digits is its store.
       {"丰田4S店", kEnglish, "", "Fengtian 4S Store"},
       {"KFC店", kEnglish, "", "KFC Store"},
+      // A bare unit before a park or garden is the city's or county's own, as before an institution.
+      {"市植物园", kEnglish, "", "Botanical Garden"},
+      {"县人民公园", kEnglish, "", "County People's Park"},
+      {"市植物园", kPinyin, "", "Shi Zhiwuyuan"},
       {"7天连锁酒店丁厂店", kEnglish, "", "7 Days Inn Dingchang Branch"},
       {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
   };
