@@ -4,6 +4,7 @@
 // in any term of a place or a building (路, 广场, 火车站); and the brand at the front is a word of
 // its own in romanisation.
 #include <cstddef>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,7 +18,73 @@ const GenericTerm kShop{U"店", {"dian4"}, "Branch", TermClass::kPoi};
 const GenericTerm kSubShop{U"分店", {"fen1", "dian4"}, "Branch", TermClass::kPoi};
 const GenericTerm kStoreFront{U"门店", {"men2", "dian4"}, "Branch", TermClass::kPoi};
 
+// Words after a brand that make the name a shop or outlet of it, of any chain: store kinds
+// (丰田4S店 has Latin letters and digits after the brand, which count too).
+constexpr std::u32string_view kStoreWords[] = {U"店",     U"分店",   U"门店",   U"专卖店", U"旗舰店", U"体验店",
+                                               U"专营店", U"连锁店", U"直营店", U"授权店", U"形象店", U"专柜"};
+
+// The trades chains are in, after the brand (瑞幸咖啡, 如家酒店, 中国移动营业厅, 国泰君安证券).
+constexpr std::u32string_view kTradeWords[] = {
+    U"酒店", U"宾馆", U"饭店", U"快捷酒店", U"连锁酒店", U"精选酒店", U"咖啡", U"奶茶", U"茶饮", U"餐厅",
+    U"快餐", U"火锅", U"超市", U"便利店", U"便利", U"药房", U"大药房", U"药店", U"营业厅", U"营业部",
+    U"网点", U"加油站", U"加气站", U"充电站", U"证券", U"期货", U"保险", U"人寿", U"财险", U"影城",
+    U"国际影城", U"影院", U"电影院", U"家居", U"百货", U"商场", U"手机", U"电器", U"数码", U"服饰",
+    U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站"};
+
+// A car maker's words (丰田汽车, 本田售后) and a courier's (中通快递, 顺丰速运营业部).
+constexpr std::u32string_view kCarWords[] = {U"汽车", U"售后", U"服务站", U"维修", U"特约维修"};
+constexpr std::u32string_view kCourierWords[] = {U"快递", U"速运", U"速递", U"物流", U"驿站", U"网点", U"营业部"};
+
+// Words that end the name of a chain's branch or office (瑞幸咖啡科技园店, 顺丰速运杭州分公司).
+constexpr std::u32string_view kBranchEnds[] = {U"店",   U"分公司", U"营业部", U"营业厅", U"支行", U"分行",
+                                               U"网点", U"服务站", U"加油站", U"专柜",   U"驿站"};
+
+bool isBrand(NameArea area) {
+  return area == NameArea::kBrand || area == NameArea::kCarBrand || area == NameArea::kCourierBrand;
+}
+
+template <size_t N>
+bool startsWithAny(std::u32string_view text, const std::u32string_view (&words)[N]) {
+  for (std::u32string_view w : words) {
+    if (text.compare(0, w.size(), w) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
+
+// True when the brand text[begin..end) names a shop, office or outlet of it: the brand begins the
+// name and is the whole name, or Latin letters or digits follow it (丰田4S店), or a store word, or a
+// word of its trade (any chain's trade for a brand of no trade given), or the name goes on to a
+// branch's place and word (瑞幸咖啡科技园店) that is not a road or a unit (丰田路店). A village,
+// town or road that shares the brand's characters (丰田村, 丰田镇, 丰田路) has none of these.
+bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) const {
+  if (begin != 0 || end > text_.size()) return false;
+  if (end == text_.size() || !isHan(text_[end])) return true;
+  const std::u32string_view rest = std::u32string_view(text_).substr(end);
+  if (startsWithAny(rest, kStoreWords)) return true;
+  if (trade == NameArea::kCarBrand) {
+    if (startsWithAny(rest, kCarWords)) return true;
+  } else if (trade == NameArea::kCourierBrand) {
+    if (startsWithAny(rest, kCourierWords)) return true;
+  } else if (startsWithAny(rest, kTradeWords)) {
+    return true;
+  }
+  if (trade == NameArea::kCarBrand) return false;  // a car maker's branch is its 4S store or its trade's
+  // The branch's place after the brand is no road or unit of the brand's characters (丰田路店).
+  const Glossary& g = data_->glossary;
+  for (size_t k = end + 1; k <= text_.size() && k <= end + 3; ++k) {
+    const GenericTerm* term = g.genericEqualTo(text_.data(), end, k);
+    if (term != nullptr && (term->termClass == TermClass::kAdmin || term->termClass == TermClass::kRoad ||
+                            term->termClass == TermClass::kWater || term->termClass == TermClass::kMountain)) {
+      return false;
+    }
+  }
+  for (std::u32string_view w : kBranchEnds) {
+    if (rest.size() > w.size() && rest.compare(rest.size() - w.size(), w.size(), w) == 0) return true;
+  }
+  return false;
+}
 
 bool NameConverter::isBranchTerm(const GenericTerm* term) {
   return term == &kShop || term == &kSubShop || term == &kStoreFront;
@@ -73,6 +140,11 @@ size_t NameConverter::brandEnd(size_t begin, size_t end) const {
   if (!pinyinRead_ || end - begin < 3) return begin;  // a brand of two characters and a place of one
   const Glossary& g = data_->glossary;
   for (size_t k = end - 1; k >= begin + 2; --k) {
+    // A listed chain brand is one wherever the segmentation divides (喜茶 of 喜茶中山路店).
+    if (establishedAt(begin, k - begin) != nullptr && isBrand(data_->glossary.establishedArea(
+                                                          std::u32string_view(text_).substr(begin, k - begin)))) {
+      return k;
+    }
     if (k < wordStarts_.size() && wordStarts_[k] == 0) continue;
     if (establishedAt(begin, k - begin) != nullptr) return k;
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin + 1, k, TermClass::kOther, static_cast<size_t>(-1));
@@ -86,6 +158,12 @@ size_t NameConverter::brandEnd(size_t begin, size_t end) const {
 // place romanised. False, with nothing written, when it begins with no brand.
 bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
                                 std::u32string* out) const {
+  // A listed brand that is the whole specific is written as an established name (瑞幸咖啡 of
+  // 瑞幸咖啡科技园店 is Luckin Coffee, not the brand 瑞幸 and a place 咖啡).
+  if (establishedAt(begin, end - begin) != nullptr &&
+      isBrand(data_->glossary.establishedArea(std::u32string_view(text_).substr(begin, end - begin)))) {
+    return false;
+  }
   const size_t brand = brandEnd(begin, end);
   if (brand == begin) return false;
   appendSeparator(roman, out);

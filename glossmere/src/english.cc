@@ -7,7 +7,8 @@ namespace glossmere {
 
 // The established English of text[begin, begin + length), as it is read or as it is written (the
 // traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
-// GBK); null when there is none. *area, when given, gets the area of the row found.
+// GBK); null when there is none. *area, when given, gets the area of the row found. A brand is
+// established only where the name is a shop of it (brandNamesShop), and then as a name of anywhere.
 const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
   const Glossary& g = data_->glossary;
   std::u32string_view key = std::u32string_view(text_).substr(begin, length);
@@ -16,7 +17,12 @@ const std::string* NameConverter::establishedAt(size_t begin, size_t length, Nam
     key = std::u32string_view(scriptSource_).substr(begin, length);
     known = g.establishedEnglish(key);
   }
-  if (area != nullptr) *area = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
+  NameArea found = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
+  if (found == NameArea::kBrand || found == NameArea::kCarBrand || found == NameArea::kCourierBrand) {
+    if (!brandNamesShop(begin, begin + length, found)) known = nullptr;
+    found = NameArea::kAnywhere;
+  }
+  if (area != nullptr) *area = found;
   return known;
 }
 
@@ -384,6 +390,21 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       appendSeparator(f, out);
       *out += utf8ToU32(*known);
       return wholeName ? kStatusCurated : kStatusTranslated;
+    }
+  }
+  if (!onlyHan && wholeName && begin == 0 && isHan(text_[begin])) {
+    // A chain brand written with digits or Latin letters after its first characters (速8酒店 Super 8
+    // Hotel, 速8酒店人民路店): its English, then the rest of the name on its own.
+    for (size_t k = end; k >= begin + 2; --k) {
+      bool mixed = false;
+      for (size_t m = begin; m < k; ++m) mixed = mixed || !isHan(text_[m]);
+      if (!mixed) break;
+      const std::string* known = establishedAt(begin, k - begin);
+      if (known == nullptr) continue;
+      appendSeparator(f, out);
+      *out += utf8ToU32(*known);
+      if (k < end) english(f, filter, k, end, false, out);
+      return kStatusTranslated;
     }
   }
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;

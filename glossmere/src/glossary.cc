@@ -65,9 +65,11 @@ void Glossary::load(const std::string& dictFolder) {
       NameArea area = NameArea::kAnywhere;
       if (r.size() >= 3 && r[2].compare(0, 4, "hkmo") == 0) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
+      } else if (r.size() >= 3 && r[2].compare(0, 5, "brand") == 0) {
+        area = r[2] == "brand car" ? NameArea::kCarBrand : r[2] == "brand courier" ? NameArea::kCourierBrand : NameArea::kBrand;
       }
       if (!addEstablished(name, r[1], area)) continue;
-      if (area == NameArea::kAnywhere) continue;
+      if (area != NameArea::kHongKongMacao && area != NameArea::kHongKongMacaoShared) continue;
       static const std::string kDistrict = " District";
       if (name.size() >= 3 && (name.back() == U'区' || name.back() == U'區') && r[1].size() > kDistrict.size() &&
           r[1].compare(r[1].size() - kDistrict.size(), kDistrict.size(), kDistrict) == 0) {

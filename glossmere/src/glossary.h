@@ -32,8 +32,11 @@ struct GenericTerm {
 };
 
 // Where a name of the established table is a place: anywhere (the default), only in Hong Kong or
-// Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田).
-enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared };
+// Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田). A brand's
+// name (丰田 Toyota, 瑞幸 Luckin) is established only where the name is a shop or office of it:
+// villages, towns and roads share the characters (丰田村 Fengtian Cun); a car maker's or a courier's
+// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店).
+enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand };
 
 struct OpenccOverride {
   std::u32string from;

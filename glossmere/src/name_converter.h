@@ -83,6 +83,7 @@ class NameConverter {
   // branch_names.cc: chain stores and branches.
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
+  bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
   bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;

@@ -1,6 +1,8 @@
 // The word-division and translation rules that real map tables need, on the built
 // dictionaries: kind texts, traditional input, ethnic units and banners, place-name prefixes,
 // institutions, ring roads, established names before a generic, local readings.
+#include <cctype>
+#include <fstream>
 #include <string>
 
 #include "converter_fixture.h"
@@ -292,8 +294,11 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
       {"麦当劳中山北路店", kPinyin, "", "Maidanglao Zhongshan Beilu Dian"},
       {"麦当劳中山北路店", kEnglish, "", "McDonald's Zhongshan North Road Branch"},
       {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Square Branch"},
-      {"华润万家超市城东店", kPinyin, "", "Huarunwanjia Chaoshi Chengdong Dian"},
-      {"华润万家超市城东店", kEnglish, "poi", "Huarunwanjia Supermarket Chengdong Branch"},
+      {"金鑫超市城东店", kPinyin, "", "Jinxin Chaoshi Chengdong Dian"},
+      {"金鑫超市城东店", kEnglish, "poi", "Jinxin Supermarket Chengdong Branch"},
+      // A listed chain's English; its words stand apart in pinyin.
+      {"华润万家超市城东店", kPinyin, "", "Huarun Wanjia Chaoshi Chengdong Dian"},
+      {"华润万家超市城东店", kEnglish, "poi", "China Resources Vanguard Supermarket Chengdong Branch"},
       {"大润发滨江分店", kEnglish, "", "RT-Mart Binjiang Branch"},
       // A bank's and a company's branches: the brand's words stand apart in pinyin.
       {"中国工商银行解放路支行", kPinyin, "", "Zhongguo Gongshang Yinhang Jiefang Lu Zhihang"},
@@ -343,6 +348,72 @@ TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
       {"光明村村民委员会", kEnglish, "", "Guangming Village Villagers' Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
+  const Case cases[] = {
+      // The brand's English before a store, its trade, a branch or alone as the whole name.
+      {"丰田4S店", kEnglish, "", "Toyota 4S Store"},
+      {"丰田", kEnglish, "", "Toyota"},
+      {"瑞幸咖啡人民路店", kEnglish, "", "Luckin Coffee Renmin Road Branch"},
+      {"喜茶中山路店", kEnglish, "", "Heytea Zhongshan Road Branch"},
+      {"名创优品旗舰店", kEnglish, "", "Miniso Flagship Store"},
+      {"顺丰速运杭州分公司", kEnglish, "", "SF Express Hangzhou Branch"},
+      {"国泰君安证券人民路营业部", kEnglish, "", "Guotai Junan Securities Renmin Road Branch"},
+      {"如家酒店城南店", kEnglish, "", "Home Inn Chengnan Branch"},
+      {"中通快递", kEnglish, "", "ZTO Express"},
+      // A brand with its digit is one token; the rest of the name follows it.
+      {"速8酒店", kEnglish, "", "Super 8 Hotel"},
+      {"速8酒店人民路店", kEnglish, "", "Super 8 Hotel Renmin Road Branch"},
+      {"速8酒店", kPinyin, "", "Su 8 Jiudian"},
+      // The same characters as a village, town or road, or a shop's road, keep the place reading.
+      {"丰田村", kEnglish, "", "Fengtian Village"},
+      {"丰田镇", kEnglish, "", "Fengtian Town"},
+      {"丰田路", kEnglish, "", "Fengtian Road"},
+      {"丰田路店", kEnglish, "", "Fengtian Road Branch"},
+      {"丰田小学", kEnglish, "", "Fengtian Primary School"},
+      {"本田村", kEnglish, "", "Bentian Village"},
+      // A car maker is no hotel's brand: a hotel of the town of 丰田 is the town's.
+      {"丰田酒店", kEnglish, "", "Fengtian Hotel"},
+      {"丰田4S店", kPinyin, "", "Fengtian 4S Dian"},
+      {"丰田村", kPinyin, "", "Fengtian Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// Every listed brand, followed by a village, town or road term, is the place: its English is not
+// the brand's (a brand whose English is its own pinyin says nothing and is passed over).
+TEST_F(RealNameRulesTest, NoListedBrandNamesAPlace) {
+  std::ifstream table(std::string(GLOSSMERE_TEST_DICTS) + "/established_names.tsv");
+  ASSERT_TRUE(table.good());
+  auto squeeze = [](const std::string& s) {
+    std::string out;
+    for (char c : s) {
+      if (c != ' ' && c != '\'' && c != '-') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return out;
+  };
+  int brands = 0;
+  for (std::string line; std::getline(table, line);) {
+    const size_t tab = line.find('\t');
+    const size_t tab2 = tab == std::string::npos ? tab : line.find('\t', tab + 1);
+    if (line.empty() || line[0] == '#' || tab2 == std::string::npos) continue;
+    if (line.compare(tab2 + 1, 5, "brand") != 0) continue;
+    const std::string name = line.substr(0, tab);
+    const std::string english = line.substr(tab + 1, tab2 - tab - 1);
+    // Brands written with Latin letters or digits are no place's name.
+    bool ascii = false;
+    for (char c : name) ascii = ascii || static_cast<unsigned char>(c) < 0x80;
+    if (ascii) continue;
+    ++brands;
+    if (squeeze(convertName(handle_, name.c_str(), kPinyin).text) == squeeze(english)) continue;
+    for (const char* place : {"村", "镇", "路"}) {
+      const std::string source = name + place;
+      SCOPED_TRACE(source);
+      EXPECT_EQ(std::string::npos, convertName(handle_, source.c_str(), kEnglish).text.find(english + " "));
+    }
+  }
+  EXPECT_GE(brands, 150);
 }
 
 TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
@@ -560,7 +631,7 @@ TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
       {"县人民医院", kPinyin, "", "Xian Renmin Yiyuan"},
       {"公共厕所", kPinyin, "", "Gonggong Cesuo"},
       // 店 alone after a model or brand in Latin letters or digits is its store.
-      {"丰田4S店", kEnglish, "", "Fengtian 4S Store"},
+      {"丰田4S店", kEnglish, "", "Toyota 4S Store"},
       {"KFC店", kEnglish, "", "KFC Store"},
       // A bare unit before a park or garden is the city's or county's own, as before an institution.
       {"市植物园", kEnglish, "", "Botanical Garden"},
