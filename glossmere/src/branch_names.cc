@@ -56,7 +56,8 @@ bool startsWithAny(std::u32string_view text, const std::u32string_view (&words)[
 // True when the brand text[begin..end) names a shop, office or outlet of it: the brand begins the
 // name and is the whole name, or Latin letters or digits follow it (丰田4S店), or a store word, or a
 // word of its trade (any chain's trade for a brand of no trade given), or the name goes on to a
-// branch's place and word (瑞幸咖啡科技园店) that is not a road or a unit (丰田路店). A village,
+// branch's place and word (瑞幸咖啡科技园店, 一汽丰田人民路店) that is not a road or a unit (丰田路店)
+// nor another trade (丰田酒店城南店). A village,
 // town or road that shares the brand's characters (丰田村, 丰田镇, 丰田路) has none of these.
 bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) const {
   if (begin != 0 || end > text_.size()) return false;
@@ -70,7 +71,8 @@ bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) con
   } else if (startsWithAny(rest, kTradeWords)) {
     return true;
   }
-  if (trade == NameArea::kCarBrand) return false;  // a car maker's branch is its 4S store or its trade's
+  // Another trade after a car maker's or a courier's name is a shop of the place (丰田酒店).
+  if (trade != NameArea::kBrand && startsWithAny(rest, kTradeWords)) return false;
   // The branch's place after the brand is no road or unit of the brand's characters (丰田路店).
   const Glossary& g = data_->glossary;
   for (size_t k = end + 1; k <= text_.size() && k <= end + 3; ++k) {

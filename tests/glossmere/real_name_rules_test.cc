@@ -375,6 +375,8 @@ TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
       {"本田村", kEnglish, "", "Bentian Village"},
       // A car maker is no hotel's brand: a hotel of the town of 丰田 is the town's.
       {"丰田酒店", kEnglish, "", "Fengtian Hotel"},
+      {"丰田酒店人民路店", kEnglish, "", "Fengtian Hotel Renmin Road Branch"},
+      {"一汽丰田人民路店", kEnglish, "", "FAW Toyota Renmin Road Branch"},
       {"丰田4S店", kPinyin, "", "Fengtian 4S Dian"},
       {"丰田村", kPinyin, "", "Fengtian Cun"},
   };
