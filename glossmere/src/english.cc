@@ -123,8 +123,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
   size_t used = 1;
   if (p.end - p.begin == 1 && idx + 1 < parts.size() && parts[idx + 1].generic != nullptr &&
       parts[idx + 1].generic->termClass == TermClass::kOrdinal &&
-      text_[parts[idx + 1].end - 1] == U'环') {
-    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环
+      parts[idx + 1].generic->term.find(U'环') != std::u32string::npos) {
+    ring = utf8ToU32(parts[idx + 1].generic->english);  // 西 + 二环, 南 + 一环路
     used = 2;
   } else if (p.end - p.begin >= 3 && text_[p.end - 1] == U'环') {
     const GenericTerm* numbered = g.genericEqualTo(text_.data(), p.begin + 1, p.end);  // 南 + 三环
@@ -396,6 +396,14 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       if (brandEnd == j) return;
       i = brandEnd;
     }
+    if (i > begin && j == i + 1 && text_[i] == U'店' && isAsciiAlnum(text_[i - 1])) {
+      // 店 alone after a brand or model written in Latin letters or digits is its store: 丰田4S店
+      // Fengtian 4S Store, KFC店 KFC Store.
+      appendSeparator(f, out);
+      *out += U"Store";
+      status = kStatusTranslated;
+      return;
+    }
     // A run between Latin letters or digits may be an established name of its own (中国工商银行ATM).
     if (const std::string* known = (i > begin || j < end) ? establishedPlaceAt(i, j - i, nullptr) : nullptr) {
       appendSeparator(f, out);
@@ -426,6 +434,16 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       appendSeparator(f, out);
       // A one-character name keeps its unit (莘县莘村 Shencun Village, Shenxian).
       const bool oneCharacter = parts[k].end - parts[k].begin == 1 && parts[k + 1].generic != nullptr;
+      // A minority-language name with an English form of its own is written so, as it is on its
+      // own (呼伦贝尔市海拉尔区 Hailar District, Hulunbuir; the romanisation is Hulun Buir).
+      const size_t length = parts[k].end - parts[k].begin;
+      const std::string* english = !jyutping && g.transliteration(text_.data() + parts[k].begin, length) != nullptr
+                                       ? establishedAt(parts[k].begin, length)
+                                       : nullptr;
+      if (english != nullptr) {
+        *out += utf8ToU32(*english);
+        continue;
+      }
       appendRoman(parts[k].begin, oneCharacter ? parts[k + 1].end : parts[k].end, roman, jyutping, out);
     }
   });
@@ -461,6 +479,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
       appendSeparator(f, out);
+      if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
+        // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
+        // Intersection (人民路路口 and 二环路口 say the road themselves).
+        *out += U"Road ";
+      }
       *out += utf8ToU32(p.generic->english);
       continue;
     }
@@ -483,13 +506,14 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       ++idx;
       continue;
     }
-    if (next != nullptr && p.end - p.begin == 1 && poiLike(nextClass)) {
+    if (next != nullptr && p.end - p.begin == 1 && (poiLike(nextClass) || nextClass == TermClass::kArea)) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
       if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
         // A bare unit before an institution is the city's or county's own: 市第一中学 is the
         // city's No. 1 Middle School, written without the city as its hospitals are
         // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
-        // County No. 1 Middle School, 省人民医院 Provincial People's Hospital).
+        // County No. 1 Middle School, 省人民医院 Provincial People's Hospital); so are its parks and
+        // gardens (市植物园 Botanical Garden, 县人民公园 County People's Park).
         if (text_[p.begin] == U'省') {
           appendSeparator(f, out);
           *out += U"Provincial";

@@ -388,9 +388,23 @@ bool NameConverter::commonWordsOnly(size_t begin, size_t end) {
   return wordBegin == end && termStarts_.size() == end - begin;
 }
 
-// Appends text[begin..end) one word per lexicon word, words cut at kMaxApartWordLength.
+// Appends text[begin..end) one word per lexicon word, words cut at kMaxApartWordLength. Single
+// characters in a row are one word, not a word each: 过街天桥 Guojie Tianqiao, not Guo Jie
+// Tianqiao (a unit alone stays a word: 县人民医院 Xian Renmin Yiyuan).
 void NameConverter::appendWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) {
   segmentApart(begin, end);
+  // A boundary between two one-character words goes; the test reads the words as segmented.
+  bool singleBefore = false;  // the word that ends at k is one character
+  for (size_t k = begin + 1; k < end; ++k) {
+    if (termStarts_[k - begin] == 0) continue;
+    const bool startedBefore = k - 1 == begin || termStarts_[k - 1 - begin] != 0 || singleBefore;
+    const bool singleAfter = k + 1 == end || termStarts_[k + 1 - begin] != 0;
+    singleBefore = false;
+    if (startedBefore && singleAfter) {
+      termStarts_[k - begin] = 0;
+      singleBefore = true;  // k was a one-character word: the next boundary still sees it so
+    }
+  }
   size_t wordBegin = begin;
   for (size_t k = begin + 1; k <= end; ++k) {
     if (k == end || termStarts_[k - begin] != 0) {

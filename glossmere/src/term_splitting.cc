@@ -18,6 +18,26 @@ bool chainsOn(TermClass c) {
          c == TermClass::kDirection || c == TermClass::kOrdinal;
 }
 
+// True for a ring road named by its number (一环, 二环路, 三环线).
+bool numberedRing(const GenericTerm& t) {
+  const std::string& e = t.english;
+  return t.termClass == TermClass::kOrdinal && t.term.find(U'环') != std::u32string::npos && e.size() >= 9 &&
+         e.compare(e.size() - 9, 9, "Ring Road") == 0;
+}
+
+// True for a campus or branch of a school or hospital (东校区, 院区, 分校, 分院).
+bool campusTerm(const GenericTerm& t) {
+  if (t.termClass != TermClass::kPoi || t.term.size() < 2) return false;
+  const std::u32string end = t.term.substr(t.term.size() - 2);
+  return end == U"校区" || end == U"院区" || end == U"分校" || end == U"分院";
+}
+
+// True for a stop or station term (站, 地铁站, 公交站): the square or park it is named after comes
+// before it as a term of its own (人民广场地铁站 People's Square Metro Station).
+bool stationTerm(const GenericTerm& t) {
+  return t.term.back() == U'站' && (t.term.size() == 1 || t.termClass == TermClass::kTransport);
+}
+
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
   if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
@@ -76,7 +96,11 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (term == nullptr) break;
     size_t start = e - term->term.size();
     const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
-    if (term->term.size() >= 2 && start > begin && gluedAcross(start, oneCharacterName) &&
+    // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
+    const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
+    const bool ringAfterDirection =
+        side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*term);
+    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && gluedAcross(start, oneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
@@ -125,11 +149,15 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         return;
       }
       if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
+          ((tail[tailCount - 1].generic->termClass == TermClass::kDirection ||
+            (tail[tailCount - 1].generic->termClass == TermClass::kRoad && !directionFirst(*tail[tailCount - 1].generic))) &&
+           numberedRing(*term)) ||
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
-          (tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea) ||
+          (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
-        // A gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
+        // A numbered ring before the side and section it is divided into or its side road (一环路南三段
+        // 1st Ring Road South Section 3, 二环辅路 2nd Ring Road Side Road), a gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
         // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站), an
         // institution's or a zone's own body (县委党校, 高新技术开发区管委会).
         parts->push_back({begin, e, term});
@@ -160,7 +188,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
-    const bool stationOfArea = tailCount == 1 && tail[0].generic->term == U"站" && term->termClass == TermClass::kArea &&
+    const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
         brandEnd(begin, e) == start) {
@@ -179,6 +207,11 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (stationOfArea || bodyOfZone) {
       // (the committee of a zone: 高新技术开发区管委会 High-tech Development Zone Administrative Committee)
       // 人民广场站 People's Square Station, 中山公园站 Zhongshan Park Station.
+    } else if (last != nullptr && last->termClass == TermClass::kRoad && !directionFirst(*last) && numberedRing(*term)) {
+      // The side road of a ring: 东二环辅路 Dong Erhuan Fulu / East 2nd Ring Road Side Road.
+    } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
+      // The school or hospital a campus belongs to, with the street it is named after before it:
+      // 解放路小学东校区 Jiefang Road Primary School East Campus.
     } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
     } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
@@ -543,6 +576,9 @@ void NameConverter::joinOrdinalNumeral(std::vector<Part>* parts) const {
       ordinal.generic->termClass != TermClass::kOrdinal) {
     return;
   }
+  // A direction before a numbered ring is its side (南一环路 South 1st Ring Road).
+  const GenericTerm* side = data_->glossary.genericEqualTo(text_.data(), name.begin, name.end);
+  if (side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*ordinal.generic)) return;
   size_t k = ordinal.begin;
   while (k < ordinal.end && chineseDigit(text_[k]) >= 0) ++k;
   if (k == ordinal.begin || k == ordinal.end) return;

@@ -529,6 +529,83 @@ TEST_F(RealNameRulesTest, AReadingOfOnePlaceStaysThere) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(RealNameRulesTest, StationsCampusesAndGeneralTermsAfterAPlace) {
+  const Case cases[] = {
+      // A station or stop takes the square or park it is named after as a term of its own.
+      {"人民广场地铁站", kEnglish, "", "People's Square Metro Station"},
+      {"中山公园地铁站", kEnglish, "", "Zhongshan Park Metro Station"},
+      {"人民广场公交站", kEnglish, "", "People's Square Bus Stop"},
+      {"人民广场地铁站", kPinyin, "", "Renmin Guangchang Ditiezhan"},
+      // A campus keeps the school's chain, with the street the school is named after.
+      {"解放路小学东校区", kEnglish, "", "Jiefang Road Primary School East Campus"},
+      {"人民路小学东校区", kPinyin, "", "Renmin Lu Xiaoxue Dongxiaoqu"},
+      {"四川大学华西校区", kEnglish, "", "Sichuan University Huaxi Campus"},
+      {"人民医院分院", kEnglish, "", "People's Hospital Branch"},
+      // General terms of the glossary.
+      {"县革命纪念馆", kEnglish, "", "County Revolutionary Memorial Hall"},
+      {"井冈山革命纪念馆", kPinyin, "", "Jinggangshan Geming Jinianguan"},
+      // 环城 names a road of its own, also without a direction.
+      {"环城路", kEnglish, "", "Huancheng Road"},
+      {"环城路", kPinyin, "", "Huancheng Lu"},
+      {"环城北路", kEnglish, "", "Huancheng North Road"},
+      // 路口 right after a name is the crossing of that name's road.
+      {"人民路口", kEnglish, "", "Renmin Road Intersection"},
+      {"人民路路口", kEnglish, "", "Renmin Road Intersection"},
+      {"二环路口", kEnglish, "", "2nd Ring Road Intersection"},
+      {"十字路口", kEnglish, "", "Crossroads"},
+      {"人民路口", kPinyin, "", "Renmin Lukou"},
+      // Single characters of a long term in a row are one word; a unit alone stays a word.
+      {"人民路过街天桥", kPinyin, "", "Renmin Lu Guojie Tianqiao"},
+      {"过街天桥", kPinyin, "", "Guojie Tianqiao"},
+      {"县人民医院", kPinyin, "", "Xian Renmin Yiyuan"},
+      {"公共厕所", kPinyin, "", "Gonggong Cesuo"},
+      // 店 alone after a model or brand in Latin letters or digits is its store.
+      {"丰田4S店", kEnglish, "", "Fengtian 4S Store"},
+      {"KFC店", kEnglish, "", "KFC Store"},
+      // A bare unit before a park or garden is the city's or county's own, as before an institution.
+      {"市植物园", kEnglish, "", "Botanical Garden"},
+      {"县人民公园", kEnglish, "", "County People's Park"},
+      {"市植物园", kPinyin, "", "Shi Zhiwuyuan"},
+      {"7天连锁酒店丁厂店", kEnglish, "", "7 Days Inn Dingchang Branch"},
+      {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, AMinorityNameHasOneEnglishFormWhereverItStands) {
+  const Case cases[] = {
+      {"呼伦贝尔市", kEnglish, "", "Hulunbuir"},
+      {"呼伦贝尔市海拉尔区", kEnglish, "", "Hailar District, Hulunbuir"},
+      {"呼伦贝尔市人民医院", kEnglish, "", "Hulunbuir People's Hospital"},
+      {"呼和浩特市新城区", kEnglish, "", "Xincheng District, Hohhot"},
+      // The romanisation keeps the gazetteer's form.
+      {"呼伦贝尔市海拉尔区", kPinyin, "", "Hulun Buir Shi Haila'er Qu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(RealNameRulesTest, NumberedRingsWithTheirSidesSectionsAndSideRoads) {
+  const Case cases[] = {
+      // A direction before the numbered ring is its side, not a name with a numeral.
+      {"南一环路", kEnglish, "", "South 1st Ring Road"},
+      {"南二环路", kEnglish, "", "South 2nd Ring Road"},
+      {"南一环路", kPinyin, "", "Nan Yihuanlu"},
+      {"南一路", kEnglish, "", "South 1st Road"},
+      {"经一路", kEnglish, "", "Jingyi Road"},
+      // A side and section after the ring.
+      {"一环路南三段", kEnglish, "", "1st Ring Road South Section 3"},
+      {"二环路西一段", kEnglish, "", "2nd Ring Road West Section 1"},
+      {"二环路西一段", kPinyin, "", "Erhuanlu Xi Yiduan"},
+      {"三环路北段", kEnglish, "", "3rd Ring Road North"},
+      // The ring's side road.
+      {"东二环辅路", kEnglish, "", "East 2nd Ring Road Side Road"},
+      {"东二环辅路", kPinyin, "", "Dong Erhuan Fulu"},
+      {"二环辅路", kEnglish, "", "2nd Ring Road Side Road"},
+      {"二环西路", kEnglish, "", "2nd Ring Road West"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
