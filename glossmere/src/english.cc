@@ -303,7 +303,7 @@ size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd,
   const std::u32string written = text_.substr(token, runBegin - token);
   if (out->size() < written.size() || out->compare(out->size() - written.size(), written.size(), written) != 0) return 0;
   for (size_t k = runEnd; k > runBegin; --k) {
-    const std::string* known = data_->glossary.establishedEnglish(text_.substr(token, k - token));
+    const std::string* known = data_->glossary.establishedEnglish(std::u32string_view(text_).substr(token, k - token));
     if (known == nullptr) continue;
     out->erase(out->size() - written.size());
     *out += utf8ToU32(*known);

@@ -503,7 +503,7 @@ bool NameConverter::numberedRest(size_t begin, size_t end) const {
 // the name up to it, from `begin`, is not an established name as a whole.
 bool NameConverter::institutionEnd(size_t begin, size_t termEnd) const {
   if (termEnd < wordStarts_.size() && wordStarts_[termEnd] == 0) return false;
-  return data_->glossary.establishedEnglish(text_.substr(begin, termEnd - begin)) == nullptr;
+  return data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, termEnd - begin)) == nullptr;
 }
 
 // True when text[begin..unitBegin) is a place name and text[unitBegin..unitEnd) its unit: the
