@@ -128,9 +128,9 @@ end_to_end="CompileRunTest|ApplyConversionTest|HostProgramTest|ExportsTest|Windo
 
 # On a loaded machine a program Wine starts can now and then die before its first line (seen
 # once in CI: a host that printed nothing and left no exit status, while the same test's second
-# host run passed; never in 1,400 runs here). A failed test is run once more; ctest prints the
-# failed attempt and the test support names the status the child ended with, so a fault of
-# our own still shows as a failure that repeats.
+# host run passed; never in 200 runs of the host tests here). A failed test is run once more;
+# ctest prints the failed attempt and the test support names the status the child ended with,
+# so a fault of our own still shows as a failure that repeats.
 echo "== x86_64: the whole suite under Wine, code page 936 (LC_ALL=zh_CN.UTF-8)"
 run_ctest zh_CN.UTF-8 "$builds/build-win64" --repeat until-pass:2
 stop_wine
