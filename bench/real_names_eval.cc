@@ -435,6 +435,23 @@ std::vector<std::pair<std::string, std::string>> readIsoNames(const std::string&
   return out;
 }
 
+// Converts `names` (GBK) in `mode` for about a second and prints the Chinese characters per
+// second, one thread.
+void printSpeed(NameConverter* converter, const std::vector<std::string>& names, int mode,
+                const char* label) {
+  size_t chars = 0;
+  for (const std::string& n : names) chars += n.size() / 2;
+  auto start = std::chrono::steady_clock::now();
+  size_t done = 0;
+  while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 1.0) {
+    for (const std::string& n : names) converter->translate(n.c_str(), mode, "");
+    done += chars;
+  }
+  double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%-62s %7.2f million Chinese characters per second, one thread\n", label,
+              done / secs / 1e6);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -683,44 +700,17 @@ int main(int argc, char** argv) {
   print(tradEnglish, ">= 98 %", 98);
   std::printf("  (%d of %zu names have no traditional form of their own)\n", unchanged, tradNames.size());
 
-  // Speed over the county-level names, as the converter's benchmark measures it.
-  size_t chars = 0;
-  std::vector<std::string> gbk;
+  // Speed over the county-level names, as the converter's benchmark measures it, and over the
+  // same names in traditional script, which are read through the simplified conversion.
+  std::vector<std::string> gbk, tradGbk;
   for (const Division& d : areas) {
     gbk.push_back(iconvText(d.name, "UTF-8", "GBK"));
-    chars += gbk.back().size() / 2;
-  }
-  // The same names in traditional script: they are read through the simplified conversion.
-  size_t tradChars = 0;
-  std::vector<std::string> tradGbk;
-  for (const Division& d : areas) {
     tradGbk.push_back(iconvText(convert(d.name, kTraditional), "UTF-8", "GBK"));
-    tradChars += tradGbk.back().size() / 2;
   }
   NameConverter timed(data);
-  for (int mode : {kPinyin, kEnglish}) {
-    auto start = std::chrono::steady_clock::now();
-    size_t done = 0;
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 1.0) {
-      for (const std::string& n : gbk) timed.translate(n.c_str(), mode, "");
-      done += chars;
-    }
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%-62s %7.2f million Chinese characters per second, one thread\n",
-                mode == kPinyin ? "speed, pinyin of county-level names" : "speed, English of county-level names",
-                done / secs / 1e6);
-  }
-  {
-    auto start = std::chrono::steady_clock::now();
-    size_t done = 0;
-    while (std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < 1.0) {
-      for (const std::string& n : tradGbk) timed.translate(n.c_str(), kPinyin, "");
-      done += tradChars;
-    }
-    double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%-62s %7.2f million Chinese characters per second, one thread\n",
-                "speed, pinyin of the same in traditional script", done / secs / 1e6);
-  }
+  printSpeed(&timed, gbk, kPinyin, "speed, pinyin of county-level names");
+  printSpeed(&timed, gbk, kEnglish, "speed, English of county-level names");
+  printSpeed(&timed, tradGbk, kPinyin, "speed, pinyin of the same in traditional script");
   if (failures != stderr) std::fclose(failures);
   return 0;
 }
