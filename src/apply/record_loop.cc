@@ -1,10 +1,10 @@
 #include "apply/record_loop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <string>
 
+#include "apply/area_text.h"
 #include "apply/line_buffer.h"
 #include "apply/special_cases.h"
 #include "apply/width_loop.h"
@@ -57,13 +57,7 @@ class RecordContext {
     if (tables_->area.isReadable()) {
       values_.areaFlag = tables_->area.table->readInteger(j, tables_->area.fieldIndex);
     }
-    if (values_.areaFlag != areaTextFlag_ || areaText_.empty()) {
-      // Tables hold long runs of one area flag; its text is made once per change.
-      char buffer[16];
-      const char* end = std::to_chars(buffer, buffer + sizeof buffer, values_.areaFlag).ptr;
-      areaText_.assign(buffer, static_cast<std::size_t>(end - buffer));
-      areaTextFlag_ = values_.areaFlag;
-    }
+    areaText_.show(values_.areaFlag);
     removeTrailingSpaces(&values_.source);
     // Width steps see the source alone; a filled target and the passes of TR_COMP are
     // converted without the selector.
@@ -84,7 +78,7 @@ class RecordContext {
   }
 
   void line(const TranslateStep& step, const char* description, const std::string& output) {
-    appendChangeLine(lines_->buffer(), areaText_, unitName_, rule_.tableName, step.targetField,
+    appendChangeLine(lines_->buffer(), areaText_.text(), unitName_, rule_.tableName, step.targetField,
                      record_, description, output, values_.source);
     lines_->done();
   }
@@ -103,8 +97,7 @@ class RecordContext {
   BoundValues values_;
   BoundValues sourceOnly_;
   BoundValues withoutSelector_;
-  std::string areaText_;
-  int areaTextFlag_ = -1;  // the flag areaText_ shows
+  AreaText areaText_;
 };
 
 void RecordContext::runWidthStep(const TranslateStep& step) {

@@ -1,11 +1,11 @@
 #include "apply/width_loop.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
+#include "apply/area_text.h"
 #include "convert/dispatcher.h"
 #include "report/change_report.h"
 #include "texts.h"
@@ -94,9 +94,7 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
   std::string output;
   BoundValues converted;  // for a step that is no local transform
   int areaFlag = -1;      // an unbound area keeps this
-  std::string areaText;
-  int areaTextFlag = 0;
-  bool areaTextSet = false;
+  AreaText areaText;
 
   // Records past the end of the file cannot be read, and a header may claim billions of them.
   const int count = std::min(tables->mainCount, main.readableRecordCount());
@@ -117,15 +115,9 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
       const char* record = area.table->recordBytes(j);
       areaFlag = record != nullptr ? TableHandle::fieldInteger(record, area.span) : 0;
     }
-    if (!areaTextSet || areaFlag != areaTextFlag) {
-      // Tables hold long runs of one area flag; its text is made once per change.
-      char buffer[16];
-      const char* end = std::to_chars(buffer, buffer + sizeof buffer, areaFlag).ptr;
-      areaText.assign(buffer, static_cast<std::size_t>(end - buffer));
-      areaTextFlag = areaFlag;
-      areaTextSet = true;
+    if (areaText.show(areaFlag)) {
       for (WidthTarget& target : targets) {
-        makeChangeLinePrefix(&target.linePrefix, areaText, unitName, rule.tableName,
+        makeChangeLinePrefix(&target.linePrefix, areaText.text(), unitName, rule.tableName,
                              target.step->targetField);
       }
     }
@@ -142,17 +134,14 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
         convertByMode(*target.step, target.step->modeCode, converted, converter, &output, &produced);
         if (!produced) continue;
       }
-      if (output.empty()) {
-        appendChangeLine(lines->buffer(), target.linePrefix, number.text(), texts::kLineWidth,
-                         texts::kLineEmptyOutput, value);
-        lines->done();
-        main.writeField(j, target.span, output);
-      } else if (std::string_view(output) != value) {
-        appendChangeLine(lines->buffer(), target.linePrefix, number.text(), texts::kLineWidth,
-                         output, value);
-        lines->done();
-        main.writeField(j, target.span, output);
-      }
+      if (!output.empty() && std::string_view(output) == value) continue;
+      // An emptied field is logged with the empty-output text in place of its value.
+      const std::string_view shown =
+          output.empty() ? std::string_view(texts::kLineEmptyOutput) : std::string_view(output);
+      appendChangeLine(lines->buffer(), target.linePrefix, number.text(), texts::kLineWidth, shown,
+                       value);
+      lines->done();
+      main.writeField(j, target.span, output);
     }
   }
   return true;
