@@ -53,7 +53,7 @@ bool mayPrecede(TermClass c, TermClass after) {
 constexpr size_t kMaxPrefixUnit = 12;
 
 // The districts of two characters whose first may as well end the name: 林区, 新区, 矿区, 特区.
-bool twoCharacterDistrict(const std::u32string& unit) {
+bool twoCharacterDistrict(std::u32string_view unit) {
   return unit == U"林区" || unit == U"新区" || unit == U"矿区" || unit == U"特区";
 }
 
@@ -123,6 +123,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // forestry district and the new area have names of their own (神农架林区, 浦东新区).
       maxLength = 1;
       continue;
+    }
+    if (term->term.size() >= 3 && term->term.front() == U'区' && poiLike(term->termClass) && start > begin &&
+        pinyinRead_ && wordStarts_[start] == 0) {
+      if (twoCharacterDistrict(std::u32string_view(text_).substr(start - 1, 2))) {
+        // A new area's institution: 浦东新区人民政府 is 浦东 新区 | 人民政府, not 浦东新 区人民政府.
+        maxLength = term->term.size() - 1;
+        continue;
+      }
     }
     if (term->term.size() >= 2 && start > begin && fixedNameEndsInside(begin, start, e)) {
       // A name of the fixed readings ends inside the term: the term's first characters are the
@@ -255,10 +263,16 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   }
   const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
   // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
-  // its name without a unit (邯郸冀南新区).
-  const GenericTerm* unit = tailCount > 0 ? tail[0].generic : nullptr;
-  const bool districtFollows = unit != nullptr && unit->term.back() == U'区' &&
-                               (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea);
+  // its name without a unit (邯郸冀南新区), also where an institution of the district follows it
+  // (杭州西湖区 人民政府, 北京朝阳 区人民政府: the innermost term of the chain is the district, or a
+  // district's institution).
+  int innermost = tailCount - 1;
+  while (innermost > 0 && tail[innermost].generic->termClass == TermClass::kEthnic) --innermost;
+  const GenericTerm* unit = innermost >= 0 ? tail[innermost].generic : nullptr;
+  const bool districtFollows =
+      unit != nullptr &&
+      ((unit->term.back() == U'区' && (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea)) ||
+       (unit->term.front() == U'区' && unit->term.size() >= 3 && poiLike(unit->termClass)));
   const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
@@ -314,7 +328,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // name of its own: 邯郸冀南新区 is 邯郸 | 冀南 新区, 河北唐山芦台经济开发区 河北 | 唐山 | 芦台, also
   // after a prefix with its unit (郑州市郑州航空港经济综合实验区).
   auto takeWithoutUnit = [&] {
-    if (!districtFollows || institution) return;
+    if (!districtFollows) return;
     while (const size_t len = divisionWithoutUnitAt(from, end)) {
       parts->push_back({from, from + len, nullptr, true});
       from += len;
@@ -357,9 +371,15 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
           break;
         }
       }
-      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term) ||
-          !prefixName(from, k, k + len)) {
-        continue;
+      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term)) continue;
+      // A district that a longer name begins with may itself begin with its city written without a
+      // unit, whether the segmentation reads the district or the city and district as one word
+      // (杭州西湖区留下街道: 杭州 | 西湖 区; 上海浦东新区张江镇: 上海 | 浦东 新区).
+      const size_t place = unit->term.back() == U'区' ? divisionWithoutUnitAt(from, k) : 0;
+      if (!prefixName(from, k, k + len) && (place == 0 || !prefixName(from + place, k, k + len))) continue;
+      if (place != 0) {
+        parts->push_back({from, from + place, nullptr, true});
+        from += place;
       }
       // An autonomous prefecture before its county: its peoples are words of their own too.
       size_t nameEnd = k;
@@ -469,13 +489,23 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
 size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end) const {
   if (!pinyinRead_ || begin >= end || wordStarts_[begin] == 0) return 0;
   const Lexicon& lex = *data_->lexicon;
+  auto properName = [&](size_t from, size_t length) {
+    const LexiconEntry* w = lex.find(text_.data() + from, static_cast<uint32_t>(length));
+    return w != nullptr && (w->flags & kEntryWord) != 0 && (w->flags & kEntryCommonWord) == 0;
+  };
   for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
-    if (wordStarts_[begin + len] == 0) continue;
+    if (begin + len < wordStarts_.size() && wordStarts_[begin + len] == 0) {
+      // The segmentation may read the place and the name after it as one word (上海浦东, 杭州西湖):
+      // the place is taken there only where the rest of that word up to the generic is a proper
+      // name of two characters or more (浦东, 西湖), not a common word (包头稀土) or a character.
+      size_t wordEnd = begin + len + 1;
+      while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+      if (wordEnd - (begin + len) < 2 || !properName(begin + len, wordEnd - (begin + len))) continue;
+    }
     bool wordInside = true;
     for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
     if (!wordInside) return 0;
-    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
-    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    if (!properName(begin, len)) continue;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       // Written with its unit, the place is a prefix of the usual kind (昌都市卡若区).
       if (text_.compare(begin + len, std::char_traits<char32_t>::length(unit), unit) == 0) return 0;

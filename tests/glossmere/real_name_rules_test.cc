@@ -151,6 +151,38 @@ TEST_F(RealNameRulesTest, APlaceWithoutItsUnitBeforeADistrictOrZoneIsAPrefix) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// The segmentation may read a city and its district as one word (上海浦东, 上海浦东新区), or the
+// district as one word after its city (杭州 西湖区); the city is divided off all the same, before the
+// district's own institutions too.
+TEST_F(RealNameRulesTest, ACityJoinedToItsDistrictIsDividedOff) {
+  const Case cases[] = {
+      {"上海浦东新区", kPinyin, "", "Shanghai Pudong Xinqu"},
+      {"上海浦东新区", kEnglish, "", "Pudong New Area, Shanghai"},
+      {"上海浦东新区张江镇", kPinyin, "", "Shanghai Pudong Xinqu Zhangjiang Zhen"},
+      {"杭州西湖区留下街道", kPinyin, "", "Hangzhou Xihu Qu Liuxia Jiedao"},
+      {"杭州西湖区留下街道", kEnglish, "", "Liuxia Subdistrict, Xihu, Hangzhou"},
+      {"北京海淀区中关村街道", kPinyin, "", "Beijing Haidian Qu Zhongguancun Jiedao"},
+      // Before the district's institution (区人民政府 is one term) and a new area's.
+      {"杭州西湖区人民政府", kPinyin, "", "Hangzhou Xihu Qu Renmin Zhengfu"},
+      {"杭州西湖区人民政府", kEnglish, "", "Hangzhou Xihu District People's Government"},
+      {"北京朝阳区人民政府", kPinyin, "", "Beijing Chaoyang Qu Renmin Zhengfu"},
+      {"广州天河区人民法院", kPinyin, "", "Guangzhou Tianhe Qu Renmin Fayuan"},
+      {"浦东新区人民政府", kPinyin, "", "Pudong Xinqu Renmin Zhengfu"},
+      {"浦东新区人民政府", kEnglish, "", "Pudong New Area People's Government"},
+      // Parks and zones of science and software are terms (中关村科技园区).
+      {"北京中关村科技园区", kPinyin, "", "Beijing Zhongguancun Keji Yuanqu"},
+      {"中关村科技园区", kEnglish, "", "Zhongguancun Science and Technology Park"},
+      // Not a common word after the place, nor a one-character district name, nor a district whose
+      // own name ends in 新 or 林 before 区, nor the zone of the city itself.
+      {"包头稀土高新区", kPinyin, "", "Baotouxitu Gaoxinqu"},
+      {"岳阳楼区人民政府", kPinyin, "", "Yueyanglou Qu Renmin Zhengfu"},
+      {"清新区人民政府", kPinyin, "", "Qingxin Qu Renmin Zhengfu"},
+      {"神农架林区人民政府", kPinyin, "", "Shennongjia Linqu Renmin Zhengfu"},
+      {"兰州新区人民政府", kPinyin, "", "Lanzhou Xinqu Renmin Zhengfu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, ACountyOfAOneCharacterNameIsAPrefix) {
   const Case cases[] = {
       {"莘县燕店镇", kPinyin, "", "Shen Xian Yandian Zhen"},
