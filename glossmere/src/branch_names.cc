@@ -29,7 +29,8 @@ constexpr std::u32string_view kTradeWords[] = {
     U"快餐", U"火锅", U"超市", U"便利店", U"便利", U"药房", U"大药房", U"药店", U"营业厅", U"营业部",
     U"网点", U"加油站", U"加气站", U"充电站", U"证券", U"期货", U"保险", U"人寿", U"财险", U"影城",
     U"国际影城", U"影院", U"电影院", U"家居", U"百货", U"商场", U"手机", U"电器", U"数码", U"服饰",
-    U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站"};
+    U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站", U"珠宝", U"黄金",
+    U"眼镜", U"家电", U"服装", U"家具", U"通讯"};
 
 // A car maker's words (丰田汽车, 本田售后) and a courier's (中通快递, 顺丰速运营业部).
 constexpr std::u32string_view kCarWords[] = {U"汽车", U"售后", U"服务站", U"维修", U"特约维修"};
@@ -88,6 +89,48 @@ bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) con
   return false;
 }
 
+// True when the trade text[tradeBegin..tradeEnd) follows a listed chain brand or established
+// company name (not a place of Hong Kong or Macao) that is the whole of text[begin..tradeBegin) at
+// the start of the name, and the brand names a shop with it: a car maker before 汽车, a courier
+// before 快递, any other before a chain's trade (华为手机, 周大福珠宝). A plain name before the trade
+// (华星电子) or a brand of another trade (丰田物流) is none.
+bool NameConverter::tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const {
+  if (begin != 0 || tradeBegin - begin < 2) return false;
+  const std::u32string_view brand = std::u32string_view(text_).substr(begin, tradeBegin - begin);
+  const NameArea area = data_->glossary.establishedArea(brand);
+  if ((!isBrand(area) && area != NameArea::kAnywhere) || data_->glossary.establishedEnglish(brand) == nullptr) {
+    return false;
+  }
+  const std::u32string_view trade = std::u32string_view(text_).substr(tradeBegin, tradeEnd - tradeBegin);
+  auto listed = [&](const auto& words) {
+    for (std::u32string_view w : words) {
+      if (w == trade) return true;
+    }
+    return false;
+  };
+  if (area == NameArea::kCarBrand) return listed(kCarWords);
+  if (area == NameArea::kCourierBrand) return listed(kCourierWords);
+  return listed(kTradeWords);
+}
+
+// Where the trade of the brand text[begin..brandEnd) that follows it ends, leaving a name before
+// `end` (周大福 珠宝 | 人民), or brandEnd when no trade of the brand follows.
+size_t NameConverter::tradeAfter(size_t begin, size_t brandEnd, size_t end) const {
+  for (size_t len = 2; len <= 3 && brandEnd + len < end; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), brandEnd, brandEnd + len);
+    if (t != nullptr && t->termClass == TermClass::kTrade && tradeOfBrand(begin, brandEnd, brandEnd + len)) {
+      return brandEnd + len;
+    }
+  }
+  return brandEnd;
+}
+
+// True when text[begin..end) is a row of the chain brands (marked brand, brand car or brand courier).
+bool NameConverter::listedBrand(size_t begin, size_t end) const {
+  const std::u32string_view name = std::u32string_view(text_).substr(begin, end - begin);
+  return isBrand(data_->glossary.establishedArea(name)) && data_->glossary.establishedEnglish(name) != nullptr;
+}
+
 bool NameConverter::isBranchTerm(const GenericTerm* term) {
   return term == &kShop || term == &kSubShop || term == &kStoreFront;
 }
@@ -141,15 +184,19 @@ bool NameConverter::bracketedAfterName(size_t begin, size_t end) const {
 size_t NameConverter::brandEnd(size_t begin, size_t end) const {
   if (!pinyinRead_ || end - begin < 3) return begin;  // a brand of two characters and a place of one
   const Glossary& g = data_->glossary;
+  // After Latin letters or digits the brand's Chinese may be its trade alone (酒店 of 速8酒店人民路店).
+  const size_t termFrom = begin > 0 && isAsciiAlnum(text_[begin - 1]) ? begin : begin + 1;
   for (size_t k = end - 1; k >= begin + 2; --k) {
     // A listed chain brand is one wherever the segmentation divides (喜茶 of 喜茶中山路店).
     if (establishedAt(begin, k - begin) != nullptr && isBrand(data_->glossary.establishedArea(
                                                           std::u32string_view(text_).substr(begin, k - begin)))) {
-      return k;
+      // The brand's trade after it is the brand's too (周大福珠宝 of 周大福珠宝人民路店).
+      const size_t trade = tradeAfter(begin, k, end);
+      return trade > k ? trade : k;
     }
     if (k < wordStarts_.size() && wordStarts_[k] == 0) continue;
     if (establishedAt(begin, k - begin) != nullptr) return k;
-    const GenericTerm* term = g.genericEndingAt(text_.data(), begin + 1, k, TermClass::kOther, static_cast<size_t>(-1));
+    const GenericTerm* term = g.genericEndingAt(text_.data(), termFrom, k, TermClass::kOther, static_cast<size_t>(-1));
     if (term != nullptr && term->term.size() >= 2 && poiLike(term->termClass)) return k;
   }
   return begin;
@@ -169,7 +216,26 @@ bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman
   const size_t brand = brandEnd(begin, end);
   if (brand == begin) return false;
   appendSeparator(roman, out);
-  if (const std::string* known = establishedAt(begin, brand - begin)) {
+  // A brand with its trade (周大福珠宝): the brand's English, then the trade's unless the brand's
+  // already says it (圆通速递 YTO Express).
+  size_t named = brand;
+  const GenericTerm* trade = nullptr;
+  for (size_t len = 2; len <= 3 && brand - len >= begin + 2; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), brand - len, brand);
+    if (t != nullptr && t->termClass == TermClass::kTrade && tradeOfBrand(begin, brand - len, brand)) {
+      named = brand - len;
+      trade = t;
+      break;
+    }
+  }
+  if (trade != nullptr && establishedAt(begin, brand - begin) == nullptr) {
+    const std::string& known = *data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, named - begin));
+    *out += utf8ToU32(known);
+    if (!namesItsKind(known, *trade)) {
+      *out += U' ';
+      *out += utf8ToU32(trade->english);
+    }
+  } else if (const std::string* known = establishedAt(begin, brand - begin)) {
     *out += utf8ToU32(*known);
   } else {
     appendRoman(begin, brand, roman, jyutping, out);
@@ -212,6 +278,9 @@ void NameConverter::appendBrandWords(size_t begin, size_t end, const ModeFlags& 
         words.pop_back();
       }
     }
+    // A brand of four characters that the joining leaves one word is two words of two (名 创优 品 is
+    // Mingchuang Youpin): its words are not the language's.
+    if (words.size() == 1 && head - begin == 4) words = {{begin, begin + 2}, {begin + 2, head}};
     for (const auto& word : words) {
       appendSeparator(f, out);
       appendRoman(word.first, word.second, f, jyutping, out);

@@ -84,6 +84,9 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
+  bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
+  size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
+  bool listedBrand(size_t begin, size_t end) const;
   bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;

@@ -415,6 +415,58 @@ TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A brand's trade after it (丰田汽车, 华为手机): the brand's English and the trade's, at the end of the
+// name, before its store word or before a branch; not after a plain name or a brand of another trade.
+TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
+  const Case cases[] = {
+      {"丰田汽车", kEnglish, "", "Toyota Motor"},
+      {"丰田汽车", kPinyin, "", "Fengtian Qiche"},
+      {"周大福珠宝", kEnglish, "", "Chow Tai Fook Jewellery"},
+      {"周大福珠宝", kPinyin, "", "Zhoudafu Zhubao"},
+      {"华为手机", kEnglish, "", "Huawei Mobile Phones"},
+      {"格力电器", kEnglish, "", "Gree Electric Appliance"},
+      {"华为手机专卖店", kEnglish, "", "Huawei Mobile Phones Store"},
+      {"周大福珠宝人民路店", kEnglish, "", "Chow Tai Fook Jewellery Renmin Road Branch"},
+      {"周大福珠宝人民路店", kPinyin, "", "Zhoudafu Zhubao Renmin Lu Dian"},
+      // A brand whose English says its trade is not followed by it again.
+      {"圆通速递人民路服务点", kEnglish, "", "YTO Express Renmin Road Service Point"},
+      // A plain name, a car maker before another trade, a place: the trade stays in the name.
+      {"华星电子", kEnglish, "", "Huaxingdianzi"},
+      {"丰田物流", kEnglish, "", "Fengtianwuliu"},
+      {"沙田物流", kEnglish, "", "Shatianwuliu"},
+      {"宏达汽车有限公司", kEnglish, "", "Hongda Motor Co., Ltd."},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A branch or outlet after its road (网点, 服务点 are outlet words), also after a brand written with a
+// digit, whose Chinese may be its trade alone (速8 酒店).
+TEST_F(RealNameRulesTest, OutletsAndBranchesAfterARoad) {
+  const Case cases[] = {
+      {"中通快递人民路网点", kEnglish, "", "ZTO Express Renmin Road Outlet"},
+      {"中通快递人民路网点", kPinyin, "", "Zhongtong Kuaidi Renmin Lu Wangdian"},
+      {"韵达快递城东网点", kEnglish, "", "Yunda Express Chengdong Outlet"},
+      {"速8酒店人民路店", kPinyin, "", "Su 8 Jiudian Renmin Lu Dian"},
+      {"速8酒店人民路店", kEnglish, "", "Super 8 Hotel Renmin Road Branch"},
+      {"7天酒店人民路店", kPinyin, "", "7 Tian Jiudian Renmin Lu Dian"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A listed brand of four characters is two words in pinyin, alone or before its branch, whatever the
+// segmentation makes of its characters (名 创优 品); a brand of three stays one word.
+TEST_F(RealNameRulesTest, AFourCharacterBrandIsTwoWordsInPinyin) {
+  const Case cases[] = {
+      {"名创优品", kPinyin, "", "Mingchuang Youpin"},
+      {"名创优品人民路店", kPinyin, "", "Mingchuang Youpin Renmin Lu Dian"},
+      {"名创优品", kEnglish, "", "Miniso"},
+      {"华润万家", kPinyin, "", "Huarun Wanjia"},
+      {"周黑鸭人民路店", kPinyin, "", "Zhouheiya Renmin Lu Dian"},
+      {"屈臣氏", kPinyin, "", "Quchenshi"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 // Every listed brand, followed by a village, town or road term, is the place: its English is not
 // the brand's (a brand whose English is its own pinyin says nothing and is passed over).
 TEST_F(RealNameRulesTest, NoListedBrandNamesAPlace) {
