@@ -61,7 +61,7 @@ bool startsWithAny(std::u32string_view text, const std::u32string_view (&words)[
 // nor another trade (丰田酒店城南店). A village,
 // town or road that shares the brand's characters (丰田村, 丰田镇, 丰田路) has none of these.
 bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) const {
-  if (begin != 0 || end > text_.size()) return false;
+  if ((begin != 0 && begin != placedBrand_) || end > text_.size()) return false;
   if (end == text_.size() || !isHan(text_[end])) return true;
   const std::u32string_view rest = std::u32string_view(text_).substr(end);
   if (startsWithAny(rest, kStoreWords)) return true;
@@ -123,6 +123,40 @@ size_t NameConverter::tradeAfter(size_t begin, size_t brandEnd, size_t end) cons
     }
   }
   return brandEnd;
+}
+
+// Where a brand that ends the name text[begin..end) begins, after the place of its shop: a listed
+// chain brand, or an established name of three characters or more that is no place of Hong Kong or
+// Macao (肯德基, 麦当劳), beginning a word of the segmentation, right after a street, unit, area,
+// building or transport term (人民路肯德基, 南山区麦当劳, 万达广场星巴克, 中山路中国银行). 0 where the
+// name ends in a generic term longer than the brand or in one that is no shop's or institution's
+// (a listed county: 托克托县), or in no such brand.
+size_t NameConverter::brandAfterPlace(size_t begin, size_t end) const {
+  constexpr size_t kLongestBrand = 6;
+  if (!pinyinRead_ || end - begin < 4 || end != text_.size()) return 0;
+  const Glossary& g = data_->glossary;
+  for (size_t len = std::min(kLongestBrand, end - begin - 2); len >= 2; --len) {
+    const size_t at = end - len;
+    if (wordStarts_[at] == 0) continue;
+    const std::u32string_view name = std::u32string_view(text_).substr(at, len);
+    if (g.establishedEnglish(name) == nullptr) continue;
+    const NameArea area = g.establishedArea(name);
+    if (!isBrand(area) && (area != NameArea::kAnywhere || len < 3)) continue;
+    const GenericTerm* place = g.genericEndingAt(text_.data(), begin + 1, at, TermClass::kOther, static_cast<size_t>(-1));
+    if (place == nullptr || place->termClass == TermClass::kPoi || place->termClass == TermClass::kDirection ||
+        place->termClass == TermClass::kOrdinal || place->termClass == TermClass::kWater ||
+        place->termClass == TermClass::kMountain || place->termClass == TermClass::kTrade ||
+        place->termClass == TermClass::kEntrance || place->termClass == TermClass::kQualifier ||
+        place->termClass == TermClass::kEthnic) {
+      return 0;
+    }
+    const GenericTerm* own = g.genericEndingAt(text_.data(), begin, end, TermClass::kOther, static_cast<size_t>(-1));
+    // (a place's own generic at the end makes it a place: 呼和浩特市托克托县 is a county)
+    return own == nullptr || (own->term.size() <= len && (poiLike(own->termClass) || own->termClass == TermClass::kArea))
+               ? at
+               : 0;
+  }
+  return 0;
 }
 
 // True when text[begin..end) is a row of the chain brands (marked brand, brand car or brand courier).

@@ -485,6 +485,15 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
   roman.grouped = true;
   int& status = *statusOut;
   cantoneseArea_ = jyutping;
+  if (placedBrand_ < text_.size() && from < parts.size() && parts[from].begin < placedBrand_) {
+    // The place before a brand may be an established name as a whole (万达广场星巴克 Wanda Plaza Starbucks).
+    if (const std::string* place = establishedAt(parts[from].begin, placedBrand_ - parts[from].begin)) {
+      appendSeparator(f, out);
+      *out += utf8ToU32(*place);
+      status = kStatusTranslated;
+      while (from < parts.size() && parts[from].begin < placedBrand_) ++from;
+    }
+  }
   for (size_t idx = from; idx < parts.size(); ++idx) {
     const Part& p = parts[idx];
     if (p.generic != nullptr) {
@@ -585,6 +594,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+    } else if (p.begin == placedBrand_) {
+      // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
+      if (const std::string* brand = establishedAt(p.begin, p.end - p.begin)) {
+        known = utf8ToU32(*brand);
+        isKnown = true;
+      }
     }
     appendSeparator(f, out);
     if (isKnown) {

@@ -87,6 +87,7 @@ class NameConverter {
   bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
+  size_t brandAfterPlace(size_t begin, size_t end) const;
   bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
@@ -178,6 +179,7 @@ class NameConverter {
   TermClass lastKindClass_ = TermClass::kOther;
   bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
+  size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   SegmentScratch scratch_;
   std::u32string out_;

@@ -479,8 +479,10 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
         // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
         // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
         if (appendBrandRoman(parts, static_cast<size_t>(&p - parts.data()), f, jyutping, out)) continue;
-        if (p.generic == nullptr && parts.size() == 1 && p.begin == 0 && p.end - p.begin >= 4 &&
-            listedBrand(p.begin, p.end)) {
+        if (p.generic == nullptr && (p.begin == placedBrand_ || (parts.size() == 1 && p.begin == 0 &&
+                                                                 p.end - p.begin >= 4 && listedBrand(p.begin, p.end)))) {
+          // A brand after its shop's place is words as before its branch too (中山路中国银行 Zhongshan Lu
+          // Zhongguo Yinhang).
           // A listed chain brand as the whole name is words as before its branch (名创优品 Mingchuang Youpin).
           appendBrandWords(p.begin, p.end, f, jyutping, out);
           continue;

@@ -80,6 +80,16 @@ bool estatePart(const GenericTerm& t) {
 
 void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
   parts->clear();
+  placedBrand_ = static_cast<size_t>(-1);
+  if (const size_t brand = brandAfterPlace(begin, end)) {
+    // A brand after the place of its shop (人民路肯德基, 南山区星巴克): the place is divided as a name of
+    // its own, the brand is the specific.
+    splitParts(begin, brand, filter, parts);
+    for (Part& p : *parts) p.prefix = true;
+    parts->push_back({brand, end, nullptr});
+    placedBrand_ = brand;
+    return;
+  }
   const Glossary& g = data_->glossary;
   constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
@@ -434,6 +444,12 @@ bool NameConverter::oneCharacterCountyAt(size_t at, size_t end) const {
   if (text_[at] == U'旧' || text_[at] == U'古' || text_[at] == U'老') return false;
   if (startsSettlementName(text_[at + 2])) return false;
   if (data_->glossary.genericEqualTo(text_.data(), at + 2, end) != nullptr) return false;
+  // Nor before a shop or institution term that begins the rest: the county names a trade's or an
+  // institution's name there (沙县小吃人民路店 is a shop of 沙县小吃, Shaxian Snacks).
+  for (size_t len = 2; len <= 4 && at + 2 + len < end; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), at + 2, at + 2 + len);
+    if (t != nullptr && poiLike(t->termClass)) return false;
+  }
   const LexiconEntry* county = data_->lexicon->find(text_.data() + at, 2);
   return county != nullptr && (county->flags & kEntryWord) != 0 && (county->flags & kEntryCommonWord) == 0;
 }

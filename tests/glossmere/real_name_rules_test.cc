@@ -415,6 +415,49 @@ TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A brand after the place of its shop: the place is divided as a name of its own, the brand keeps
+// its English; a listed place after a division is still the place (托克托县), and a chain's name that
+// begins with a county keeps it (沙县小吃).
+TEST_F(RealNameRulesTest, ABrandAfterItsShopsPlace) {
+  const Case cases[] = {
+      {"人民路肯德基", kEnglish, "", "Renmin Road KFC"},
+      {"人民路肯德基", kPinyin, "", "Renmin Lu Kendeji"},
+      {"南山区肯德基", kEnglish, "", "Nanshan District KFC"},
+      {"深圳市南山区麦当劳", kEnglish, "", "Shenzhen Nanshan District McDonald's"},
+      {"深圳市南山区麦当劳", kPinyin, "", "Shenzhen Shi Nanshan Qu Maidanglao"},
+      {"火车站肯德基", kEnglish, "", "Railway Station KFC"},
+      {"解放路中国银行", kEnglish, "", "Jiefang Road Bank of China"},
+      {"解放路中国银行", kPinyin, "", "Jiefang Lu Zhongguo Yinhang"},
+      {"人民路万达广场", kEnglish, "", "Renmin Road Wanda Plaza"},
+      {"万达广场星巴克", kEnglish, "", "Wanda Plaza Starbucks"},
+      // A listed chain brand counts only as its shop's name there too.
+      {"人民路瑞幸咖啡", kEnglish, "", "Renmin Road Luckin Coffee"},
+      // A listed county after its city, a feature of two characters: the place, as before.
+      {"呼和浩特市托克托县", kPinyin, "", "Hohhot Shi Tuoketuo Xian"},
+      {"人民路西湖", kPinyin, "", "Renminluxi Hu"},
+      // A county at the start of a chain's name before its trade is the chain's (沙县小吃).
+      {"沙县小吃人民路店", kEnglish, "", "Shaxian Snacks Renmin Road Branch"},
+      {"沙县小吃人民路店", kPinyin, "", "Shaxian Xiaochi Renmin Lu Dian"},
+      {"沙县城关镇", kPinyin, "", "Sha Xian Chengguan Zhen"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A shop of no listed brand: the owner's name in pinyin, the shop's dish or trade and its branch in
+// English.
+TEST_F(RealNameRulesTest, ShopsOfNoListedBrand) {
+  const Case cases[] = {
+      {"张记米线", kEnglish, "", "Zhangji Rice Noodles"},
+      {"阿香米线分店", kEnglish, "", "Axiang Rice Noodles Branch"},
+      {"阿香米线分店", kPinyin, "", "Axiang Mixian Fendian"},
+      {"老张牛肉面", kEnglish, "", "Laozhang Beef Noodles"},
+      {"王记烧烤店", kEnglish, "", "Wangji Barbecue Restaurant"},
+      {"兰州拉面", kPinyin, "", "Lanzhou Lamian"},
+      {"张亮麻辣烫人民路店", kEnglish, "", "Zhang Liang Malatang Renmin Road Branch"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 // A brand's trade after it (丰田汽车, 华为手机): the brand's English and the trade's, at the end of the
 // name, before its store word or before a branch; not after a plain name or a brand of another trade.
 TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
