@@ -536,14 +536,16 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       ++idx;
       continue;
     }
-    if (next != nullptr && p.end - p.begin == 1 && (poiLike(nextClass) || nextClass == TermClass::kArea)) {
+    if (next != nullptr && p.end - p.begin == 1 &&
+        (poiLike(nextClass) || nextClass == TermClass::kArea || nextClass == TermClass::kTrade)) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
       if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
         // A bare unit before an institution is the city's or county's own: 市第一中学 is the
         // city's No. 1 Middle School, written without the city as its hospitals are
         // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
         // County No. 1 Middle School, 省人民医院 Provincial People's Hospital); so are its parks and
-        // gardens (市植物园 Botanical Garden, 县人民公园 County People's Park).
+        // gardens (市植物园 Botanical Garden, 县人民公园 County People's Park) and its companies of a
+        // trade (县自来水公司 County Water Supply Company).
         if (text_[p.begin] == U'省') {
           appendSeparator(f, out);
           *out += U"Provincial";

@@ -106,6 +106,7 @@ class NameConverter {
   bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
   void readDyke(size_t specificBegin, size_t k, bool town);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
+  bool unitBeforeInstitution(size_t begin, size_t end) const;
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
   int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;

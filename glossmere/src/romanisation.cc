@@ -447,6 +447,14 @@ bool NameConverter::appendAdminWords(const Part& p, const ModeFlags& f, bool jyu
   return true;
 }
 
+// True when text[begin..end) is an administrative unit of one character and an institution term
+// (市 | 政府, 县 | 医院).
+bool NameConverter::unitBeforeInstitution(size_t begin, size_t end) const {
+  const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), begin, begin + 1);
+  const GenericTerm* rest = data_->glossary.genericEqualTo(text_.data(), begin + 1, end);
+  return unit != nullptr && unit->termClass == TermClass::kAdmin && rest != nullptr && poiLike(rest->termClass);
+}
+
 int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
   const bool jyutping = f.script == OutputScript::kJyutping;
   int status = kStatusNothing;
@@ -465,6 +473,16 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
         }
         if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
+        if (p.generic != nullptr && p.end - p.begin == 3 && poiLike(p.generic->termClass) &&
+            unitBeforeInstitution(p.begin, p.end)) {
+          // A unit before an institution of two characters in one term is a word of its own, as in a
+          // longer term (市政府 Shi Zhengfu, as 县人民医院 Xian Renmin Yiyuan).
+          appendSeparator(f, out);
+          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
+          appendSeparator(f, out);
+          appendRoman(p.begin + 1, p.end, f, jyutping, out);
+          continue;
+        }
         if (p.generic != nullptr && p.generic->termClass != TermClass::kEthnic && p.end - p.begin >= 4) {
           // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
           appendWords(p.begin, p.end, f, jyutping, out);

@@ -415,6 +415,25 @@ TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// Common bodies of a national map: a bare unit's government, a hospital's departments and buildings,
+// a county's company of a trade.
+TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
+  const Case cases[] = {
+      {"市政府", kEnglish, "", "Municipal Government"},
+      {"市政府", kPinyin, "", "Shi Zhengfu"},
+      {"县政府", kEnglish, "", "County Government"},
+      {"区政府", kPinyin, "", "Qu Zhengfu"},
+      {"市政府大楼", kEnglish, "", "Municipal Government Building"},
+      {"县人民医院住院部", kEnglish, "", "County People's Hospital Inpatient Department"},
+      {"县人民医院住院部", kPinyin, "", "Xian Renmin Yiyuan Zhuyuanbu"},
+      {"市第一人民医院急诊部", kEnglish, "", "First People's Hospital Emergency Department"},
+      {"县自来水公司", kEnglish, "", "County Water Supply Company"},
+      // 市政 of a road is its name, not a city's government.
+      {"市政路", kEnglish, "", "Shizheng Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 // A brand after the place of its shop: the place is divided as a name of its own, the brand keeps
 // its English; a listed place after a division is still the place (托克托县), and a chain's name that
 // begins with a county keeps it (沙县小吃).
