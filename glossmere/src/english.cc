@@ -296,6 +296,51 @@ bool NameConverter::namedNumber(size_t begin, size_t end, const ModeFlags& roman
 // Where a brand that begins with the Latin letters or digits right before text[runBegin] and ends
 // inside the run text[runBegin..runEnd) ends (7天 and 7天连锁酒店: 7 Days Inn), the longest listed;
 // its English then replaces the token already written at the end of *out. 0 when there is none.
+namespace {
+
+// Parts of a place numbered in Latin letters or digits written before them, and their English.
+struct NumberedPart {
+  std::u32string_view word;
+  const char32_t* english;
+};
+constexpr NumberedPart kNumberedParts[] = {
+    {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
+    {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
+    {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+};
+
+}  // namespace
+
+// True when a number in Latin digits and 号线 follow at text[at] (地铁1号线).
+bool NameConverter::numberedLineAt(size_t at, size_t end) const {
+  size_t k = at;
+  while (k < end && isDigit(text_[k])) ++k;
+  return k > at && k + 2 <= end && text_[k] == U'号' && text_[k + 1] == U'线';
+}
+
+// Where the numbered part that the run text[runBegin..runEnd) begins with ends, after its number in
+// Latin letters or digits right before the run (3 号楼): the number already written is replaced by the
+// part's word and the number (Building 3). 0, with nothing changed, where the run begins with none.
+size_t NameConverter::appendNumberedPart(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
+  size_t token = runBegin;
+  while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
+  const std::u32string_view written = std::u32string_view(text_).substr(token, runBegin - token);
+  const std::u32string_view run = std::u32string_view(text_).substr(runBegin, runEnd - runBegin);
+  for (const NumberedPart& part : kNumberedParts) {
+    if (run.compare(0, part.word.size(), part.word) != 0) continue;
+    if (out->size() < written.size() ||
+        std::u32string_view(*out).substr(out->size() - written.size()) != written) {
+      return 0;
+    }
+    out->resize(out->size() - written.size());
+    *out += part.english;
+    out->push_back(U' ');
+    out->append(written.data(), written.size());
+    return runBegin + part.word.size();
+  }
+  return 0;
+}
+
 size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
   size_t token = runBegin;
   while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
@@ -416,6 +461,21 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       status = kStatusTranslated;
       if (brandEnd == j) return;
       i = brandEnd;
+    }
+    if (j - i == 2 && text_[i] == U'地' && text_[i + 1] == U'铁' && numberedLineAt(j, end)) {
+      appendSeparator(f, out);
+      *out += U"Metro";  // 地铁1号线 Metro Line 1
+      status = kStatusTranslated;
+      return;
+    }
+    if (i > begin && isAsciiAlnum(text_[i - 1])) {
+      // A building, block, unit, phase, line, gate or exit numbered in Latin letters or digits: the
+      // word before its number (城东小区3号楼 … Building 3, 金色家园1期 … Phase 1, 地铁站A口 … Exit A).
+      if (const size_t counted = appendNumberedPart(begin, i, j, out)) {
+        status = kStatusTranslated;
+        if (counted == j) return;
+        i = counted;
+      }
     }
     if (i > begin && j == i + 1 && text_[i] == U'店' && isAsciiAlnum(text_[i - 1])) {
       // 店 alone after a brand or model written in Latin letters or digits is its store: 丰田4S店

@@ -146,6 +146,8 @@ class NameConverter {
   bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool namesItsKind(const std::string& known, const GenericTerm& term);
   size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
+  bool numberedLineAt(size_t at, size_t end) const;
+  size_t appendNumberedPart(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
   bool placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;

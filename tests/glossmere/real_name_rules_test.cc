@@ -434,6 +434,28 @@ TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A building, block, unit, phase, line, gate or exit numbered in Latin letters or digits is written
+// with its word before the number; other numbers and a store after a model stay as they were.
+TEST_F(RealNameRulesTest, NumberedPartsOfAPlace) {
+  constexpr int kAddress = 0x6065A;
+  const Case cases[] = {
+      {"城东小区3号楼", kEnglish, "", "Chengdong Residential Community Building 3"},
+      {"金色家园1期", kEnglish, "", "Jinse Jiayuan Phase 1"},
+      {"万达广场B座", kEnglish, "", "Wanda Plaza Block B"},
+      {"人民广场地铁站A口", kEnglish, "", "People's Square Metro Station Exit A"},
+      {"地铁1号线人民广场站", kEnglish, "", "Metro Line 1 People's Square Station"},
+      {"人民医院2号门", kEnglish, "", "People's Hospital Gate 2"},
+      {"城东小区3号楼", kPinyin, "", "Chengdong Xiaoqu 3 Haolou"},
+      // Addresses: a line or a gate is no house number; a house number still is.
+      {"地铁2号线", kAddress, "", "Metro Line 2"},
+      {"人民医院2号门", kAddress, "", "People's Hospital Gate 2"},
+      {"人民路88号2栋301室", kAddress, "", "Room 301, Building 2, No. 88 Renmin Road"},
+      {"丰田4S店", kEnglish, "", "Toyota 4S Store"},
+      {"G107国道", kEnglish, "", "National Highway G107"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 // A brand after the place of its shop: the place is divided as a name of its own, the brand keeps
 // its English; a listed place after a division is still the place (托克托县), and a chain's name that
 // begins with a county keeps it (沙县小吃).
