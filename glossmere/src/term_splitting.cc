@@ -49,6 +49,13 @@ bool mayPrecede(TermClass c, TermClass after) {
   return c == TermClass::kAdmin && after != TermClass::kRoad;
 }
 
+// An estate's zone named by its side (东区, 西区, 中区): an ordinal of two characters, a direction and 区.
+bool estateZone(const GenericTerm& t) {
+  if (t.termClass != TermClass::kOrdinal || t.term.size() != 2 || t.term[1] != U'区') return false;
+  const char32_t side = t.term[0];
+  return side == U'东' || side == U'西' || side == U'南' || side == U'北' || side == U'中';
+}
+
 // The longest unit a place-name prefix is read with (土家族苗族自治州).
 constexpr size_t kMaxPrefixUnit = 12;
 
@@ -105,6 +112,19 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
     size_t start = e - term->term.size();
+    if (estateZone(*term)) {
+      // A zone named by its side is an estate's only right after the estate's area term (阳光花园东区
+      // Yangguang Garden East Zone); elsewhere 区 is the district (攀枝花市东区, 城东区).
+      const GenericTerm* estate =
+          (tailCount == 0 || (tailCount == 1 && estatePart(*tail[0].generic))) && start >= begin + 2
+              ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
+              : nullptr;
+      if (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
+          estate->term.size() >= start - begin) {
+        maxLength = 1;
+        continue;
+      }
+    }
     const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
     // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
@@ -238,8 +258,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
       // The school or hospital a campus belongs to, with the street it is named after before it:
       // 解放路小学东校区 Jiefang Road Primary School East Campus.
-    } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
-      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
+    } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
+      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
+      // a zone before its phase (阳光小区北区二期).
     } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
         (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {

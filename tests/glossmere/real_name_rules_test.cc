@@ -434,6 +434,22 @@ TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// An estate's zone named by its side follows the estate's area term; elsewhere the side and 区 are a
+// district's name and unit.
+TEST_F(RealNameRulesTest, AnEstatesZoneByItsSide) {
+  const Case cases[] = {
+      {"阳光花园东区", kEnglish, "", "Yangguang Garden East Zone"},
+      {"阳光花园东区", kPinyin, "", "Yangguang Huayuan Dongqu"},
+      {"翠湖小区西区", kEnglish, "", "Cuihu Residential Community West Zone"},
+      {"阳光小区北区二期", kEnglish, "", "Yangguang Residential Community North Zone Phase 2"},
+      {"攀枝花市东区", kPinyin, "", "Panzhihua Shi Dong Qu"},
+      {"东区", kPinyin, "", "Dong Qu"},
+      {"城东区", kEnglish, "", "Chengdong District"},
+      {"河东区", kPinyin, "", "Hedong Qu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 // A building, block, unit, phase, line, gate or exit numbered in Latin letters or digits is written
 // with its word before the number; other numbers and a store after a model stay as they were.
 TEST_F(RealNameRulesTest, NumberedPartsOfAPlace) {
