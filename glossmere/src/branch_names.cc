@@ -135,6 +135,7 @@ size_t NameConverter::brandAfterPlace(size_t begin, size_t end) const {
   constexpr size_t kLongestBrand = 6;
   if (!pinyinRead_ || end - begin < 4 || end != text_.size()) return 0;
   const Glossary& g = data_->glossary;
+  if (!g.endsBrand(text_[end - 1])) return 0;
   for (size_t len = std::min(kLongestBrand, end - begin - 2); len >= 2; --len) {
     const size_t at = end - len;
     if (wordStarts_[at] == 0) continue;

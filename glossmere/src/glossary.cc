@@ -105,6 +105,12 @@ void Glossary::load(const std::string& dictFolder) {
 
 bool Glossary::addEstablished(std::u32string name, std::string english, NameArea area) {
   if (name.empty() || established(name) != nullptr) return false;
+  // The last character of a name that may stand as a brand after its shop's place (人民路肯德基).
+  const bool brand = area == NameArea::kBrand || area == NameArea::kCarBrand || area == NameArea::kCourierBrand;
+  if ((brand || (area == NameArea::kAnywhere && name.size() >= 3)) && name.back() < 0x10000) {
+    if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
+    brandFinals_[name.back()] = true;
+  }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));
   return true;

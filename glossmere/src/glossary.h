@@ -61,6 +61,8 @@ class Glossary {
 
   // Whether some generic term begins with `c` (a quick test before the lookups of a scan).
   bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
+  // Whether an established name that may be a brand after a place ends in c (基 of 肯德基).
+  bool endsBrand(char32_t c) const { return c < brandFinals_.size() && brandFinals_[c]; }
 
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
@@ -107,6 +109,7 @@ class Glossary {
   ViewIndex termIndex_;  // views into terms_
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
+  std::vector<bool> brandFinals_;   // by code point below 0x10000
   std::vector<GenericTerm> ethnic_;
   ViewIndex ethnicIndex_;  // views into ethnic_
   std::deque<Established> established_;  // a deque, so that the index's views stay in place

@@ -428,6 +428,9 @@ TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
       {"县人民医院住院部", kPinyin, "", "Xian Renmin Yiyuan Zhuyuanbu"},
       {"市第一人民医院急诊部", kEnglish, "", "First People's Hospital Emergency Department"},
       {"县自来水公司", kEnglish, "", "County Water Supply Company"},
+      {"城东公交首末站", kEnglish, "", "Chengdong Bus Terminal"},
+      {"城东工商所", kPinyin, "", "Chengdong Gongshangsuo"},
+      {"县职教中心", kEnglish, "", "County Vocational Education Center"},
       // 市政 of a road is its name, not a city's government.
       {"市政路", kEnglish, "", "Shizheng Road"},
   };
