@@ -26,6 +26,8 @@
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
+// - gold_test7.tsv (held out, written blind): roads of every generic, towns and villages with
+//   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -115,11 +117,12 @@ struct Score {
   int total = 0;
   int ok = 0;
   int shown = 0;
+  int shownAtMost = kShownFailures;
   void add(bool right, FILE* failures, const std::string& line) {
     ++total;
     if (right) {
       ++ok;
-    } else if (shown < kShownFailures) {
+    } else if (shown < shownAtMost) {
       ++shown;
       std::fprintf(failures, "%s\t%s\n", name, line.c_str());
     }
@@ -607,7 +610,8 @@ int main(int argc, char** argv) {
     Score chainPinyin{"chain stores and branches, pinyin"};
     Score withKind{"roads and POIs, English, with their kind text and kind code"};
   };
-  auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set) {
+  // A set scored only once (written blind) lists every failure, not only the first ones.
+  auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set, bool everyFailure = false) {
     static std::vector<std::string> names;  // the scores keep pointers to their names
     auto name = [&](const char* base) {
       names.push_back(std::string(base) + suffix);
@@ -622,6 +626,10 @@ int main(int argc, char** argv) {
                    {"chain", Score{name("chain stores and branches, English")}}};
     set->withKind = Score{name("roads and POIs, English, with their kind text and kind code")};
     set->chainPinyin = Score{name("chain stores and branches, pinyin")};
+    if (everyFailure) {
+      for (auto& s : set->scores) s.second.shownAtMost = 1 << 20;
+      set->withKind.shownAtMost = set->chainPinyin.shownAtMost = 1 << 20;
+    }
     for (const GoldRow& r : readGold(path)) {
       auto s = set->scores.find(r.category);
       if (s == set->scores.end()) continue;
@@ -654,6 +662,8 @@ int main(int argc, char** argv) {
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test4.tsv", " (held out 4)", &heldOut4);
   HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
+  HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7, true);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -696,6 +706,10 @@ int main(int argc, char** argv) {
     print(set->chainPinyin, ">= 95 %", 95);
   }
   print(heldOut5.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("road"), ">= 95 %", 95);
+  print(heldOut7.withKind, ">= 95 %", 95);
+  print(heldOut7.scores.at("hkmo"), "-", -1);
   print(tradPinyin, ">= 98 %", 98);
   print(tradEnglish, ">= 98 %", 98);
   std::printf("  (%d of %zu names have no traditional form of their own)\n", unchanged, tradNames.size());
