@@ -26,6 +26,7 @@
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
+// - gold_test6.tsv (held out, written blind): POIs and chain stores; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -115,11 +116,12 @@ struct Score {
   int total = 0;
   int ok = 0;
   int shown = 0;
+  int shownAtMost = kShownFailures;
   void add(bool right, FILE* failures, const std::string& line) {
     ++total;
     if (right) {
       ++ok;
-    } else if (shown < kShownFailures) {
+    } else if (shown < shownAtMost) {
       ++shown;
       std::fprintf(failures, "%s\t%s\n", name, line.c_str());
     }
@@ -606,6 +608,7 @@ int main(int argc, char** argv) {
     std::map<std::string, Score> scores;
     Score chainPinyin{"chain stores and branches, pinyin"};
     Score withKind{"roads and POIs, English, with their kind text and kind code"};
+    int shownFailures = kShownFailures;  // a blind set scored once lists every failure
   };
   auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set) {
     static std::vector<std::string> names;  // the scores keep pointers to their names
@@ -622,6 +625,8 @@ int main(int argc, char** argv) {
                    {"chain", Score{name("chain stores and branches, English")}}};
     set->withKind = Score{name("roads and POIs, English, with their kind text and kind code")};
     set->chainPinyin = Score{name("chain stores and branches, pinyin")};
+    for (auto& s : set->scores) s.second.shownAtMost = set->shownFailures;
+    set->withKind.shownAtMost = set->chainPinyin.shownAtMost = set->shownFailures;
     for (const GoldRow& r : readGold(path)) {
       auto s = set->scores.find(r.category);
       if (s == set->scores.end()) continue;
@@ -654,6 +659,9 @@ int main(int argc, char** argv) {
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test4.tsv", " (held out 4)", &heldOut4);
   HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
+  HandSet heldOut6;  // blind: POIs and chain stores, every failure listed
+  heldOut6.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test6.tsv", " (held out 6)", &heldOut6);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -685,6 +693,7 @@ int main(int argc, char** argv) {
   print(town, "-", -1);
   std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
   handSets.push_back(&heldOut4);
+  handSets.push_back(&heldOut6);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
