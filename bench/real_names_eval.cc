@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -611,12 +612,11 @@ int main(int argc, char** argv) {
     int shownFailures = kShownFailures;  // a blind set scored once lists every failure
   };
   auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set) {
-    static std::vector<std::string> names;  // the scores keep pointers to their names
+    static std::deque<std::string> names;  // the scores keep pointers to their names
     auto name = [&](const char* base) {
       names.push_back(std::string(base) + suffix);
       return names.back().c_str();
     };
-    names.reserve(96);
     set->scores = {{"poly", Score{name("places with polyphonic characters, pinyin")}},
                    {"road", Score{name("roads, English, no kind text")}},
                    {"poi", Score{name("POIs, English, no kind text")}},
