@@ -26,6 +26,7 @@
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
+// - gold_test6.tsv (held out, written blind): POIs and chain stores; every failure is listed.
 // - gold_test7.tsv (held out, written blind): roads of every generic, towns and villages with
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -609,15 +611,14 @@ int main(int argc, char** argv) {
     std::map<std::string, Score> scores;
     Score chainPinyin{"chain stores and branches, pinyin"};
     Score withKind{"roads and POIs, English, with their kind text and kind code"};
+    int shownFailures = kShownFailures;  // a blind set scored once lists every failure
   };
-  // A set scored only once (written blind) lists every failure, not only the first ones.
-  auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set, bool everyFailure = false) {
-    static std::vector<std::string> names;  // the scores keep pointers to their names
+  auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set) {
+    static std::deque<std::string> names;  // the scores keep pointers to their names
     auto name = [&](const char* base) {
       names.push_back(std::string(base) + suffix);
       return names.back().c_str();
     };
-    names.reserve(96);
     set->scores = {{"poly", Score{name("places with polyphonic characters, pinyin")}},
                    {"road", Score{name("roads, English, no kind text")}},
                    {"poi", Score{name("POIs, English, no kind text")}},
@@ -626,10 +627,8 @@ int main(int argc, char** argv) {
                    {"chain", Score{name("chain stores and branches, English")}}};
     set->withKind = Score{name("roads and POIs, English, with their kind text and kind code")};
     set->chainPinyin = Score{name("chain stores and branches, pinyin")};
-    if (everyFailure) {
-      for (auto& s : set->scores) s.second.shownAtMost = 1 << 20;
-      set->withKind.shownAtMost = set->chainPinyin.shownAtMost = 1 << 20;
-    }
+    for (auto& s : set->scores) s.second.shownAtMost = set->shownFailures;
+    set->withKind.shownAtMost = set->chainPinyin.shownAtMost = set->shownFailures;
     for (const GoldRow& r : readGold(path)) {
       auto s = set->scores.find(r.category);
       if (s == set->scores.end()) continue;
@@ -662,8 +661,12 @@ int main(int argc, char** argv) {
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test4.tsv", " (held out 4)", &heldOut4);
   HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
+  HandSet heldOut6;  // blind: POIs and chain stores, every failure listed
+  heldOut6.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test6.tsv", " (held out 6)", &heldOut6);
   HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
-  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7, true);
+  heldOut7.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -695,6 +698,7 @@ int main(int argc, char** argv) {
   print(town, "-", -1);
   std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
   handSets.push_back(&heldOut4);
+  handSets.push_back(&heldOut6);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
