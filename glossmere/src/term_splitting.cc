@@ -304,13 +304,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
   // its name without a unit (邯郸冀南新区), also where an institution of the district follows it
   // (杭州西湖区 人民政府, 北京朝阳 区人民政府: the innermost term of the chain is the district, or a
-  // district's institution).
+  // district's institution); so may a park or a zone named 园 (深圳南山科技园, 北京朝阳公园).
   int innermost = tailCount - 1;
   while (innermost > 0 && tail[innermost].generic->termClass == TermClass::kEthnic) --innermost;
   const GenericTerm* unit = innermost >= 0 ? tail[innermost].generic : nullptr;
   const bool districtFollows =
       unit != nullptr &&
       ((unit->term.back() == U'区' && (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea)) ||
+       (unit->term.back() == U'园' && unit->term.size() >= 2 && unit->termClass == TermClass::kArea) ||
        (unit->term.front() == U'区' && unit->term.size() >= 3 && poiLike(unit->termClass)));
   const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, parts);
   parts->push_back({specificBegin, e, nullptr});

@@ -172,6 +172,10 @@ TEST_F(RealNameRulesTest, ACityJoinedToItsDistrictIsDividedOff) {
       // Parks and zones of science and software are terms (中关村科技园区).
       {"北京中关村科技园区", kPinyin, "", "Beijing Zhongguancun Keji Yuanqu"},
       {"中关村科技园区", kEnglish, "", "Zhongguancun Science and Technology Park"},
+      // So do parks and zones named 园 after a city and its district.
+      {"深圳南山科技园", kPinyin, "", "Shenzhen Nanshan Kejiyuan"},
+      {"北京朝阳公园", kEnglish, "", "Beijing Chaoyang Park"},
+      {"包头稀土公园", kPinyin, "", "Baotouxitu Gongyuan"},
       // Not a common word after the place, nor a one-character district name, nor a district whose
       // own name ends in 新 or 林 before 区, nor the zone of the city itself.
       {"包头稀土高新区", kPinyin, "", "Baotouxitu Gaoxinqu"},
