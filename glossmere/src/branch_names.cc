@@ -30,15 +30,16 @@ constexpr std::u32string_view kTradeWords[] = {
     U"网点", U"加油站", U"加气站", U"充电站", U"证券", U"期货", U"保险", U"人寿", U"财险", U"影城",
     U"国际影城", U"影院", U"电影院", U"家居", U"百货", U"商场", U"手机", U"电器", U"数码", U"服饰",
     U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站", U"珠宝", U"黄金",
-    U"眼镜", U"家电", U"服装", U"家具", U"通讯"};
+    U"眼镜", U"家电", U"服装", U"家具", U"通讯", U"体育"};
 
 // A car maker's words (丰田汽车, 本田售后) and a courier's (中通快递, 顺丰速运营业部).
 constexpr std::u32string_view kCarWords[] = {U"汽车", U"售后", U"服务站", U"维修", U"特约维修"};
 constexpr std::u32string_view kCourierWords[] = {U"快递", U"速运", U"速递", U"物流", U"驿站", U"网点", U"营业部"};
 
 // Words that end the name of a chain's branch or office (瑞幸咖啡科技园店, 顺丰速运杭州分公司).
-constexpr std::u32string_view kBranchEnds[] = {U"店",   U"分公司", U"营业部", U"营业厅", U"支行", U"分行",
-                                               U"网点", U"服务站", U"加油站", U"专柜",   U"驿站"};
+constexpr std::u32string_view kBranchEnds[] = {U"店",     U"分公司", U"营业部", U"营业厅", U"支行",
+                                               U"分行",   U"网点",   U"服务站", U"加油站", U"专柜",
+                                               U"驿站",   U"营业点", U"服务点", U"代办点", U"配送站"};
 
 bool isBrand(NameArea area) {
   return area == NameArea::kBrand || area == NameArea::kCarBrand || area == NameArea::kCourierBrand;
@@ -239,9 +240,11 @@ size_t NameConverter::brandEnd(size_t begin, size_t end) const {
 
 // English of a shop's specific text[begin..end) that begins with a brand before the branch's place
 // (麦当劳中山 of 麦当劳中山北路店): the brand's established English or its romanisation, then the
-// place romanised. False, with nothing written, when it begins with no brand.
-bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
-                                std::u32string* out) const {
+// place romanised, or the place with the term after it up to placeEnd where that is an established
+// name (*placeTaken then says so). False, with nothing written, when it begins with no brand.
+bool NameConverter::appendBrand(size_t begin, size_t end, size_t placeEnd, const ModeFlags& roman, bool jyutping,
+                                std::u32string* out, bool* placeTaken) const {
+  *placeTaken = false;
   // A listed brand that is the whole specific is written as an established name (瑞幸咖啡 of
   // 瑞幸咖啡科技园店 is Luckin Coffee, not the brand 瑞幸 and a place 咖啡).
   if (establishedAt(begin, end - begin) != nullptr &&
@@ -276,6 +279,12 @@ bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman
     appendRoman(begin, brand, roman, jyutping, out);
   }
   appendSeparator(roman, out);
+  // The branch's place with its term may be an established name (喜茶万达广场店: Wanda Plaza).
+  if (const std::string* place = placeEnd > end ? establishedAt(brand, placeEnd - brand) : nullptr) {
+    *out += utf8ToU32(*place);
+    *placeTaken = true;
+    return true;
+  }
   appendRoman(brand, end, roman, jyutping, out);
   return true;
 }

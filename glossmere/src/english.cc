@@ -626,9 +626,26 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr && idx > 0 && parts[idx - 1].generic != nullptr && poiLike(parts[idx - 1].generic->termClass) &&
+        (nextClass == TermClass::kArea || nextClass == TermClass::kBuilding)) {
+      // A branch's place after the shop's term may be an established name with its own term
+      // (海底捞火锅万达广场店 … Wanda Plaza Branch).
+      NameArea area = NameArea::kAnywhere;
+      if (const std::string* place = establishedAt(p.begin, next->end - p.begin, &area)) {
+        if (area == NameArea::kAnywhere) {
+          appendSeparator(f, out);
+          *out += utf8ToU32(*place);
+          status = kStatusTranslated;
+          ++idx;
+          continue;
+        }
+      }
+    }
+    bool placeTaken = false;
     if (next != nullptr && !poiLike(nextClass) && !p.prefix && poiLike(parts.back().generic->termClass) &&
-        appendBrand(p.begin, p.end, roman, jyutping, out)) {
-      continue;  // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
+        appendBrand(p.begin, p.end, next->end, roman, jyutping, out, &placeTaken)) {
+      if (placeTaken) ++idx;  // 喜茶万达广场店 Heytea Wanda Plaza Branch
+      continue;               // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
     }
     std::u32string known;
     bool isKnown = false;

@@ -88,7 +88,8 @@ class NameConverter {
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
   size_t brandAfterPlace(size_t begin, size_t end) const;
-  bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  bool appendBrand(size_t begin, size_t end, size_t placeEnd, const ModeFlags& roman, bool jyutping,
+                   std::u32string* out, bool* placeTaken) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
   void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);

@@ -329,7 +329,10 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
       // The brand, the branch's own place with its street or building, the branch word.
       {"麦当劳中山北路店", kPinyin, "", "Maidanglao Zhongshan Beilu Dian"},
       {"麦当劳中山北路店", kEnglish, "", "McDonald's Zhongshan North Road Branch"},
-      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Square Branch"},
+      // A branch's place that is an established name with its term keeps its English (Wanda Plaza).
+      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Plaza Branch"},
+      {"海底捞火锅万达广场店", kEnglish, "", "Haidilao Hot Pot Wanda Plaza Branch"},
+      {"金鑫超市人民广场店", kEnglish, "", "Jinxin Supermarket People's Square Branch"},
       {"金鑫超市城东店", kPinyin, "", "Jinxin Chaoshi Chengdong Dian"},
       {"金鑫超市城东店", kEnglish, "poi", "Jinxin Supermarket Chengdong Branch"},
       // A listed chain's English; its words stand apart in pinyin.
@@ -433,6 +436,7 @@ TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
       {"市第一人民医院急诊部", kEnglish, "", "First People's Hospital Emergency Department"},
       {"县自来水公司", kEnglish, "", "County Water Supply Company"},
       {"城东公交首末站", kEnglish, "", "Chengdong Bus Terminal"},
+      {"农村信用社城东分社", kEnglish, "", "Rural Credit Cooperative Chengdong Branch"},
       {"城东工商所", kPinyin, "", "Chengdong Gongshangsuo"},
       {"县职教中心", kEnglish, "", "County Vocational Education Center"},
       // 市政 of a road is its name, not a city's government.
@@ -537,6 +541,8 @@ TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
       {"周大福珠宝人民路店", kPinyin, "", "Zhoudafu Zhubao Renmin Lu Dian"},
       // A brand whose English says its trade is not followed by it again.
       {"圆通速递人民路服务点", kEnglish, "", "YTO Express Renmin Road Service Point"},
+      {"顺丰速运人民路营业点", kEnglish, "", "SF Express Renmin Road Outlet"},
+      {"安踏体育人民路店", kEnglish, "", "Anta Sports Renmin Road Branch"},
       // A plain name, a car maker before another trade, a place: the trade stays in the name.
       {"华星电子", kEnglish, "", "Huaxingdianzi"},
       {"丰田物流", kEnglish, "", "Fengtianwuliu"},
