@@ -221,7 +221,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // A trade is a term only before its company or factory, or before another trade (华星电子科技
       // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
       // A trade right after a chain brand, at the name's end or before its store word, names the
-      // brand's shop or outlet (丰田汽车 Toyota Motor, 周大福珠宝 Chow Tai Fook Jewellery, 华为手机专卖店
+      // brand's shop or outlet (丰田汽车 Toyota Motor, 周大福珠宝 Chow Tai Fook Jewelry, 华为手机专卖店
       // Huawei Mobile Phones Store).
       if ((last == nullptr || (tailCount == 1 && poiLike(last->termClass))) && tradeOfBrand(begin, start, e)) {
         tail[tailCount++] = {start, e, term};

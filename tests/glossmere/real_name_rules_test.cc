@@ -518,12 +518,12 @@ TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
   const Case cases[] = {
       {"丰田汽车", kEnglish, "", "Toyota Motor"},
       {"丰田汽车", kPinyin, "", "Fengtian Qiche"},
-      {"周大福珠宝", kEnglish, "", "Chow Tai Fook Jewellery"},
+      {"周大福珠宝", kEnglish, "", "Chow Tai Fook Jewelry"},
       {"周大福珠宝", kPinyin, "", "Zhoudafu Zhubao"},
       {"华为手机", kEnglish, "", "Huawei Mobile Phones"},
       {"格力电器", kEnglish, "", "Gree Electric Appliance"},
       {"华为手机专卖店", kEnglish, "", "Huawei Mobile Phones Store"},
-      {"周大福珠宝人民路店", kEnglish, "", "Chow Tai Fook Jewellery Renmin Road Branch"},
+      {"周大福珠宝人民路店", kEnglish, "", "Chow Tai Fook Jewelry Renmin Road Branch"},
       {"周大福珠宝人民路店", kPinyin, "", "Zhoudafu Zhubao Renmin Lu Dian"},
       // A brand whose English says its trade is not followed by it again.
       {"圆通速递人民路服务点", kEnglish, "", "YTO Express Renmin Road Service Point"},
