@@ -596,15 +596,6 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
     // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
     if (next != nullptr && next->generic == nullptr) next = nullptr;
-    if (p.begin == numberedSchool_) {
-      // A school named by its number alone: 县一中 County No. 1 Middle School.
-      std::u32string digits;
-      readChineseNumber(text_, p.begin, p.end, &digits);
-      appendSeparator(f, out);
-      *out += U"No. " + digits;
-      status = kStatusTranslated;
-      continue;
-    }
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {

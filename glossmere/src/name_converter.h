@@ -64,7 +64,6 @@ class NameConverter {
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
                        std::vector<Part>* parts) const;
   size_t divisionWithoutUnitAt(size_t begin, size_t end) const;
-  size_t numberedSchoolAt(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
@@ -185,7 +184,6 @@ class NameConverter {
   bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
-  size_t numberedSchool_ = static_cast<size_t>(-1);  // where the number of a school named by it begins (县一中)
   std::vector<Part> parts_;
   SegmentScratch scratch_;
   std::u32string out_;

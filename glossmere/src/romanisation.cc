@@ -467,19 +467,7 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       std::vector<Part>& parts = parts_;
       splitParts(i, j, filter, &parts);
       if (!jyutping) applyNameReadings(parts);
-      bool joined = false;  // the part was written with the one before it
       for (const Part& p : parts) {
-        if (joined) {
-          joined = false;
-          continue;
-        }
-        if (p.generic == nullptr && p.begin == numberedSchool_) {
-          // A school's number and its 中 or 小 are one word (县一中 Xian Yizhong).
-          appendSeparator(f, out);
-          appendRoman(p.begin, p.end + 1, f, jyutping, out);
-          joined = true;
-          continue;
-        }
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();

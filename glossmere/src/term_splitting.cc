@@ -56,10 +56,6 @@ bool estateZone(const GenericTerm& t) {
   return side == U'东' || side == U'西' || side == U'南' || side == U'北' || side == U'中';
 }
 
-// The schools that a number alone names (一中 No. 1 Middle School, 二小 No. 2 Primary School).
-const GenericTerm kNumberedMiddleSchool{U"中", {"zhong1"}, "Middle School", TermClass::kPoi};
-const GenericTerm kNumberedPrimarySchool{U"小", {"xiao3"}, "Primary School", TermClass::kPoi};
-
 // The longest unit a place-name prefix is read with (土家族苗族自治州).
 constexpr size_t kMaxPrefixUnit = 12;
 
@@ -92,25 +88,6 @@ bool estatePart(const GenericTerm& t) {
 void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
   parts->clear();
   placedBrand_ = static_cast<size_t>(-1);
-  numberedSchool_ = static_cast<size_t>(-1);
-  const Glossary& g0 = data_->glossary;
-  const size_t school = numberedSchoolAt(begin, end);
-  if (school != static_cast<size_t>(-1)) {
-    // A school named by its number alone (县一中, 人民路一小): the place before it is a name of its own.
-    if (school - begin >= 3) {
-      splitParts(begin, school, filter, parts);
-      for (Part& p : *parts) p.prefix = true;
-    } else if (school > begin) {
-      // A bare unit is the city's or county's own school (县一中); a short name is one name (城关一小).
-      const GenericTerm* unit = school - begin == 1 ? g0.genericEqualTo(text_.data(), begin, school) : nullptr;
-      parts->push_back({begin, school, unit != nullptr && unit->termClass == TermClass::kAdmin ? unit : nullptr, true});
-    }
-    parts->push_back({school, end - 1, nullptr});
-    parts->push_back({end - 1, end, text_[end - 1] == U'中' ? &kNumberedMiddleSchool : &kNumberedPrimarySchool});
-    placedBrand_ = static_cast<size_t>(-1);
-    numberedSchool_ = school;
-    return;
-  }
   if (const size_t brand = brandAfterPlace(begin, end)) {
     // A brand after the place of its shop (人民路肯德基, 南山区星巴克): the place is divided as a name of
     // its own, the brand is the specific.
@@ -485,32 +462,6 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
     }
   }
   return from;
-}
-
-// Where the number begins of a school that text[begin..end) ends in and that its number alone names:
-// one to three Chinese numerals before a final 中 or 小 (two or more only with 十), beginning a word of
-// the segmentation or after a bare unit, and not after 第 (县一中, 十一中, 人民路一小; not 统一中 or
-// 万一小, whose numeral ends a word, nor 五一小, a date). No position (size_t(-1)) when the name is none.
-size_t NameConverter::numberedSchoolAt(size_t begin, size_t end) const {
-  constexpr size_t kNone = static_cast<size_t>(-1);
-  if (!pinyinRead_ || end - begin < 2 || (text_[end - 1] != U'中' && text_[end - 1] != U'小')) return kNone;
-  size_t k = end - 1;
-  bool tens = false;
-  while (k > begin && chineseDigit(text_[k - 1]) > 0) {
-    --k;
-    tens = tens || chineseDigit(text_[k]) >= 10;
-  }
-  // Two numerals or more without 十 are a date or a code that names the school (五一小 Wuyi Xiao).
-  if (k == end - 1 || end - 1 - k > 3 || (end - 1 - k >= 2 && !tens)) return kNone;
-  if (k > begin && (text_[k - 1] == U'第' || chineseDigit(text_[k - 1]) == 0)) return kNone;
-  if (wordStarts_[k] == 0) {
-    // Only a bare unit may form a word with the number (县一中, 市二中).
-    const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), k - 1, k);
-    if (unit == nullptr || unit->termClass != TermClass::kAdmin || (k - 1 > begin && wordStarts_[k - 1] == 0)) {
-      return kNone;
-    }
-  }
-  return k;
 }
 
 // True when text[at..at+2) is a county of a one-character name (单县, 莘县, 蔚县: a word of the

@@ -469,26 +469,6 @@ TEST_F(RealNameRulesTest, NumberedPartsOfAPlace) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
-// A school named by its number alone (一中, 二小): numbered in English, the number and 中 or 小 one word
-// in pinyin; not where the numeral ends a word, after 第, or as a date of two numerals.
-TEST_F(RealNameRulesTest, SchoolsNamedByTheirNumber) {
-  const Case cases[] = {
-      {"县一中", kEnglish, "", "County No. 1 Middle School"},
-      {"县一中", kPinyin, "", "Xian Yizhong"},
-      {"市二中", kEnglish, "", "No. 2 Middle School"},
-      {"十一中", kEnglish, "", "No. 11 Middle School"},
-      {"三十五中", kEnglish, "", "No. 35 Middle School"},
-      {"人民路一小", kEnglish, "", "Renmin Road No. 1 Primary School"},
-      {"人民路一小", kPinyin, "", "Renmin Lu Yixiao"},
-      {"城关一小", kEnglish, "", "Chengguan No. 1 Primary School"},
-      {"统一中", kPinyin, "", "Tongyizhong"},
-      {"万一小", kPinyin, "", "Wanyixiao"},
-      {"五一小", kPinyin, "", "Wuyixiao"},
-      {"县第一中学", kEnglish, "", "County No. 1 Middle School"},
-  };
-  expectAll(std::begin(cases), std::end(cases));
-}
-
 // A brand after the place of its shop: the place is divided as a name of its own, the brand keeps
 // its English; a listed place after a division is still the place (托克托县), and a chain's name that
 // begins with a county keeps it (沙县小吃).
