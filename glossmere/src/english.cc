@@ -499,6 +499,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         }
         continue;
       }
+      if (campusDistrict(parts, idx)) {
+        appendSeparator(f, out);
+        appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
+        continue;
+      }
       appendSeparator(f, out);
       if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
         // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
@@ -512,6 +517,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
     if (next != nullptr && next->generic == nullptr) next = nullptr;
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
+    if (next != nullptr && idx + 2 < parts.size() && !p.prefix && appendWholePlace(parts, idx, f, out)) {
+      status = kStatusTranslated;
+      ++idx;  // 星巴克（万达广场店）: the branch at Wanda Plaza, not at a square of 万达
+      continue;
+    }
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
       // A one-syllable name with a one-character generic keeps the generic in romanisation
@@ -527,7 +537,9 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       ++idx;
       continue;
     }
-    if (next != nullptr && p.end - p.begin == 1 && (poiLike(nextClass) || nextClass == TermClass::kArea)) {
+    // (also before the trade of a company: 县建设公司 County Construction Company)
+    if (next != nullptr && p.end - p.begin == 1 &&
+        (poiLike(nextClass) || nextClass == TermClass::kArea || nextClass == TermClass::kTrade)) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
       if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
         // A bare unit before an institution is the city's or county's own: 市第一中学 is the
@@ -571,8 +583,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
       isKnown = true;
     } else if (next != nullptr && poiLike(nextClass)) {
+      // A campus is named after its district, not after a region (四川大学华西校区 Huaxi Campus).
+      const bool campus = namedCampus(*next->generic);
       isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
+                (!campus && regionBeforeInstitution(p.begin, p.end, *next->generic, &known)) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
       const std::string* brand = isKnown && idx + 2 == parts.size() ? establishedAt(p.begin, p.end - p.begin) : nullptr;
       if (brand != nullptr && namesItsKind(*brand, *next->generic)) {
@@ -584,6 +599,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
+                regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     }
     appendSeparator(f, out);

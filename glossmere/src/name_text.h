@@ -75,6 +75,10 @@ inline size_t hanRunEnd(const std::u32string& text, size_t i, size_t end) {
   return i;
 }
 
+// A school named by its number alone (一中 No. 1 Middle School, 二小): a term only after the place
+// or unit it belongs to (numbered_schools.cc).
+bool numberedSchoolAbbreviation(const GenericTerm& t);
+
 inline bool poiLike(TermClass c) { return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport; }
 
 // Whether a record of the kind `filter` may be named by a description in common words: any

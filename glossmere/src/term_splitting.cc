@@ -100,7 +100,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
     const bool ringAfterDirection =
         side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*term);
-    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && gluedAcross(start, oneCharacterName) &&
+    // (a school's number is its own even where the lexicon lists the school: 合肥一中)
+    const bool numberedSchool = numberedSchoolAbbreviation(*term) && placeOfNumberedSchool(begin, start);
+    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && !numberedSchool &&
+        gluedAcross(start, oneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
@@ -168,6 +171,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
     if (term->termClass == TermClass::kQualifier) break;
+    if (numberedSchoolAbbreviation(*term) && !placeOfNumberedSchool(begin, start)) break;  // 张一中 is a name
     if (term->termClass == TermClass::kEntrance) {
       // A gate or an entrance ends the name right after the place it opens (人民公园东门 People's
       // Park East Gate, 火车站出口); 东门 and 南门 of their own, or after a name, are names.
