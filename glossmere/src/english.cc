@@ -65,7 +65,12 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       }
     }
     // (A place of Hong Kong or Macao named after a feature is the place: 铜锣湾 Causeway Bay.)
-    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) return false;
+    // After an established piece the feature's name is the branch's place, romanised with the rest
+    // (亚朵酒店西湖店 Atour Hotel Xihu Branch).
+    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) {
+      if (english.empty()) return false;
+      best = nullptr;
+    }
     if (best == nullptr) {
       // The rest after at least one established piece: a place name of its own, romanised.
       if (english.empty() || end - i < 2) return false;

@@ -143,6 +143,14 @@ TEST_F(NationalMapTermsTest, CampusesAndEstablishedPlacesInsideLongerNames) {
       // a place established with its generic keeps its English before a branch
       {"星巴克（万达广场店）", kEnglish, "Starbucks (Wanda Plaza Branch)"},
       {"浙江省人民医院", kEnglish, "Zhejiang Provincial People's Hospital"},
+      // a hotel brand before a branch named after a lake's district
+      {"亚朵酒店西湖店", kEnglish, "Atour Hotel Xihu Branch"},
+      {"如家酒店西湖店", kEnglish, "Home Inn Xihu Branch"},
+      {"西湖公园", kEnglish, "Xihu Park"},
+      // estates named as gardens; a town of the same character keeps it
+      {"嘉和苑", kEnglish, "Jiahe Garden"},
+      {"嘉和苑小区", kEnglish, "Jiahe Garden Residential Community"},
+      {"鹿苑镇", kEnglish, "Luyuan Town"},
       // developers: the brand alone, a village of the same characters in pinyin
       {"碧桂园", kEnglish, "Country Garden"},
       {"万科", kEnglish, "Vanke"},
