@@ -607,6 +607,9 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
                 regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     }
+    if (!isKnown && !p.prefix && (next != nullptr || idx + 1 == parts.size())) {
+      isKnown = developerSpecific(p.begin, p.end, next != nullptr ? next->generic : nullptr, roman, jyutping, &known);
+    }
     appendSeparator(f, out);
     if (isKnown) {
       *out += known;

@@ -25,11 +25,36 @@ bool NameConverter::regionBeforeInstitution(size_t begin, size_t end, const Gene
   const std::u32string_view term(next.term);
   const bool garden = term.size() >= 3 && (term.substr(term.size() - 3) == U"植物园" || term.substr(term.size() - 3) == U"动物园");
   if ((next.termClass != TermClass::kPoi && !garden) || term.size() < 2 || end - begin < 2) return false;
-  const std::string* english =
-      data_->glossary.institutionPlaceEnglish(std::u32string_view(text_).substr(begin, end - begin));
-  if (english == nullptr) return false;
-  *out = utf8ToU32(*english);
+  // Not before the committees of a village or community named so (东北村委会 Dongbei Villagers' Committee).
+  if (term.find(U"委") != std::u32string_view::npos) return false;
+  const Glossary::NamedOnlyIn* known = data_->glossary.namedOnlyIn(std::u32string_view(text_).substr(begin, end - begin));
+  if (known == nullptr || known->developer) return false;
+  *out = utf8ToU32(known->english);
   return true;
+}
+
+// True when text[begin..end), a specific before the term `next` (null: the name has no generic),
+// begins with a property developer's name: the developer's English, then the rest of the specific
+// romanised as a name of its own (碧桂园凤凰城 Country Garden Fenghuangcheng, 恒大名都 Evergrande
+// Mingdu, 碧桂园 Country Garden). Only before an estate's, a building's or a POI term, or with no
+// generic: a village, town or road of the developer's characters keeps its reading (恒大村).
+bool NameConverter::developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman,
+                                      bool jyutping, std::u32string* out) const {
+  if (next != nullptr && next->termClass != TermClass::kArea && !poiLike(next->termClass)) return false;
+  if (next != nullptr && next->term.find(U"委") != std::u32string::npos) return false;
+  const Glossary& g = data_->glossary;
+  for (size_t len = std::min<size_t>(end - begin, 4); len >= 2; --len) {
+    const Glossary::NamedOnlyIn* known = g.namedOnlyIn(std::u32string_view(text_).substr(begin, len));
+    if (known == nullptr || !known->developer) continue;
+    if (end - begin - len == 1) return false;  // a one-character rest is the name's own (恒大街)
+    out->assign(utf8ToU32(known->english));
+    if (begin + len < end) {
+      out->push_back(' ');
+      appendRoman(begin + len, end, roman, jyutping, out);
+    }
+    return true;
+  }
+  return false;
 }
 
 // Appends the established English of parts[idx] with the generic after it, where the two are one

@@ -76,6 +76,8 @@ class NameConverter {
   bool regionBeforeInstitution(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool appendWholePlace(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, std::u32string* out) const;
   bool campusDistrict(const std::vector<Part>& parts, size_t idx) const;
+  bool developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman, bool jyutping,
+                         std::u32string* out) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;

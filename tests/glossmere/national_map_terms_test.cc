@@ -127,6 +127,7 @@ TEST_F(NationalMapTermsTest, RegionsAndNationalBodiesOnlyInInstitutionsNames) {
       {"西南街道", kEnglish, "Xinan Subdistrict"},
       {"首都", kEnglish, "Shoudu"},
       {"中央公园", kEnglish, "Zhongyang Park"},
+      {"东北村委会", kEnglish, "Dongbei Villagers' Committee"},
       {"四川大学华西校区", kEnglish, "Sichuan University Huaxi Campus"},
   };
   expectAll(std::begin(cases), std::end(cases));
@@ -151,10 +152,17 @@ TEST_F(NationalMapTermsTest, CampusesAndEstablishedPlacesInsideLongerNames) {
       {"嘉和苑", kEnglish, "Jiahe Garden"},
       {"嘉和苑小区", kEnglish, "Jiahe Garden Residential Community"},
       {"鹿苑镇", kEnglish, "Luyuan Town"},
-      // developers: the brand alone, a village of the same characters in pinyin
+      // developers name their estates and the compounds after them; a village or road of the same
+      // characters keeps its reading
       {"碧桂园", kEnglish, "Country Garden"},
+      {"碧桂园凤凰城", kEnglish, "Country Garden Fenghuangcheng"},
+      {"碧桂园小区", kEnglish, "Country Garden Residential Community"},
+      {"恒大名都", kEnglish, "Evergrande Mingdu"},
+      {"保利广场", kEnglish, "Poly Square"},
       {"万科", kEnglish, "Vanke"},
       {"万科村", kEnglish, "Wanke Village"},
+      {"恒大村", kEnglish, "Hengda Village"},
+      {"保利路", kEnglish, "Baoli Road"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
