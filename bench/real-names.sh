@@ -12,6 +12,7 @@
 # gold_test5.tsv is blind: towns and villages with characters of more than one reading.
 # gold_test6.tsv (held out 6): POIs and chain stores, written blind, scored once at the start of the
 # POI-glossary round and tuned on since; every failure listed.
+# gold_test7.tsv is blind, scored once: roads, towns with polyphonic characters, Hong Kong and Macao names.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

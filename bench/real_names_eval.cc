@@ -27,6 +27,8 @@
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
 // - gold_test6.tsv (held out, written blind): POIs and chain stores; every failure is listed.
+// - gold_test7.tsv (held out, written blind): roads of every generic, towns and villages with
+//   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -662,6 +664,9 @@ int main(int argc, char** argv) {
   HandSet heldOut6;  // blind: POIs and chain stores, every failure listed
   heldOut6.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test6.tsv", " (held out 6)", &heldOut6);
+  HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
+  heldOut7.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -705,6 +710,10 @@ int main(int argc, char** argv) {
     print(set->chainPinyin, ">= 95 %", 95);
   }
   print(heldOut5.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("road"), ">= 95 %", 95);
+  print(heldOut7.withKind, ">= 95 %", 95);
+  print(heldOut7.scores.at("hkmo"), "-", -1);
   print(tradPinyin, ">= 98 %", 98);
   print(tradEnglish, ">= 98 %", 98);
   std::printf("  (%d of %zu names have no traditional form of their own)\n", unchanged, tradNames.size());
