@@ -83,6 +83,8 @@ TEST_F(NationalMapTermsTest, AUnitBeforeACompanyIsTheCitysOrCountysOwn) {
       {"县建设公司", kEnglish, "County Construction Company"},
       {"市建筑公司", kEnglish, "Construction Company"},
       {"县建设公司", kPinyin, "Xian Jianshe Gongsi"},
+      // a national company's short form before its city's company
+      {"国网杭州供电公司", kEnglish, "State Grid Hangzhou Power Supply Company"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
