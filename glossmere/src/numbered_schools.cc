@@ -1,5 +1,6 @@
 // Schools named by their number alone (一中, 十二中, 二小): the short form a city or county gives
-// its numbered schools, a school only after the place or unit it belongs to.
+// its numbered schools, a school only after the place or unit it belongs to; and the committees of
+// villages and communities, before which a name is the village's own.
 #include "name_converter.h"
 #include "name_text.h"
 
@@ -9,6 +10,25 @@ bool numberedSchoolAbbreviation(const GenericTerm& t) {
   const std::u32string& s = t.term;
   return t.termClass == TermClass::kPoi && s.size() >= 2 && s.size() <= 3 && (s.back() == U'中' || s.back() == U'小') &&
          chineseDigit(s[0]) > 0 && t.english.compare(0, 4, "No. ") == 0;
+}
+
+bool villageCommittee(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  if (t.termClass != TermClass::kPoi || s.find(U'委') == std::u32string::npos) return false;
+  return s[0] == U'村' || s[0] == U'居' || communityCommittee(t);
+}
+
+bool communityCommittee(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  return t.termClass == TermClass::kPoi && s.size() > 2 && s.compare(0, 2, U"社区") == 0 &&
+         s.find(U'委') != std::u32string::npos;
+}
+
+bool communityStreet(const GenericTerm& t) {
+  if (t.termClass == TermClass::kOrdinal) return true;
+  if (t.termClass != TermClass::kRoad) return false;
+  const char32_t last = t.term.back();
+  return last == U'路' || last == U'街' || last == U'道' || last == U'巷' || last == U'弄' || t.term == U"胡同";
 }
 
 // True when text[begin..end), the rest before a numbered school's short form, names the place the

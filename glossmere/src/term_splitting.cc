@@ -95,6 +95,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
     size_t start = e - term->term.size();
+    // A school's number ends the name or stands before its campus, after its place (八中村委会 is the
+    // village 八中's committee, 张一中 a name).
+    if (numberedSchoolAbbreviation(*term) && ((tailCount > 0 && !campusTerm(*tail[tailCount - 1].generic)) ||
+                                              !placeOfNumberedSchool(begin, start))) {
+      break;
+    }
     const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
     // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
@@ -158,6 +164,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
+           !villageCommittee(*tail[tailCount - 1].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
         // A numbered ring before the side and section it is divided into or its side road (一环路南三段
         // 1st Ring Road South Section 3, 二环辅路 2nd Ring Road Side Road), a gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
@@ -171,7 +178,6 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     const GenericTerm* last = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
     if (term->termClass == TermClass::kQualifier) break;
-    if (numberedSchoolAbbreviation(*term) && !placeOfNumberedSchool(begin, start)) break;  // 张一中 is a name
     if (term->termClass == TermClass::kEntrance) {
       // A gate or an entrance ends the name right after the place it opens (人民公园东门 People's
       // Park East Gate, 火车站出口); 东门 and 南门 of their own, or after a name, are names.
@@ -191,6 +197,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       e = start;
       continue;
     }
+    // A community is named after its street, not after a village, unit, bridge or estate (冬奥村社区居委会:
+    // 冬奥村 is the community's name; 建设路社区居委会 is the community of 建设路).
+    if (last != nullptr && communityCommittee(*last) && !communityStreet(*term)) break;
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
@@ -257,7 +266,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       !hongKongPlace(begin, tail[tailCount - 1].begin)) {
     e = tail[--tailCount].end;
   }
-  const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
+  // (a village's committee holds no institution: 包子铺村委会 is the committee of the village 包子铺)
+  const bool institution =
+      tailCount > 0 && poiLike(tail[0].generic->termClass) && !villageCommittee(*tail[tailCount - 1].generic);
   // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
   // its name without a unit (邯郸冀南新区).
   const GenericTerm* unit = tailCount > 0 ? tail[0].generic : nullptr;

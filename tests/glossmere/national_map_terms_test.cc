@@ -64,6 +64,15 @@ TEST_F(NationalMapTermsTest, BodiesAndPoiGenericsOfEveryKindAreTranslated) {
       // a community committee keeps the street its community is named after
       {"建设路社区居委会", kEnglish, "Jianshe Road Community Residents' Committee"},
       {"建设路社区居委会", kPinyin, "Jianshe Lu Shequ Juweihui"},
+      {"朱紫巷社区居委会", kEnglish, "Zhuzi Lane Community Residents' Committee"},
+      // not a village, estate or bridge before it: those name the community
+      {"冬奥村社区居民委员会", kEnglish, "Dong'aocun Community Residents' Committee"},
+      {"五十二小区社区居委会", kEnglish, "Wushi'erxiaoqu Community Residents' Committee"},
+      {"八仙桥社区居民委员会", kEnglish, "Baxianqiao Community Residents' Committee"},
+      // before a village's committee a POI word or a school's number is the village's name
+      {"包子铺村民委员会", kEnglish, "Baozipu Villagers' Committee"},
+      {"八中村委会", kEnglish, "Bazhong Villagers' Committee"},
+      {"光明村村民委员会", kEnglish, "Guangming Village Villagers' Committee"},
       // the terms are no generic where a road or village bears their characters
       {"体育公园路", kEnglish, "Tiyugongyuan Road"},
       {"饭庄村", kEnglish, "Fanzhuang Village"},
