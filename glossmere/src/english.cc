@@ -4,6 +4,21 @@
 #include "name_text.h"
 
 namespace glossmere {
+namespace {
+
+// True when `name` is the bare name of a province, an autonomous region or a special administrative
+// region (西藏, 内蒙古, 香港: its row with the unit is listed too) and `next` is a street term: a street
+// named after a region is written in pinyin as the streets named after rivers are (西藏中路 Xizang
+// Middle Road, 香港路 Xianggang Road, as 黄河路 is Huanghe Road); Tibet and Hong Kong name the regions.
+bool regionBeforeStreet(const Glossary& g, std::u32string_view name, const GenericTerm* next) {
+  if (next == nullptr || (next->termClass != TermClass::kRoad && next->termClass != TermClass::kOrdinal)) return false;
+  for (const char32_t* unit : {U"省", U"自治区", U"特别行政区"}) {
+    if (g.establishedEnglish(std::u32string(name) + unit) != nullptr) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 // The established English of text[begin, begin + length), as it is read or as it is written (the
 // traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
@@ -37,6 +52,7 @@ const std::string* NameConverter::establishedPlaceAt(size_t begin, size_t length
   NameArea a = NameArea::kAnywhere;
   const std::string* known = establishedAt(begin, length, &a);
   if (known == nullptr) return nullptr;
+  if (regionBeforeStreet(data_->glossary, std::u32string_view(text_).substr(begin, length), next)) return nullptr;
   if (a == NameArea::kHongKongMacaoShared && !cantoneseArea_ && (next == nullptr || next->term != U"道")) {
     return nullptr;
   }

@@ -89,6 +89,14 @@ void Glossary::load(const std::string& dictFolder) {
       const std::u32string place = d.first.substr(0, d.first.size() - 1);
       addEstablished(place, d.second, established(d.first)->area);
     }
+    // A public housing estate of Hong Kong is named after its place: 石硖尾邨 Shek Kip Mei Estate.
+    // Only after a place that only Hong Kong or Macao bears (a mainland village may write 村 as 邨);
+    // estates of shared names and those the Housing Authority writes otherwise are listed whole.
+    const size_t listed = established_.size();
+    for (size_t i = 0; i < listed; ++i) {
+      if (established_[i].area != NameArea::kHongKongMacao || established_[i].name.back() == U'邨') continue;
+      addEstablished(established_[i].name + U"邨", established_[i].english + " Estate", NameArea::kHongKongMacao);
+    }
   }
   if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
     for (const auto& r : rows) {

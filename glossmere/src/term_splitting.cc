@@ -235,6 +235,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
     }
+    if (last != nullptr && term->term == U"桥" && start - begin >= 2 &&
+        (last->termClass == TermClass::kRoad || last->termClass == TermClass::kOrdinal)) {
+      break;  // 白石桥路: the street is named after a bridge, whose name is the street's (Baishiqiao Road)
+    }
     if (tailCount > 0 && term->term.size() == 1 && (start - begin == 1 || oneCharacterNameBefore(begin, start))) {
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
@@ -262,8 +266,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // names, not the west, south and east of something.
   // Not after a place of Hong Kong or Macao, whose quarters are named so: 尖沙咀東 is the east of
   // 尖沙咀 (Tsim Sha Tsui East).
+  // Nor between a name of two characters or more and a numbered street, where the direction is a
+  // word of its own: 高新南五路 is Gaoxin South 5th Road (河东二路 stays Hedong: 河东 is a word).
+  const bool sideOfNumberedStreet =
+      tailCount >= 2 && pinyinRead_ && tail[tailCount - 2].generic->termClass == TermClass::kOrdinal &&
+      !numberedRing(*tail[tailCount - 2].generic) && tail[tailCount - 1].begin - begin >= 2 &&
+      wordStarts_[tail[tailCount - 1].begin] != 0 && wordStarts_[tail[tailCount - 1].end] != 0;
   if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection &&
-      !hongKongPlace(begin, tail[tailCount - 1].begin)) {
+      !hongKongPlace(begin, tail[tailCount - 1].begin) && !sideOfNumberedStreet) {
     e = tail[--tailCount].end;
   }
   // (a village's committee holds no institution: 包子铺村委会 is the committee of the village 包子铺)

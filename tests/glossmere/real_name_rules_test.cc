@@ -15,21 +15,7 @@ constexpr int kPinyin = 0x40601;
 constexpr int kEnglish = 0x4065A;
 constexpr int kCantoneseAreaEnglish = 0x4065E;
 
-class RealNameRulesTest : public LoadedConverterTest {
- protected:
-  struct Case {
-    const char* source;
-    int mode;
-    const char* kind;
-    const char* want;
-  };
-  void expectAll(const Case* begin, const Case* end) {
-    for (const Case* c = begin; c != end; ++c) {
-      SCOPED_TRACE(std::string(c->source) + " kind '" + c->kind + "'");
-      EXPECT_EQ(c->want, convertName(handle_, c->source, c->mode, c->kind).text);
-    }
-  }
-};
+class RealNameRulesTest : public NameTableTest {};
 
 TEST_F(RealNameRulesTest, KindTextsOnlyAddKnowledge) {
   const Case cases[] = {
