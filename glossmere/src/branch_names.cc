@@ -354,7 +354,10 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   const bool shop = !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass);
   const bool institution = p.prefix && idx + 1 < parts.size() && parts[idx + 1].prefix &&
                            parts[idx + 1].generic != nullptr && poiLike(parts[idx + 1].generic->termClass);
-  if (!shop && !institution) return false;
+  // An established name before a branch in brackets is the brand (中国移动（城东营业厅） Zhongguo Yidong).
+  const bool beforeBracket = parts.size() == 1 && p.end < text_.size() && text_[p.end] == '(' &&
+                             establishedAt(p.begin, p.end - p.begin) != nullptr;
+  if (!shop && !institution && !beforeBracket) return false;
   // A part that is an established name as a whole is all brand (中国人寿 of 中国人寿保险公司, 清华大学 of
   // 清华大学附属小学).
   // So is a name that is established with the term after it (中国工商 of 中国工商银行).

@@ -81,7 +81,12 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       }
     }
     // (A place of Hong Kong or Macao named after a feature is the place: 铜锣湾 Causeway Bay.)
-    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) return false;
+    // After an established piece the feature's name is the branch's place, romanised with the rest
+    // (亚朵酒店西湖店 Atour Hotel Xihu Branch).
+    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) {
+      if (english.empty()) return false;
+      best = nullptr;
+    }
     if (best == nullptr) {
       // The rest after at least one established piece: a place name of its own, romanised.
       if (english.empty() || end - i < 2) return false;
@@ -584,6 +589,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         }
         continue;
       }
+      if (campusDistrict(parts, idx)) {
+        appendSeparator(f, out);
+        appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
+        continue;
+      }
       appendSeparator(f, out);
       if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
         // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
@@ -597,6 +607,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
     if (next != nullptr && next->generic == nullptr) next = nullptr;
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
+    if (next != nullptr && idx + 2 < parts.size() && !p.prefix && appendWholePlace(parts, idx, f, out)) {
+      status = kStatusTranslated;
+      ++idx;  // 星巴克（万达广场店）: the branch at Wanda Plaza, not at a square of 万达
+      continue;
+    }
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
       // A one-syllable name with a one-character generic keeps the generic in romanisation
@@ -612,6 +627,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       ++idx;
       continue;
     }
+    // (also before the trade of a company: 县建设公司 County Construction Company)
     if (next != nullptr && p.end - p.begin == 1 &&
         (poiLike(nextClass) || nextClass == TermClass::kArea || nextClass == TermClass::kTrade)) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
@@ -675,8 +691,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
       isKnown = true;
     } else if (next != nullptr && poiLike(nextClass)) {
+      // A campus is named after its district, not after a region (四川大学华西校区 Huaxi Campus).
+      const bool campus = namedCampus(*next->generic);
       isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
+                (!campus && regionBeforeInstitution(p.begin, p.end, *next->generic, &known)) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
       const std::string* brand = isKnown && idx + 2 == parts.size() ? establishedAt(p.begin, p.end - p.begin) : nullptr;
       if (brand != nullptr && namesItsKind(*brand, *next->generic)) {
@@ -688,6 +707,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
+                regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     } else if (p.begin == placedBrand_) {
       // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
@@ -695,6 +715,9 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         known = utf8ToU32(*brand);
         isKnown = true;
       }
+    }
+    if (!isKnown && !p.prefix && (next != nullptr || idx + 1 == parts.size())) {
+      isKnown = developerSpecific(p.begin, p.end, next != nullptr ? next->generic : nullptr, roman, jyutping, &known);
     }
     appendSeparator(f, out);
     if (isKnown) {

@@ -62,6 +62,13 @@ void Glossary::load(const std::string& dictFolder) {
     for (const auto& r : rows) {
       if (r.size() < 2 || r[0].empty() || r[1].empty()) continue;
       const std::u32string name = utf8ToU32(r[0]);
+      if (r.size() >= 3 && (r[2] == "institution" || r[2] == "developer")) {
+        institutionPlaces_.push_back(NamedOnlyIn{name, r[1], r[2] == "developer"});
+        if (!institutionPlaceIndex_.add(institutionPlaces_.back().name, static_cast<uint32_t>(institutionPlaces_.size() - 1))) {
+          institutionPlaces_.pop_back();
+        }
+        continue;
+      }
       NameArea area = NameArea::kAnywhere;
       if (r.size() >= 3 && r[2].compare(0, 4, "hkmo") == 0) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;

@@ -85,6 +85,21 @@ class Glossary {
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(std::u32string_view name) const;
 
+  // A name whose English form holds only where it names something of its kind: a region or a
+  // national body in an institution's name (华南 South China in 华南师范大学, 首都 Capital in
+  // 首都图书馆: rows of established_names.tsv marked `institution`), or a property developer in the
+  // name of its estates and buildings (碧桂园 Country Garden: rows marked `developer`). Before a road
+  // or a unit such a name is a place of its own (华南村, 恒大村).
+  struct NamedOnlyIn {
+    std::u32string name;
+    std::string english;
+    bool developer;
+  };
+  const NamedOnlyIn* namedOnlyIn(std::u32string_view name) const {
+    const uint32_t* at = institutionPlaceIndex_.find(name);
+    return at == nullptr ? nullptr : &institutionPlaces_[*at];
+  }
+
   // The area of an established name (kAnywhere for a name that is not listed).
   NameArea establishedArea(std::u32string_view name) const;
 
@@ -115,6 +130,8 @@ class Glossary {
   std::deque<Established> established_;  // a deque, so that the index's views stay in place
   ViewIndex establishedIndex_;
   std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::deque<NamedOnlyIn> institutionPlaces_;
+  ViewIndex institutionPlaceIndex_;  // views into institutionPlaces_
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
   ViewIndex transliterationIndex_;  // views into transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;

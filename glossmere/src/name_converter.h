@@ -70,6 +70,14 @@ class NameConverter {
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;
   size_t placeWithoutUnit(size_t begin, size_t end) const;
+  bool placeOfNumberedSchool(size_t begin, size_t end) const;  // numbered_schools.cc
+  // institution_places.cc
+  static bool namedCampus(const GenericTerm& term);
+  bool regionBeforeInstitution(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
+  bool appendWholePlace(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, std::u32string* out) const;
+  bool campusDistrict(const std::vector<Part>& parts, size_t idx) const;
+  bool developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman, bool jyutping,
+                         std::u32string* out) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;

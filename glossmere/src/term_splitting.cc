@@ -125,12 +125,21 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         continue;
       }
     }
+    // A school's number ends the name or stands before its campus, after its place (八中村委会 is the
+    // village 八中's committee, 张一中 a name).
+    if (numberedSchoolAbbreviation(*term) && ((tailCount > 0 && !campusTerm(*tail[tailCount - 1].generic)) ||
+                                              !placeOfNumberedSchool(begin, start))) {
+      break;
+    }
     const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
     // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
     const bool ringAfterDirection =
         side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*term);
-    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && gluedAcross(start, oneCharacterName) &&
+    // (a school's number is its own even where the lexicon lists the school: 合肥一中)
+    const bool numberedSchool = numberedSchoolAbbreviation(*term) && placeOfNumberedSchool(begin, start);
+    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && !numberedSchool &&
+        gluedAcross(start, oneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
@@ -193,6 +202,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
+           !villageCommittee(*tail[tailCount - 1].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
         // A numbered ring before the side and section it is divided into or its side road (一环路南三段
         // 1st Ring Road South Section 3, 二环辅路 2nd Ring Road Side Road), a gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
@@ -233,6 +243,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       e = start;
       continue;
     }
+    // A community is named after its street, not after a village, unit, bridge or estate (冬奥村社区居委会:
+    // 冬奥村 is the community's name; 建设路社区居委会 is the community of 建设路).
+    if (last != nullptr && communityCommittee(*last) && !communityStreet(*term)) break;
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
@@ -310,7 +323,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       !hongKongPlace(begin, tail[tailCount - 1].begin) && !sideOfNumberedStreet) {
     e = tail[--tailCount].end;
   }
-  const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
+  // (a village's committee holds no institution: 包子铺村委会 is the committee of the village 包子铺)
+  const bool institution =
+      tailCount > 0 && poiLike(tail[0].generic->termClass) && !villageCommittee(*tail[tailCount - 1].generic);
   // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
   // its name without a unit (邯郸冀南新区), also where an institution of the district follows it
   // (杭州西湖区 人民政府, 北京朝阳 区人民政府: the innermost term of the chain is the district, or a
