@@ -285,8 +285,61 @@ bool NameConverter::appendBrand(size_t begin, size_t end, size_t placeEnd, const
     *placeTaken = true;
     return true;
   }
-  appendRoman(brand, end, roman, jyutping, out);
+  appendBranchPlace(brand, end, roman, jyutping, true, out);
   return true;
+}
+
+// Romanises the place of a brand's branch or company, text[begin..end): a province, city or county
+// it begins with is a word of its own, with its unit in romanisation and without it in English
+// (中国银行杭州市西湖 Hangzhou Shi Xihu / Hangzhou Xihu, 国网浙江省 Zhejiang Sheng / Zhejiang), where
+// the rest is a name of two characters or more, or nothing after the unit.
+void NameConverter::appendBranchPlace(size_t begin, size_t end, const ModeFlags& f, bool jyutping, bool english,
+                                      std::u32string* out) const {
+  size_t name = 0;
+  size_t unit = 0;
+  if (pinyinRead_ && begin < end && wordStarts_[begin] != 0) {
+    for (size_t len = 2; len <= 4 && name == 0 && begin + len < end; ++len) {
+      const LexiconEntry* w = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(len));
+      if (w == nullptr || (w->flags & kEntryWord) == 0 || (w->flags & kEntryCommonWord) != 0) continue;
+      for (size_t k = begin + 1; k < begin + len; ++k) {
+        if (wordStarts_[k] != 0) w = nullptr;
+      }
+      if (w == nullptr) break;
+      for (const char32_t* u : {U"省", U"市", U"县", U"自治区"}) {
+        const size_t ul = std::char_traits<char32_t>::length(u);
+        const size_t at = begin + len + ul;
+        if (at > end || text_.compare(begin + len, ul, u) != 0) continue;
+        const LexiconEntry* e = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(len + ul));
+        if (e == nullptr || (e->flags & kEntryWord) == 0) continue;
+        // The unit ends a word, or the word that holds it begins with the place (上海市浦东新区).
+        bool bounded = at == end || at >= wordStarts_.size() || wordStarts_[at] != 0;
+        if (!bounded) {
+          size_t k = at;
+          while (k > begin && wordStarts_[k] == 0) --k;
+          bounded = k == begin;
+        }
+        if (bounded && (at == end || end - at >= 2)) {
+          name = len;
+          unit = ul;
+        }
+        break;
+      }
+    }
+    if (name == 0) name = divisionWithoutUnitAt(begin, end);
+  }
+  if (name == 0) {
+    appendRoman(begin, end, f, jyutping, out);
+    return;
+  }
+  appendRoman(begin, begin + name, f, jyutping, out);
+  if (unit != 0 && !english) {
+    appendSeparator(f, out);
+    appendRoman(begin + name, begin + name + unit, f, jyutping, out);
+  }
+  if (begin + name + unit < end) {
+    appendSeparator(f, out);
+    appendRoman(begin + name + unit, end, f, jyutping, out);
+  }
 }
 
 // Romanises the brand text[begin..end) as words: the shop or institution term it ends in (超市,
@@ -369,7 +422,7 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   appendBrandWords(p.begin, brand, f, jyutping, out);
   if (brand < p.end) {
     appendSeparator(f, out);
-    appendRoman(brand, p.end, f, jyutping, out);
+    appendBranchPlace(brand, p.end, f, jyutping, false, out);
   }
   return true;
 }

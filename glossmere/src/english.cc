@@ -603,6 +603,36 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       *out += utf8ToU32(p.generic->english);
       continue;
     }
+    if (p.prefix && !jyutping && g.transliteration(text_.data() + p.begin, p.end - p.begin) != nullptr) {
+      // A minority-language place keeps its English form before the rest (格尔木农垦 Golmud Nongken).
+      if (const std::string* english = establishedAt(p.begin, p.end - p.begin)) {
+        appendSeparator(f, out);
+        *out += utf8ToU32(*english);
+        continue;
+      }
+    }
+    if (idx > 0 && parts[idx - 1].prefix && parts[idx - 1].generic == nullptr && !p.prefix && idx + 1 < parts.size()) {
+      // After a place written without its unit the rest is named as it is alone: 郑州黄河大桥 Zhengzhou
+      // Yellow River Bridge, 杭州北收费站 Hangzhou North Toll Station.
+      const GenericTerm* side = p.end - p.begin == 1 ? g.genericEqualTo(text_.data(), p.begin, p.end) : nullptr;
+      NameArea area = NameArea::kAnywhere;
+      const std::string* known = parts[idx + 1].generic != nullptr && !poiLike(parts[idx + 1].generic->termClass)
+                                     ? establishedAt(p.begin, p.end - p.begin, &area)
+                                     : nullptr;
+      if (known != nullptr && area == NameArea::kAnywhere) {
+        appendSeparator(f, out);
+        *out += utf8ToU32(*known);
+        status = kStatusTranslated;
+        continue;
+      }
+      if (side != nullptr && side->termClass == TermClass::kDirection && parts[idx + 1].generic != nullptr &&
+          parts[idx + 1].generic->term.size() >= 2) {
+        appendSeparator(f, out);
+        *out += utf8ToU32(side->english);
+        status = kStatusTranslated;
+        continue;
+      }
+    }
     const Part* next = idx + 1 < parts.size() ? &parts[idx + 1] : nullptr;
     // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
     if (next != nullptr && next->generic == nullptr) next = nullptr;

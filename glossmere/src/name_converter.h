@@ -62,8 +62,8 @@ class NameConverter {
   // autonomous unit are terms of class kEthnic).
   void splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts);
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
-                       std::vector<Part>* parts) const;
-  size_t divisionWithoutUnitAt(size_t begin, size_t end) const;
+                       bool nameFollows, bool directionFollows, std::vector<Part>* parts) const;
+  size_t divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest = false) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
@@ -98,6 +98,8 @@ class NameConverter {
   size_t brandAfterPlace(size_t begin, size_t end) const;
   bool appendBrand(size_t begin, size_t end, size_t placeEnd, const ModeFlags& roman, bool jyutping,
                    std::u32string* out, bool* placeTaken) const;
+  void appendBranchPlace(size_t begin, size_t end, const ModeFlags& f, bool jyutping, bool english,
+                         std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
   void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);

@@ -338,7 +338,21 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       ((unit->term.back() == U'区' && (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea)) ||
        (unit->term.back() == U'园' && unit->term.size() >= 2 && unit->termClass == TermClass::kArea) ||
        (unit->term.front() == U'区' && unit->term.size() >= 3 && poiLike(unit->termClass)));
-  const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, parts);
+  // Before an institution, a street, a building or a shop (no division's unit in the chain) a
+  // province, city or county written without its unit is a place of its own too (北京同仁医院 北京 |
+  // 同仁 医院, 武汉解放大道, 杭州北收费站); towns and villages whose names begin with a city's
+  // characters keep them (大同庄村, 中山堡村).
+  bool nameFollows = tailCount > 0 && !districtFollows;
+  for (int k = 0; k < tailCount && nameFollows; ++k) {
+    // (a village's or community's committee is named after the village or community: 平原里北区社区居委会)
+    nameFollows = tail[k].generic->termClass != TermClass::kAdmin && tail[k].generic->termClass != TermClass::kEthnic &&
+                  !villageCommittee(*tail[k].generic) && !communityCommittee(*tail[k].generic);
+  }
+  // A direction alone is a name only before a generic of two characters or more (温州南站 is the
+  // south station of 温州, a station of its own).
+  const bool directionFollows = nameFollows && unit->term.size() >= 2;
+  const size_t specificBegin =
+      splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
@@ -348,7 +362,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // unit (杭州市西湖 is 杭州 市 | 西湖; 浙江省杭州市西湖 is 浙江 省 | 杭州 市 | 西湖), pushing them to
 // *parts as prefix parts. Returns where the rest of the specific begins.
 size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
-                                    std::vector<Part>* parts) const {
+                                    bool nameFollows, bool directionFollows, std::vector<Part>* parts) const {
   if (!pinyinRead_) return begin;
   const Glossary& g = data_->glossary;
   size_t from = begin;
@@ -392,11 +406,34 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // The province, city or county a district or zone lies in, written without its unit, before a
   // name of its own: 邯郸冀南新区 is 邯郸 | 冀南 新区, 河北唐山芦台经济开发区 河北 | 唐山 | 芦台, also
   // after a prefix with its unit (郑州市郑州航空港经济综合实验区).
+  // Before a name of another generic only one such place is taken, and the name may be a direction
+  // before the generic (杭州北收费站 Hangzhou North Toll Station).
   auto takeWithoutUnit = [&] {
-    if (!districtFollows) return;
-    while (const size_t len = divisionWithoutUnitAt(from, end)) {
-      parts->push_back({from, from + len, nullptr, true});
-      from += len;
+    if (districtFollows) {
+      while (const size_t len = divisionWithoutUnitAt(from, end)) {
+        parts->push_back({from, from + len, nullptr, true});
+        from += len;
+      }
+    } else if (nameFollows) {
+      // Not where an institution of the place's name follows (宁波银行江东支行: 宁波银行 is the bank).
+      const size_t len = divisionWithoutUnitAt(from, end, directionFollows);
+      bool institutionInside = false;
+      for (size_t k = from + len; len != 0 && k < end && !institutionInside; ++k) {
+        for (size_t m = k + 2; m <= end && !institutionInside; ++m) {
+          const GenericTerm* t = g.genericEqualTo(text_.data(), k, m);
+          institutionInside = t != nullptr && poiLike(t->termClass) && (m == end || wordStarts_[m] != 0);
+        }
+      }
+      // The rest begins with a word of its own (太平川 keeps 川), and holds no village or community
+      // (青阳社区居委员会 is the community 青阳).
+      bool ownName = len != 0 && (end - from - len == 1 || (from + len + 1 < wordStarts_.size() && wordStarts_[from + len + 1] == 0));
+      for (size_t k = from + len; ownName && k < end; ++k) {
+        ownName = text_[k] != U'村' && text_.compare(k, 2, U"社区") != 0 && text_.compare(k, 2, U"嘎查") != 0;
+      }
+      if (ownName && !institutionInside) {
+        parts->push_back({from, from + len, nullptr, true});
+        from += len;
+      }
     }
   };
   takeWithoutUnit();
@@ -432,6 +469,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
           parts->insert(parts->end(), trades.begin(), trades.end());
           parts->push_back({trades.empty() ? termBegin : trades.back().end, k + len, institutionTerm, true});
           from = k + len;
+          takeWithoutUnit();  // 中国农业银行南京城北支行: the bank | 南京 | 城北 支行
           k = from + 1;
           break;
         }
@@ -557,8 +595,17 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
 // (邯郸 of 邯郸冀南, 内蒙古 of 内蒙古阿拉善). The rest must be two characters or more and begin a word
 // (岳阳楼 and 黄石港 keep their names whole); a word of the segmentation that only begins with the
 // same characters is no such name (南京华 of 南京华庭). 0 when there is none.
-size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end) const {
+size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest) const {
   if (!pinyinRead_ || begin >= end || wordStarts_[begin] == 0) return 0;
+  // A direction of its own right before the generic is a name too (杭州 | 北 收费站).
+  auto directionAt = [&](size_t at) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), at, at + 1);
+    return t != nullptr && t->termClass == TermClass::kDirection;
+  };
+  for (size_t len = 2; directionRest && len <= 4 && begin + len + 1 == end; ++len) {
+    if (wordStarts_[begin + len] == 0 || !directionAt(begin + len)) continue;
+    return divisionWithoutUnitAt(begin, end + 1, false) == len ? len : 0;
+  }
   const Lexicon& lex = *data_->lexicon;
   auto properName = [&](size_t from, size_t length) {
     const LexiconEntry* w = lex.find(text_.data() + from, static_cast<uint32_t>(length));

@@ -125,13 +125,13 @@ TEST_F(RealNameRulesTest, APlaceWithoutItsUnitBeforeADistrictOrZoneIsAPrefix) {
       // The zone of the city itself keeps the city as its name.
       {"长春高新技术产业开发区", kPinyin, "", "Changchun Gaoxin Jishu Chanye Kaifaqu"},
       {"兰州新区", kPinyin, "", "Lanzhou Xinqu"},
-      // A one-character rest, a word that only begins with a place's characters, a place inside
-      // the name, or a generic that is no district: the name stays whole.
+      // A one-character rest, a word that only begins with a place's characters or a place inside
+      // the name: the name stays whole (before a street the place is divided as before any name).
       {"岳阳楼区", kPinyin, "", "Yueyanglou Qu"},
       {"黄石港区", kPinyin, "", "Huangshigang Qu"},
       {"东营港经济开发区", kPinyin, "", "Dongyinggang Jingji Kaifaqu"},
       {"江南京华区", kPinyin, "", "Jiangnanjinghua Qu"},
-      {"沧州渤海路", kPinyin, "", "Cangzhoubohai Lu"},
+      {"沧州渤海路", kPinyin, "", "Cangzhou Bohai Lu"},
       {"邯郸冀南村", kPinyin, "", "Handanjinan Cun"},
   };
   expectAll(std::begin(cases), std::end(cases));
@@ -858,6 +858,44 @@ TEST_F(RealNameRulesTest, NumberedRingsWithTheirSidesSectionsAndSideRoads) {
       {"东二环辅路", kPinyin, "", "Dong Erhuan Fulu"},
       {"二环辅路", kEnglish, "", "2nd Ring Road Side Road"},
       {"二环西路", kEnglish, "", "2nd Ring Road West"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A province, city or county written with or without its unit before a name of its own, at the
+// start of a name or after a bank or brand, is a word of its own; a city's characters inside a
+// longer word, an established name, a village's or community's name and a city with a generic alone
+// stay whole.
+TEST_F(RealNameRulesTest, APlaceBeforeANameOfItsOwnIsAWordOfItsOwn) {
+  const Case cases[] = {
+      {"北京同仁医院", kPinyin, "", "Beijing Tongren Yiyuan"},
+      {"北京同仁医院", kEnglish, "", "Beijing Tongren Hospital"},
+      {"郑州黄河大桥", kEnglish, "", "Zhengzhou Yellow River Bridge"},
+      {"武汉解放大道", kEnglish, "", "Wuhan Jiefang Avenue"},
+      {"成都人民南路", kEnglish, "", "Chengdu Renmin South Road"},
+      {"杭州北收费站", kEnglish, "", "Hangzhou North Toll Station"},
+      {"中国银行杭州市西湖支行", kPinyin, "", "Zhongguo Yinhang Hangzhou Shi Xihu Zhihang"},
+      {"中国农业银行南京城北支行", kPinyin, "", "Zhongguo Nongye Yinhang Nanjing Chengbei Zhihang"},
+      {"中国邮政储蓄银行杭州市余杭区支行", kEnglish, "", "Postal Savings Bank of China Hangzhou Yuhang District Sub-branch"},
+      {"肯德基（长沙五一广场店）", kEnglish, "", "KFC (Changsha Wuyi Square Branch)"},
+      {"麦当劳（北京西单店）", kPinyin, "", "Maidanglao (Beijing Xidan Dian)"},
+      {"国网浙江省电力有限公司", kEnglish, "", "State Grid Zhejiang Electric Power Co., Ltd."},
+      {"国网浙江省电力有限公司", kPinyin, "", "Guowang Zhejiang Sheng Dianli Youxian Gongsi"},
+      // An institution named after the place keeps it (the bank of 宁波).
+      {"宁波银行江东支行", kPinyin, "", "Ningbo Yinhang Jiangdong Zhihang"},
+      // Stay whole.
+      {"中山大学", kEnglish, "", "Sun Yat-sen University"},
+      {"广州塔", kEnglish, "", "Canton Tower"},
+      {"三明治店", kPinyin, "", "Sanmingzhidian"},
+      {"南京路", kEnglish, "", "Nanjing Road"},
+      {"南京西路", kEnglish, "", "Nanjing West Road"},
+      {"北京路步行街", kEnglish, "", "Beijing Road Pedestrian Street"},
+      {"延安西路", kEnglish, "", "Yan'an West Road"},
+      {"北京站", kEnglish, "", "Beijing Railway Station"},
+      {"温州南站", kEnglish, "", "Wenzhou South Railway Station"},
+      {"太平川机械林场", kPinyin, "", "Taipingchuanjixie Linchang"},
+      {"平原里北区社区居委会", kPinyin, "", "Pingyuanlibeiqu Shequ Juweihui"},
+      {"青阳社区居委员会", kPinyin, "", "Qingyangshequju Weiyuanhui"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
