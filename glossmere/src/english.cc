@@ -91,7 +91,7 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       // The rest after at least one established piece: a place name of its own, romanised.
       if (english.empty() || end - i < 2) return false;
       english.push_back(' ');
-      appendRoman(i, end, roman, jyutping, &english);
+      appendBranchPlace(i, end, roman, jyutping, true, &english);  // (中国银行杭州市西湖 … Hangzhou Xihu)
       break;
     }
     if (!english.empty()) english.push_back(' ');

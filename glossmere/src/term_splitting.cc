@@ -479,7 +479,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       // unit, whether the segmentation reads the district or the city and district as one word
       // (杭州西湖区留下街道: 杭州 | 西湖 区; 上海浦东新区张江镇: 上海 | 浦东 新区).
       const size_t place = unit->term.back() == U'区' ? divisionWithoutUnitAt(from, k) : 0;
-      if (!prefixName(from, k, k + len) && (place == 0 || !prefixName(from + place, k, k + len))) continue;
+      if (!prefixName(from, k, k + len, end) && (place == 0 || !prefixName(from + place, k, k + len, end))) continue;
       if (place != 0) {
         parts->push_back({from, from + place, nullptr, true});
         from += place;
@@ -658,8 +658,26 @@ bool NameConverter::institutionEnd(size_t begin, size_t termEnd) const {
 // name is a proper name of the lexicon, or the name with its unit a word; the segmentation has a
 // word boundary at the name's start and at the unit's end (北京市场 is 北京 市场, a market, not
 // 北京 市 场), and either one between name and unit or none from the name's start to the unit's end.
-bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd) const {
-  if (wordStarts_[begin] == 0 || (unitEnd < wordStarts_.size() && wordStarts_[unitEnd] == 0)) return false;
+bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const {
+  if (wordStarts_[begin] == 0) return false;
+  if (unitEnd < wordStarts_.size() && wordStarts_[unitEnd] == 0) {
+    // The segmentation may read the place, its unit and the name after it as one word (上海市浦东新区):
+    // the place is divided off where that word begins with it, the place with its unit is a word and
+    // the rest of the word up to the generic a proper name of two characters or more (浦东).
+    size_t k = unitEnd;
+    while (k > begin && wordStarts_[k] == 0) --k;
+    size_t wordEnd = unitEnd;
+    while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+    if (k != begin || wordEnd - unitEnd < 2) return false;
+    const Lexicon& lex = *data_->lexicon;
+    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
+    const LexiconEntry* withUnit = lex.find(text_.data() + begin, static_cast<uint32_t>(unitEnd - begin));
+    const LexiconEntry* rest = lex.find(text_.data() + unitEnd, static_cast<uint32_t>(wordEnd - unitEnd));
+    auto proper = [](const LexiconEntry* w) {
+      return w != nullptr && (w->flags & kEntryWord) != 0 && (w->flags & kEntryCommonWord) == 0;
+    };
+    return proper(name) && withUnit != nullptr && (withUnit->flags & kEntryWord) != 0 && proper(rest);
+  }
   if (wordStarts_[unitBegin] == 0) {
     // The unit is inside a word: only a word that is the name with its unit (保定市) says so.
     size_t k = unitBegin;

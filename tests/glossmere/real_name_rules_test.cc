@@ -881,6 +881,14 @@ TEST_F(RealNameRulesTest, APlaceBeforeANameOfItsOwnIsAWordOfItsOwn) {
       {"麦当劳（北京西单店）", kPinyin, "", "Maidanglao (Beijing Xidan Dian)"},
       {"国网浙江省电力有限公司", kEnglish, "", "State Grid Zhejiang Electric Power Co., Ltd."},
       {"国网浙江省电力有限公司", kPinyin, "", "Guowang Zhejiang Sheng Dianli Youxian Gongsi"},
+      {"中国银行杭州市西湖支行", kEnglish, "", "Bank of China Hangzhou Xihu Sub-branch"},
+      {"中国农业银行南京城北支行", kEnglish, "", "Agricultural Bank of China Nanjing Chengbei Sub-branch"},
+      // The segmentation reads the place, its unit and the district as one word.
+      {"国家税务总局上海市浦东新区税务局", kPinyin, "", "Guojia Shuiwu Zongju Shanghai Shi Pudong Xinqu Shuiwuju"},
+      {"国家税务总局上海市浦东新区税务局", kEnglish, "",
+       "State Taxation Administration Shanghai Pudong New Area Taxation Bureau"},
+      // A minority-language place keeps its English form.
+      {"呼伦贝尔农垦三河农牧场有限公司", kEnglish, "", "Hulunbuir Nongkensanhenongmuchang Co., Ltd."},
       // An institution named after the place keeps it (the bank of 宁波).
       {"宁波银行江东支行", kPinyin, "", "Ningbo Yinhang Jiangdong Zhihang"},
       // Stay whole.
