@@ -616,14 +616,17 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       // Yellow River Bridge, 杭州北收费站 Hangzhou North Toll Station.
       const GenericTerm* side = p.end - p.begin == 1 ? g.genericEqualTo(text_.data(), p.begin, p.end) : nullptr;
       NameArea area = NameArea::kAnywhere;
-      const std::string* known = parts[idx + 1].generic != nullptr && !poiLike(parts[idx + 1].generic->termClass)
-                                     ? establishedAt(p.begin, p.end - p.begin, &area)
-                                     : nullptr;
-      if (known != nullptr && area == NameArea::kAnywhere) {
+      // (an institution's name is not looked up so: 杭州电子科技大学 is not the university of another city)
+      bool institutionAfter = false;
+      for (size_t k = idx + 1; k < parts.size(); ++k) {
+        institutionAfter = institutionAfter || parts[k].generic == nullptr || poiLike(parts[k].generic->termClass);
+      }
+      const std::string* whole = institutionAfter ? nullptr : establishedAt(p.begin, parts.back().end - p.begin, &area);
+      if (whole != nullptr && area == NameArea::kAnywhere) {
         appendSeparator(f, out);
-        *out += utf8ToU32(*known);
+        *out += utf8ToU32(*whole);
         status = kStatusTranslated;
-        continue;
+        break;
       }
       if (side != nullptr && side->termClass == TermClass::kDirection && parts[idx + 1].generic != nullptr &&
           parts[idx + 1].generic->term.size() >= 2) {

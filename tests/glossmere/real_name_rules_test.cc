@@ -871,6 +871,9 @@ TEST_F(RealNameRulesTest, APlaceBeforeANameOfItsOwnIsAWordOfItsOwn) {
       {"北京同仁医院", kPinyin, "", "Beijing Tongren Yiyuan"},
       {"北京同仁医院", kEnglish, "", "Beijing Tongren Hospital"},
       {"郑州黄河大桥", kEnglish, "", "Zhengzhou Yellow River Bridge"},
+      // A street named after a river or sea keeps the name's pinyin (Huanghe Road, not the river).
+      {"郑州黄河路", kEnglish, "", "Zhengzhou Huanghe Road"},
+      {"沧州渤海路", kEnglish, "", "Cangzhou Bohai Road"},
       {"武汉解放大道", kEnglish, "", "Wuhan Jiefang Avenue"},
       {"成都人民南路", kEnglish, "", "Chengdu Renmin South Road"},
       {"杭州北收费站", kEnglish, "", "Hangzhou North Toll Station"},
@@ -902,6 +905,10 @@ TEST_F(RealNameRulesTest, APlaceBeforeANameOfItsOwnIsAWordOfItsOwn) {
       {"北京站", kEnglish, "", "Beijing Railway Station"},
       {"温州南站", kEnglish, "", "Wenzhou South Railway Station"},
       {"太平川机械林场", kPinyin, "", "Taipingchuanjixie Linchang"},
+      // Towns, villages and communities whose names begin with a city's characters.
+      {"大同夭乡", kPinyin, "", "Datongyao Xiang"},
+      {"东营坊乡", kPinyin, "", "Dongyingfang Xiang"},
+      {"中山门街道", kPinyin, "", "Zhongshanmen Jiedao"},
       {"平原里北区社区居委会", kPinyin, "", "Pingyuanlibeiqu Shequ Juweihui"},
       {"青阳社区居委员会", kPinyin, "", "Qingyangshequju Weiyuanhui"},
   };
