@@ -603,9 +603,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       *out += utf8ToU32(p.generic->english);
       continue;
     }
-    if (p.prefix && !jyutping && g.transliteration(text_.data() + p.begin, p.end - p.begin) != nullptr) {
-      // A minority-language place keeps its English form before the rest (格尔木农垦 Golmud Nongken).
-      if (const std::string* english = establishedAt(p.begin, p.end - p.begin)) {
+    if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&
+        p.end - p.begin >= 2) {
+      // A place written without its unit keeps its English form as it has it alone (格尔木农垦 Golmud
+      // Nongken, 内蒙古武川 Inner Mongolia Wuchuan, 呼伦贝尔农垦 Hulunbuir), not a feature's (西湖).
+      NameArea area = NameArea::kAnywhere;
+      const std::string* english = establishedAt(p.begin, p.end - p.begin, &area);
+      if (english != nullptr && area == NameArea::kAnywhere && !g.namesFeature(*english)) {
         appendSeparator(f, out);
         *out += utf8ToU32(*english);
         continue;

@@ -892,6 +892,8 @@ TEST_F(RealNameRulesTest, APlaceBeforeANameOfItsOwnIsAWordOfItsOwn) {
        "State Taxation Administration Shanghai Pudong New Area Taxation Bureau"},
       // A minority-language place keeps its English form.
       {"呼伦贝尔农垦三河农牧场有限公司", kEnglish, "", "Hulunbuir Nongkensanhenongmuchang Co., Ltd."},
+      {"格尔木农垦有限公司", kEnglish, "", "Golmud Nongken Co., Ltd."},
+      {"内蒙古武川经济开发区", kEnglish, "", "Inner Mongolia Wuchuan Economic Development Zone"},
       // An institution named after the place keeps it (the bank of 宁波).
       {"宁波银行江东支行", kPinyin, "", "Ningbo Yinhang Jiangdong Zhihang"},
       // Stay whole.
