@@ -457,8 +457,7 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       appendRoman(i, j, f, jyutping, out);
     } else {
       std::vector<Part>& parts = parts_;
-      splitParts(i, j, filter, &parts);
-      if (!jyutping) applyNameReadings(parts);
+      splitRun(i, j, filter, !jyutping, &parts);
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
