@@ -8,7 +8,7 @@
 # real-data evaluation names (bench/real_names, its held-out set gold_test6.tsv left out), their
 # traditional forms (opencc s2t), and names joined from two of them, with Latin letters, digits
 # and brackets between, so that names of several runs are there too.
-# Each list of modes converts every name by each mode in turn on one converter, as the steps of
+# Each list of modes (three codes the converter refuses among them) converts every name by each mode in turn on one converter, as the steps of
 # a record do, in several orders; every mode also runs alone; each under several kind texts.
 # Environment: NAMES (generated names, default 40000), JOBS (default 8).
 set -euo pipefail
@@ -70,7 +70,7 @@ awk 'NR % 4 == 1' "$list" > "$work/some.txt"
 # ---- Runs ------------------------------------------------------------------------------------
 all_modes="0x40601,0x40701,0x406D8,0x407D8,0x40604,0x40704,0x40684,0x40784,0x4065A,0x4075A,0x4065E,0x4075E"
 all_modes="$all_modes,0x42401,0x42501,0x42405,0x42505,0x6065A,0x6075A,0x6065E,0x6075E,0x601,0x42701"
-all_modes="$all_modes,0x800000,0x10000000,0x20000000"
+all_modes="$all_modes,0x800000,0x10000000,0x20000000,0x40602,0x4065B,0x12345"
 reversed_modes="$(echo "$all_modes" | tr ',' '\n' | tac | paste -sd, -)"
 gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 kinds=("" "road" "$(gbk 行政区)" "110000" "140100" "230100" "water" "$(gbk 小区)")
