@@ -10,7 +10,7 @@
 #   folders/F01..F64    FOLDERS work folders (default 64) of FOLDER_RECORDS records each
 #                       (default 100,000): eight different tables, each folder a copy of one
 # Figures, each repeated (BENCH_REPEAT, default 5; median with min and max):
-#   one table, one worker (taskset -c 0), per kind with bench/rules/规则-<kind>.xml:
+#   one table, one worker (taskset -c 0, or BENCH_CPU), per kind with bench/rules/规则-<kind>.xml:
 #     width      TR_UPP ROMAN -> ROMAN_UP, beside the physical limit (bench/baselines/
 #                physical_limit: 1 MiB positioned reads and writes, the same transform), a bare
 #                shapelib loop (bench/baselines/shapelib_loop) and GDAL's SQL UPDATE with
@@ -26,7 +26,8 @@
 #   the converter's cache of recent names: its hit rate on the one table's names in their
 #   order and the conversion time it saves (bench/recent_names_bench.cc)
 # Environment: BENCH_REPEAT, BENCH_GDAL_REPEAT (default 3), BENCH_MAX_WORKERS, RECORDS,
-# FOLDERS, FOLDER_RECORDS, BENCH_KINDS (default "width bilingual simp-trad"), BENCH_WRAP (a
+# FOLDERS, FOLDER_RECORDS, BENCH_CPU (the processor of the one-table runs, default 0: another one
+# where others pin their runs to 0 on a shared machine), BENCH_KINDS (default "width bilingual simp-trad"), BENCH_WRAP (a
 # command put before the host in the one-table runs, e.g. "perf record -g -o perf.data --"),
 # BENCH_KEEP=1 keeps the converted tables and reports of the last repetition of each run.
 set -euo pipefail
@@ -46,6 +47,7 @@ gdal_repeat="${BENCH_GDAL_REPEAT:-3}"
 cpus="$(nproc)"
 max_workers="${BENCH_MAX_WORKERS:-$(( cpus < 8 ? cpus : 8 ))}"
 kinds="${BENCH_KINDS:-width bilingual simp-trad}"
+one_cpu="${BENCH_CPU:-0}"
 host="$build/bin/tessaline-host"
 make_tables="$build/examples/make_example_tables"
 convert_tool="$build/glossmere/glossmere_convert"
@@ -184,7 +186,7 @@ table_body() { tail -c +5 "$1" | md5sum | cut -d' ' -f1; }
 for kind in $kinds; do
   for (( r = 1; r <= repeat; ++r )); do
     log "one table, $kind, run $r of $repeat ..."
-    host_run "one-$kind" "$(label_kind "$kind")" 0 one
+    host_run "one-$kind" "$(label_kind "$kind")" "$one_cpu" one
   done
 done
 if [[ " $kinds " == *" width "* ]]; then
@@ -276,7 +278,7 @@ cache_lines=""
 if [ -x "$build/bench/recent_names_bench" ]; then
   log "the converter's recent-names cache ..."
   head -n 200000 "$work/names/one.tsv" > "$work/names/cache.tsv"
-  cache_lines="$(taskset -c 0 "$build/bench/recent_names_bench" "$build/bin/dicts" "$work/names/cache.tsv")"
+  cache_lines="$(taskset -c "$one_cpu" "$build/bench/recent_names_bench" "$build/bin/dicts" "$work/names/cache.tsv")"
 fi
 
 # ---- Figures ---------------------------------------------------------------------------------
@@ -287,7 +289,7 @@ fmt() { printf '%.3f s (%.3f..%.3f)' $1; }
 yes_no() { if [ "$(echo "$1" | bc -l)" = 1 ]; then echo met; else echo "NOT met"; fi; }
 
 echo
-echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU 0"
+echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU $one_cpu"
 echo "Load average at the start: $load_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine widens the spread)"
 printf 'One table: %d records (%d distinct names), %.0f MiB; folders: %d x %d records. Each figure: median (min..max) of %d runs\n' \
   "$records" "$distinct" "$(echo "$table_bytes / 1048576" | bc -l)" "$folders" "$folder_records" "$repeat"
