@@ -189,6 +189,11 @@ class TextAppender {
  private:
   int fd_ = -1;
   std::uint64_t size_ = 0;  // bytes the file holds, all of them whole writes
+  // Where the file system holds blocks for the file up to, ahead of its end, and whether it
+  // still takes such requests (used where the system can set space aside without moving the
+  // file's end; the space past the end is given back on close).
+  std::uint64_t reserved_ = 0;
+  bool reserving_ = true;
 };
 
 // ---- Terminal ---------------------------------------------------------------------------
