@@ -26,11 +26,15 @@
 //   mainland places whose specific is also a Hong Kong or Macao name, which must keep their
 //   mainland English; chain are chain stores and branches, English and pinyin (fifth column).
 // - gold_test4.tsv (held out, written blind): POIs, roads and chain stores of every common kind.
+// - gold_test6.tsv (held out, written blind): POIs and chain stores; every failure is listed.
+// - gold_test7.tsv (held out, written blind): roads of every generic, towns and villages with
+//   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -115,11 +119,12 @@ struct Score {
   int total = 0;
   int ok = 0;
   int shown = 0;
+  int shownAtMost = kShownFailures;
   void add(bool right, FILE* failures, const std::string& line) {
     ++total;
     if (right) {
       ++ok;
-    } else if (shown < kShownFailures) {
+    } else if (shown < shownAtMost) {
       ++shown;
       std::fprintf(failures, "%s\t%s\n", name, line.c_str());
     }
@@ -606,14 +611,14 @@ int main(int argc, char** argv) {
     std::map<std::string, Score> scores;
     Score chainPinyin{"chain stores and branches, pinyin"};
     Score withKind{"roads and POIs, English, with their kind text and kind code"};
+    int shownFailures = kShownFailures;  // a blind set scored once lists every failure
   };
   auto scoreHand = [&](const std::string& path, const char* suffix, HandSet* set) {
-    static std::vector<std::string> names;  // the scores keep pointers to their names
+    static std::deque<std::string> names;  // the scores keep pointers to their names
     auto name = [&](const char* base) {
       names.push_back(std::string(base) + suffix);
       return names.back().c_str();
     };
-    names.reserve(96);
     set->scores = {{"poly", Score{name("places with polyphonic characters, pinyin")}},
                    {"road", Score{name("roads, English, no kind text")}},
                    {"poi", Score{name("POIs, English, no kind text")}},
@@ -622,6 +627,8 @@ int main(int argc, char** argv) {
                    {"chain", Score{name("chain stores and branches, English")}}};
     set->withKind = Score{name("roads and POIs, English, with their kind text and kind code")};
     set->chainPinyin = Score{name("chain stores and branches, pinyin")};
+    for (auto& s : set->scores) s.second.shownAtMost = set->shownFailures;
+    set->withKind.shownAtMost = set->chainPinyin.shownAtMost = set->shownFailures;
     for (const GoldRow& r : readGold(path)) {
       auto s = set->scores.find(r.category);
       if (s == set->scores.end()) continue;
@@ -654,6 +661,12 @@ int main(int argc, char** argv) {
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test4.tsv", " (held out 4)", &heldOut4);
   HandSet heldOut5;  // blind: towns and villages with characters of more than one reading
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test5.tsv", " (held out 5)", &heldOut5);
+  HandSet heldOut6;  // blind: POIs and chain stores, every failure listed
+  heldOut6.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test6.tsv", " (held out 6)", &heldOut6);
+  HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
+  heldOut7.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -685,6 +698,7 @@ int main(int argc, char** argv) {
   print(town, "-", -1);
   std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
   handSets.push_back(&heldOut4);
+  handSets.push_back(&heldOut6);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
@@ -696,6 +710,10 @@ int main(int argc, char** argv) {
     print(set->chainPinyin, ">= 95 %", 95);
   }
   print(heldOut5.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("poly"), ">= 90 %", 90);
+  print(heldOut7.scores.at("road"), ">= 95 %", 95);
+  print(heldOut7.withKind, ">= 95 %", 95);
+  print(heldOut7.scores.at("hkmo"), "-", -1);
   print(tradPinyin, ">= 98 %", 98);
   print(tradEnglish, ">= 98 %", 98);
   std::printf("  (%d of %zu names have no traditional form of their own)\n", unchanged, tradNames.size());
