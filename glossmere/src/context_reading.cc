@@ -61,6 +61,8 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t k)
       return before == U'黄' ? nullptr : "bai3";
     case U'圈':
       return before != 0 && oneOf(before, kLivestock) ? "juan4" : nullptr;
+    case U'峒':
+      return before == U'崆' ? nullptr : "dong4";  // the valleys of the south-west; 崆峒 is Kongtong
     case U'桔':
       return after == U'梗' ? nullptr : "ju2";  // the orange; 桔梗, the bellflower, is jie
     default:
@@ -68,7 +70,7 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t k)
   }
 }
 
-bool neighbourReadingInWords(char32_t c) { return c == U'柏' || c == U'圈' || c == U'桔'; }
+bool neighbourReadingInWords(char32_t c) { return c == U'柏' || c == U'圈' || c == U'桔' || c == U'峒'; }
 
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
   if (name[k] != U'六' && name[k] != U'柏') return nullptr;  // the first characters of the table

@@ -18,8 +18,6 @@ constexpr NameCharacterReading kReadings[] = {
     // The fields and valley floors of Guangdong and Guangxi (新垌 Xindong, 垌尾 Dongwei); Hubei
     // reads tong (regional_reading.h; 垌冢 Tongzhong is a fixed reading).
     {U'垌', "dong4", Scope::kInWords},
-    // The valleys of the south-west (峒中 Dongzhong, 千家峒 Qianjiadong); 崆峒 Kongtong is fixed.
-    {U'峒', "dong4", Scope::kInWords},
     // A pointed hill (温峤 Wenqiao, 东峤 Dongqiao); jiao, a mountain path, is literary.
     {U'峤', "qiao2", Scope::kInWords},
     // A pool (石湫 Shiqiu, 湫头 Qiutou, 龙湫 Longqiu); jiao, low and damp, lives in 湫隘.
@@ -37,6 +35,14 @@ constexpr NameCharacterReading kReadings[] = {
     // A hollow of the north is wa (王石凹 Wangshiwa, 李家凹 Lijiawa); the south reads ao
     // (regional_reading.h). Common words (凹地) keep their reading.
     {U'凹', "wa1", Scope::kInNames},
+    // Surnames and settlements that words of the dictionaries read otherwise: 贾 jia (大贾庄 Dajiazhuang,
+    // not the merchant gu), 冯 feng (冯河 Fenghe, not the ping of wading a river), 屯 tun (金山屯
+    // Jinshantun, not the zhun of hardship).
+    {U'贾', "jia3", Scope::kInWords},
+    {U'冯', "feng2", Scope::kInWords},
+    {U'屯', "tun2", Scope::kInWords},
+    // 什 of its own is shi (乌什 Wushi, 第什营 Dishiying); shen lives in the word 什么.
+    {U'什', "shi2", Scope::kInNames},
     // 单 of its own is the surname and the old county (单城 Shancheng; "single" dan lives in words).
     {U'单', "shan4", Scope::kInNames},
     // 藏 of its own is Tibetan (藏布 Zangbu; "hide" cang lives in words such as 藏龙).

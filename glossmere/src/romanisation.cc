@@ -31,9 +31,9 @@ char32_t asciiPunctuation(char32_t c) {
 }
 
 // Characters read otherwise in a place name's specific part than in text are in
-// name_character_reading.cc (咀 zui, 都 du, 解 xie …); 涌, 厦, 堡, 朝, 行, 重, 柏, 圈 and 桔 are read
-// by their neighbours (context_reading.h), 圩, 涌, 垌, 凹 and a few more by the region a prefix
-// names (regional_reading.h).
+// name_character_reading.cc (咀 zui, 都 du, 解 xie …); 涌, 厦, 堡, 朝, 行, 重, 柏, 圈, 峒 and 桔 are
+// read by their neighbours (context_reading.h); 圩, 涌, 垌, 凹 and a few more by the region a
+// prefix names (regional_reading.h).
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -58,7 +58,8 @@ bool readsOtherwiseInNames(char32_t c) {
     case U'都': case U'单': case U'藏': case U'曾': case U'埔': case U'石': case U'圩': case U'涌':
     case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
     case U'解': case U'咀': case U'垌': case U'峒': case U'峤': case U'湫': case U'乾': case U'堤':
-    case U'齐': case U'垸': case U'甽': case U'凹': case U'圈': case U'桔':
+    case U'齐': case U'垸': case U'甽': case U'凹': case U'圈': case U'桔': case U'贾': case U'冯':
+    case U'屯': case U'什':
       return true;
     default:
       return false;

@@ -608,6 +608,7 @@ TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
       {"垌冢镇", kPinyin, "", "Tongzhong Zhen"},
       {"峒中镇", kPinyin, "", "Dongzhong Zhen"},
       {"西崆峒村", kPinyin, "", "Xikongtong Cun"},
+      {"崆峒山景区", kPinyin, "", "Kongtongshan Jingqu"},
       // 峤 qiao, 湫 qiu, 乾 qian, 堤 di, 齐 qi, 垸 yuan, 甽 zhen, in words too.
       {"东峤镇", kPinyin, "", "Dongqiao Zhen"},
       {"龙湫社区", kPinyin, "", "Longqiu Shequ"},
@@ -640,6 +641,14 @@ TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
       {"庄行镇", kPinyin, "", "Zhuanghang Zhen"},
       {"浚州街道", kPinyin, "", "Xunzhou Jiedao"},
       {"甘浚镇", kPinyin, "", "Ganjun Zhen"},
+      {"通州区漷县镇", kPinyin, "", "Tongzhou Qu Huoxian Zhen"},
+      {"太姥山镇", kPinyin, "", "Taimushan Zhen"},
+      {"姥桥镇", kPinyin, "", "Laoqiao Zhen"},
+      // Surnames and settlements that words of the dictionaries read otherwise.
+      {"大贾庄村", kPinyin, "", "Dajiazhuang Cun"},
+      {"冯河村", kPinyin, "", "Fenghe Cun"},
+      {"金山屯镇", kPinyin, "", "Jinshantun Zhen"},
+      {"乌什塔拉回族民族乡", kPinyin, "", "Wushitala Huizu Minzu Xiang"},
       // English keeps the pinyin of the specific.
       {"沙咀村", kEnglish, "", "Shazui Village"},
       {"新垌镇", kEnglish, "", "Xindong Town"},
