@@ -41,6 +41,10 @@ constexpr NameCharacterReading kReadings[] = {
     {U'贾', "jia3", Scope::kInWords},
     {U'冯', "feng2", Scope::kInWords},
     {U'屯', "tun2", Scope::kInWords},
+    // A house, zhai (安宅 Anzhai, 卜宅 Buzhai), and a cart, che (五车堰 Wucheyan): the dictionaries'
+    // zhe and ju are old readings of set phrases.
+    {U'宅', "zhai2", Scope::kInWords},
+    {U'车', "che1", Scope::kInWords},
     // 什 of its own is shi (乌什 Wushi, 第什营 Dishiying); shen lives in the word 什么.
     {U'什', "shi2", Scope::kInNames},
     // 单 of its own is the surname and the old county (单城 Shancheng; "single" dan lives in words).

@@ -648,6 +648,10 @@ TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
       {"大贾庄村", kPinyin, "", "Dajiazhuang Cun"},
       {"冯河村", kPinyin, "", "Fenghe Cun"},
       {"金山屯镇", kPinyin, "", "Jinshantun Zhen"},
+      {"安宅村", kPinyin, "", "Anzhai Cun"},
+      {"五车堰村", kPinyin, "", "Wucheyan Cun"},
+      {"麦盖提镇", kPinyin, "", "Maigaiti Zhen"},  // fixed: not the surname ge of 盖家庄
+      {"盖家庄村", kPinyin, "", "Gejiazhuang Cun"},
       {"乌什塔拉回族民族乡", kPinyin, "", "Wushitala Huizu Minzu Xiang"},
       // English keeps the pinyin of the specific.
       {"沙咀村", kEnglish, "", "Shazui Village"},
