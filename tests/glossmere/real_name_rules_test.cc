@@ -643,6 +643,9 @@ TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
       {"甘浚镇", kPinyin, "", "Ganjun Zhen"},
       {"通州区漷县镇", kPinyin, "", "Tongzhou Qu Huoxian Zhen"},
       {"太姥山镇", kPinyin, "", "Taimushan Zhen"},
+      {"祭城路街道", kPinyin, "", "Zhaichenglu Jiedao"},
+      {"繁塔街道", kPinyin, "", "Pota Jiedao"},
+      {"繁城镇", kPinyin, "", "Fancheng Zhen"},
       {"姥桥镇", kPinyin, "", "Laoqiao Zhen"},
       // Surnames and settlements that words of the dictionaries read otherwise.
       {"大贾庄村", kPinyin, "", "Dajiazhuang Cun"},
