@@ -174,12 +174,11 @@ void NameConverter::applyNameWordReadings(const Part& p) {
 
 // True when text[k] and a neighbour inside [begin, end) make a common word of the lexicon.
 bool NameConverter::commonPairAt(size_t k, size_t begin, size_t end) const {
-  for (size_t at : {k, k - 1}) {
-    if (at < begin || at + 2 > end || at + 2 > text_.size()) continue;  // k - 1 wraps below begin
+  auto common = [&](size_t at) {
     const LexiconEntry* e = data_->lexicon->find(text_.data() + at, 2);
-    if (e != nullptr && (e->flags & kEntryCommonWord) != 0) return true;
-  }
-  return false;
+    return e != nullptr && (e->flags & kEntryCommonWord) != 0;
+  };
+  return (k + 2 <= end && common(k)) || (k > begin && common(k - 1));
 }
 
 // True when text[k] is a word of its own in the segmentation.
