@@ -446,6 +446,14 @@ bool NameConverter::appendAdminWords(const Part& p, const ModeFlags& f, bool jyu
   return true;
 }
 
+// True when text[begin..end) is an administrative unit of one character and an institution term
+// (市 | 政府, 县 | 医院).
+bool NameConverter::unitBeforeInstitution(size_t begin, size_t end) const {
+  const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), begin, begin + 1);
+  const GenericTerm* rest = data_->glossary.genericEqualTo(text_.data(), begin + 1, end);
+  return unit != nullptr && unit->termClass == TermClass::kAdmin && rest != nullptr && poiLike(rest->termClass);
+}
+
 int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, size_t end, std::u32string* out) {
   const bool jyutping = f.script == OutputScript::kJyutping;
   int status = kStatusNothing;
@@ -464,6 +472,16 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
         }
         if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
+        if (p.generic != nullptr && p.end - p.begin == 3 && poiLike(p.generic->termClass) &&
+            unitBeforeInstitution(p.begin, p.end)) {
+          // A unit before an institution of two characters in one term is a word of its own, as in a
+          // longer term (市政府 Shi Zhengfu, as 县人民医院 Xian Renmin Yiyuan).
+          appendSeparator(f, out);
+          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
+          appendSeparator(f, out);
+          appendRoman(p.begin + 1, p.end, f, jyutping, out);
+          continue;
+        }
         if (p.generic != nullptr && p.generic->termClass != TermClass::kEthnic && p.end - p.begin >= 4) {
           // A long term is several words in romanisation (人民医院 Renmin Yiyuan).
           appendWords(p.begin, p.end, f, jyutping, out);
@@ -478,6 +496,14 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
         // A brand before its branch is a word of its own, several for a long one (中国农业银行朝阳
         // 支行 Zhongguo Nongye Yinhang Chaoyang Zhihang).
         if (appendBrandRoman(parts, static_cast<size_t>(&p - parts.data()), f, jyutping, out)) continue;
+        if (p.generic == nullptr && (p.begin == placedBrand_ || (parts.size() == 1 && p.begin == 0 &&
+                                                                 p.end - p.begin >= 4 && listedBrand(p.begin, p.end)))) {
+          // A brand after its shop's place is words as before its branch too (中山路中国银行 Zhongshan Lu
+          // Zhongguo Yinhang).
+          // A listed chain brand as the whole name is words as before its branch (名创优品 Mingchuang Youpin).
+          appendBrandWords(p.begin, p.end, f, jyutping, out);
+          continue;
+        }
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, f, jyutping, out);
       }
