@@ -111,6 +111,7 @@ class NameConverter {
   void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
   void applyNameWordReadings(const Part& p);
   bool curatedWordAt(size_t k) const;
+  bool commonPairAt(size_t k, size_t begin, size_t end) const;
   bool aloneInSegmentation(size_t k) const;
   bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
   void readDyke(size_t specificBegin, size_t k, bool town);
