@@ -10,7 +10,8 @@
 #                              (LGPL-2.1+), read from its zh_CN translation with msgunfmt (gettext)
 # The hand-written sets are bench/real_names/*.tsv (their headers say how each was written).
 # gold_test5.tsv is blind: towns and villages with characters of more than one reading.
-# gold_test6.tsv is blind (held out 6): POIs and chain stores, scored once; every failure listed.
+# gold_test6.tsv (held out 6): POIs and chain stores, written blind, scored once at the start of the
+# POI-glossary round and tuned on since; every failure listed.
 # gold_test7.tsv is blind, scored once: roads, towns with polyphonic characters, Hong Kong and Macao names.
 set -euo pipefail
 

@@ -82,7 +82,10 @@ int NameConverter::address(const ModeFlags& f, TermClass filter, std::u32string*
         break;
       }
     }
-    if (unit == nullptr) {
+    // A numbered line, gate or exit (地铁1号线, 2号门, 3号口) is part of the name, not a house number.
+    const bool partOfName = unit != nullptr && unit->houseNumber && j + 2 <= n &&
+                            (text_[j + 1] == U'线' || text_[j + 1] == U'门' || text_[j + 1] == U'口');
+    if (unit == nullptr || partOfName) {
       i = j;
       continue;
     }

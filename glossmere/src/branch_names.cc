@@ -29,15 +29,17 @@ constexpr std::u32string_view kTradeWords[] = {
     U"快餐", U"火锅", U"超市", U"便利店", U"便利", U"药房", U"大药房", U"药店", U"营业厅", U"营业部",
     U"网点", U"加油站", U"加气站", U"充电站", U"证券", U"期货", U"保险", U"人寿", U"财险", U"影城",
     U"国际影城", U"影院", U"电影院", U"家居", U"百货", U"商场", U"手机", U"电器", U"数码", U"服饰",
-    U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站"};
+    U"女装", U"男装", U"童装", U"汽车", U"快递", U"速运", U"速递", U"物流", U"驿站", U"珠宝", U"黄金",
+    U"眼镜", U"家电", U"服装", U"家具", U"通讯", U"体育"};
 
 // A car maker's words (丰田汽车, 本田售后) and a courier's (中通快递, 顺丰速运营业部).
 constexpr std::u32string_view kCarWords[] = {U"汽车", U"售后", U"服务站", U"维修", U"特约维修"};
 constexpr std::u32string_view kCourierWords[] = {U"快递", U"速运", U"速递", U"物流", U"驿站", U"网点", U"营业部"};
 
 // Words that end the name of a chain's branch or office (瑞幸咖啡科技园店, 顺丰速运杭州分公司).
-constexpr std::u32string_view kBranchEnds[] = {U"店",   U"分公司", U"营业部", U"营业厅", U"支行", U"分行",
-                                               U"网点", U"服务站", U"加油站", U"专柜",   U"驿站"};
+constexpr std::u32string_view kBranchEnds[] = {U"店",     U"分公司", U"营业部", U"营业厅", U"支行",
+                                               U"分行",   U"网点",   U"服务站", U"加油站", U"专柜",
+                                               U"驿站",   U"营业点", U"服务点", U"代办点", U"配送站"};
 
 bool isBrand(NameArea area) {
   return area == NameArea::kBrand || area == NameArea::kCarBrand || area == NameArea::kCourierBrand;
@@ -60,7 +62,7 @@ bool startsWithAny(std::u32string_view text, const std::u32string_view (&words)[
 // nor another trade (丰田酒店城南店). A village,
 // town or road that shares the brand's characters (丰田村, 丰田镇, 丰田路) has none of these.
 bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) const {
-  if (begin != 0 || end > text_.size()) return false;
+  if ((begin != 0 && begin != placedBrand_) || end > text_.size()) return false;
   if (end == text_.size() || !isHan(text_[end])) return true;
   const std::u32string_view rest = std::u32string_view(text_).substr(end);
   if (startsWithAny(rest, kStoreWords)) return true;
@@ -86,6 +88,83 @@ bool NameConverter::brandNamesShop(size_t begin, size_t end, NameArea trade) con
     if (rest.size() > w.size() && rest.compare(rest.size() - w.size(), w.size(), w) == 0) return true;
   }
   return false;
+}
+
+// True when the trade text[tradeBegin..tradeEnd) follows a listed chain brand or established
+// company name (not a place of Hong Kong or Macao) that is the whole of text[begin..tradeBegin) at
+// the start of the name, and the brand names a shop with it: a car maker before 汽车, a courier
+// before 快递, any other before a chain's trade (华为手机, 周大福珠宝). A plain name before the trade
+// (华星电子) or a brand of another trade (丰田物流) is none.
+bool NameConverter::tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const {
+  if (begin != 0 || tradeBegin - begin < 2) return false;
+  const std::u32string_view brand = std::u32string_view(text_).substr(begin, tradeBegin - begin);
+  const NameArea area = data_->glossary.establishedArea(brand);
+  if ((!isBrand(area) && area != NameArea::kAnywhere) || data_->glossary.establishedEnglish(brand) == nullptr) {
+    return false;
+  }
+  const std::u32string_view trade = std::u32string_view(text_).substr(tradeBegin, tradeEnd - tradeBegin);
+  auto listed = [&](const auto& words) {
+    for (std::u32string_view w : words) {
+      if (w == trade) return true;
+    }
+    return false;
+  };
+  if (area == NameArea::kCarBrand) return listed(kCarWords);
+  if (area == NameArea::kCourierBrand) return listed(kCourierWords);
+  return listed(kTradeWords);
+}
+
+// Where the trade of the brand text[begin..brandEnd) that follows it ends, leaving a name before
+// `end` (周大福 珠宝 | 人民), or brandEnd when no trade of the brand follows.
+size_t NameConverter::tradeAfter(size_t begin, size_t brandEnd, size_t end) const {
+  for (size_t len = 2; len <= 3 && brandEnd + len < end; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), brandEnd, brandEnd + len);
+    if (t != nullptr && t->termClass == TermClass::kTrade && tradeOfBrand(begin, brandEnd, brandEnd + len)) {
+      return brandEnd + len;
+    }
+  }
+  return brandEnd;
+}
+
+// Where a brand that ends the name text[begin..end) begins, after the place of its shop: a listed
+// chain brand, or an established name of three characters or more that is no place of Hong Kong or
+// Macao (肯德基, 麦当劳), beginning a word of the segmentation, right after a street, unit, area,
+// building or transport term (人民路肯德基, 南山区麦当劳, 万达广场星巴克, 中山路中国银行). 0 where the
+// name ends in a generic term longer than the brand or in one that is no shop's or institution's
+// (a listed county: 托克托县), or in no such brand.
+size_t NameConverter::brandAfterPlace(size_t begin, size_t end) const {
+  constexpr size_t kLongestBrand = 6;
+  if (!pinyinRead_ || end - begin < 4 || end != text_.size()) return 0;
+  const Glossary& g = data_->glossary;
+  if (!g.endsBrand(text_[end - 1])) return 0;
+  for (size_t len = std::min(kLongestBrand, end - begin - 2); len >= 2; --len) {
+    const size_t at = end - len;
+    if (wordStarts_[at] == 0) continue;
+    const std::u32string_view name = std::u32string_view(text_).substr(at, len);
+    if (g.establishedEnglish(name) == nullptr) continue;
+    const NameArea area = g.establishedArea(name);
+    if (!isBrand(area) && (area != NameArea::kAnywhere || len < 3)) continue;
+    const GenericTerm* place = g.genericEndingAt(text_.data(), begin + 1, at, TermClass::kOther, static_cast<size_t>(-1));
+    if (place == nullptr || place->termClass == TermClass::kPoi || place->termClass == TermClass::kDirection ||
+        place->termClass == TermClass::kOrdinal || place->termClass == TermClass::kWater ||
+        place->termClass == TermClass::kMountain || place->termClass == TermClass::kTrade ||
+        place->termClass == TermClass::kEntrance || place->termClass == TermClass::kQualifier ||
+        place->termClass == TermClass::kEthnic) {
+      return 0;
+    }
+    const GenericTerm* own = g.genericEndingAt(text_.data(), begin, end, TermClass::kOther, static_cast<size_t>(-1));
+    // (a place's own generic at the end makes it a place: 呼和浩特市托克托县 is a county)
+    return own == nullptr || (own->term.size() <= len && (poiLike(own->termClass) || own->termClass == TermClass::kArea))
+               ? at
+               : 0;
+  }
+  return 0;
+}
+
+// True when text[begin..end) is a row of the chain brands (marked brand, brand car or brand courier).
+bool NameConverter::listedBrand(size_t begin, size_t end) const {
+  const std::u32string_view name = std::u32string_view(text_).substr(begin, end - begin);
+  return isBrand(data_->glossary.establishedArea(name)) && data_->glossary.establishedEnglish(name) != nullptr;
 }
 
 bool NameConverter::isBranchTerm(const GenericTerm* term) {
@@ -141,15 +220,19 @@ bool NameConverter::bracketedAfterName(size_t begin, size_t end) const {
 size_t NameConverter::brandEnd(size_t begin, size_t end) const {
   if (!pinyinRead_ || end - begin < 3) return begin;  // a brand of two characters and a place of one
   const Glossary& g = data_->glossary;
+  // After Latin letters or digits the brand's Chinese may be its trade alone (酒店 of 速8酒店人民路店).
+  const size_t termFrom = begin > 0 && isAsciiAlnum(text_[begin - 1]) ? begin : begin + 1;
   for (size_t k = end - 1; k >= begin + 2; --k) {
     // A listed chain brand is one wherever the segmentation divides (喜茶 of 喜茶中山路店).
     if (establishedAt(begin, k - begin) != nullptr && isBrand(data_->glossary.establishedArea(
                                                           std::u32string_view(text_).substr(begin, k - begin)))) {
-      return k;
+      // The brand's trade after it is the brand's too (周大福珠宝 of 周大福珠宝人民路店).
+      const size_t trade = tradeAfter(begin, k, end);
+      return trade > k ? trade : k;
     }
     if (k < wordStarts_.size() && wordStarts_[k] == 0) continue;
     if (establishedAt(begin, k - begin) != nullptr) return k;
-    const GenericTerm* term = g.genericEndingAt(text_.data(), begin + 1, k, TermClass::kOther, static_cast<size_t>(-1));
+    const GenericTerm* term = g.genericEndingAt(text_.data(), termFrom, k, TermClass::kOther, static_cast<size_t>(-1));
     if (term != nullptr && term->term.size() >= 2 && poiLike(term->termClass)) return k;
   }
   return begin;
@@ -157,9 +240,11 @@ size_t NameConverter::brandEnd(size_t begin, size_t end) const {
 
 // English of a shop's specific text[begin..end) that begins with a brand before the branch's place
 // (麦当劳中山 of 麦当劳中山北路店): the brand's established English or its romanisation, then the
-// place romanised. False, with nothing written, when it begins with no brand.
-bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
-                                std::u32string* out) const {
+// place romanised, or the place with the term after it up to placeEnd where that is an established
+// name (*placeTaken then says so). False, with nothing written, when it begins with no brand.
+bool NameConverter::appendBrand(size_t begin, size_t end, size_t placeEnd, const ModeFlags& roman, bool jyutping,
+                                std::u32string* out, bool* placeTaken) const {
+  *placeTaken = false;
   // A listed brand that is the whole specific is written as an established name (瑞幸咖啡 of
   // 瑞幸咖啡科技园店 is Luckin Coffee, not the brand 瑞幸 and a place 咖啡).
   if (establishedAt(begin, end - begin) != nullptr &&
@@ -169,12 +254,37 @@ bool NameConverter::appendBrand(size_t begin, size_t end, const ModeFlags& roman
   const size_t brand = brandEnd(begin, end);
   if (brand == begin) return false;
   appendSeparator(roman, out);
-  if (const std::string* known = establishedAt(begin, brand - begin)) {
+  // A brand with its trade (周大福珠宝): the brand's English, then the trade's unless the brand's
+  // already says it (圆通速递 YTO Express).
+  size_t named = brand;
+  const GenericTerm* trade = nullptr;
+  for (size_t len = 2; len <= 3 && brand - len >= begin + 2; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), brand - len, brand);
+    if (t != nullptr && t->termClass == TermClass::kTrade && tradeOfBrand(begin, brand - len, brand)) {
+      named = brand - len;
+      trade = t;
+      break;
+    }
+  }
+  if (trade != nullptr && establishedAt(begin, brand - begin) == nullptr) {
+    const std::string& known = *data_->glossary.establishedEnglish(std::u32string_view(text_).substr(begin, named - begin));
+    *out += utf8ToU32(known);
+    if (!namesItsKind(known, *trade)) {
+      *out += U' ';
+      *out += utf8ToU32(trade->english);
+    }
+  } else if (const std::string* known = establishedAt(begin, brand - begin)) {
     *out += utf8ToU32(*known);
   } else {
     appendRoman(begin, brand, roman, jyutping, out);
   }
   appendSeparator(roman, out);
+  // The branch's place with its term may be an established name (喜茶万达广场店: Wanda Plaza).
+  if (const std::string* place = placeEnd > end ? establishedAt(brand, placeEnd - brand) : nullptr) {
+    *out += utf8ToU32(*place);
+    *placeTaken = true;
+    return true;
+  }
   appendRoman(brand, end, roman, jyutping, out);
   return true;
 }
@@ -212,6 +322,9 @@ void NameConverter::appendBrandWords(size_t begin, size_t end, const ModeFlags& 
         words.pop_back();
       }
     }
+    // A brand of four characters that the joining leaves one word is two words of two (名 创优 品 is
+    // Mingchuang Youpin): its words are not the language's.
+    if (words.size() == 1 && head - begin == 4) words = {{begin, begin + 2}, {begin + 2, head}};
     for (const auto& word : words) {
       appendSeparator(f, out);
       appendRoman(word.first, word.second, f, jyutping, out);
@@ -241,7 +354,10 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   const bool shop = !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass);
   const bool institution = p.prefix && idx + 1 < parts.size() && parts[idx + 1].prefix &&
                            parts[idx + 1].generic != nullptr && poiLike(parts[idx + 1].generic->termClass);
-  if (!shop && !institution) return false;
+  // An established name before a branch in brackets is the brand (中国移动（城东营业厅） Zhongguo Yidong).
+  const bool beforeBracket = parts.size() == 1 && p.end < text_.size() && text_[p.end] == '(' &&
+                             establishedAt(p.begin, p.end - p.begin) != nullptr;
+  if (!shop && !institution && !beforeBracket) return false;
   // A part that is an established name as a whole is all brand (中国人寿 of 中国人寿保险公司, 清华大学 of
   // 清华大学附属小学).
   // So is a name that is established with the term after it (中国工商 of 中国工商银行).

@@ -4,6 +4,21 @@
 #include "name_text.h"
 
 namespace glossmere {
+namespace {
+
+// True when `name` is the bare name of a province, an autonomous region or a special administrative
+// region (西藏, 内蒙古, 香港: its row with the unit is listed too) and `next` is a street term: a street
+// named after a region is written in pinyin as the streets named after rivers are (西藏中路 Xizang
+// Middle Road, 香港路 Xianggang Road, as 黄河路 is Huanghe Road); Tibet and Hong Kong name the regions.
+bool regionBeforeStreet(const Glossary& g, std::u32string_view name, const GenericTerm* next) {
+  if (next == nullptr || (next->termClass != TermClass::kRoad && next->termClass != TermClass::kOrdinal)) return false;
+  for (const char32_t* unit : {U"省", U"自治区", U"特别行政区"}) {
+    if (g.establishedEnglish(std::u32string(name) + unit) != nullptr) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 // The established English of text[begin, begin + length), as it is read or as it is written (the
 // traditional form of a name may be listed on its own: 赤鱲角, whose 鱲 has no simplified form in
@@ -37,6 +52,7 @@ const std::string* NameConverter::establishedPlaceAt(size_t begin, size_t length
   NameArea a = NameArea::kAnywhere;
   const std::string* known = establishedAt(begin, length, &a);
   if (known == nullptr) return nullptr;
+  if (regionBeforeStreet(data_->glossary, std::u32string_view(text_).substr(begin, length), next)) return nullptr;
   if (a == NameArea::kHongKongMacaoShared && !cantoneseArea_ && (next == nullptr || next->term != U"道")) {
     return nullptr;
   }
@@ -65,7 +81,12 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       }
     }
     // (A place of Hong Kong or Macao named after a feature is the place: 铜锣湾 Causeway Bay.)
-    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) return false;
+    // After an established piece the feature's name is the branch's place, romanised with the rest
+    // (亚朵酒店西湖店 Atour Hotel Xihu Branch).
+    if (best != nullptr && area == NameArea::kAnywhere && g.namesFeature(*best)) {
+      if (english.empty()) return false;
+      best = nullptr;
+    }
     if (best == nullptr) {
       // The rest after at least one established piece: a place name of its own, romanised.
       if (english.empty() || end - i < 2) return false;
@@ -296,6 +317,51 @@ bool NameConverter::namedNumber(size_t begin, size_t end, const ModeFlags& roman
 // Where a brand that begins with the Latin letters or digits right before text[runBegin] and ends
 // inside the run text[runBegin..runEnd) ends (7天 and 7天连锁酒店: 7 Days Inn), the longest listed;
 // its English then replaces the token already written at the end of *out. 0 when there is none.
+namespace {
+
+// Parts of a place numbered in Latin letters or digits written before them, and their English.
+struct NumberedPart {
+  std::u32string_view word;
+  const char32_t* english;
+};
+constexpr NumberedPart kNumberedParts[] = {
+    {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
+    {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
+    {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+};
+
+}  // namespace
+
+// True when a number in Latin digits and 号线 follow at text[at] (地铁1号线).
+bool NameConverter::numberedLineAt(size_t at, size_t end) const {
+  size_t k = at;
+  while (k < end && isDigit(text_[k])) ++k;
+  return k > at && k + 2 <= end && text_[k] == U'号' && text_[k + 1] == U'线';
+}
+
+// Where the numbered part that the run text[runBegin..runEnd) begins with ends, after its number in
+// Latin letters or digits right before the run (3 号楼): the number already written is replaced by the
+// part's word and the number (Building 3). 0, with nothing changed, where the run begins with none.
+size_t NameConverter::appendNumberedPart(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
+  size_t token = runBegin;
+  while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
+  const std::u32string_view written = std::u32string_view(text_).substr(token, runBegin - token);
+  const std::u32string_view run = std::u32string_view(text_).substr(runBegin, runEnd - runBegin);
+  for (const NumberedPart& part : kNumberedParts) {
+    if (run.compare(0, part.word.size(), part.word) != 0) continue;
+    if (out->size() < written.size() ||
+        std::u32string_view(*out).substr(out->size() - written.size()) != written) {
+      return 0;
+    }
+    out->resize(out->size() - written.size());
+    *out += part.english;
+    out->push_back(U' ');
+    out->append(written.data(), written.size());
+    return runBegin + part.word.size();
+  }
+  return 0;
+}
+
 size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const {
   size_t token = runBegin;
   while (token > begin && isAsciiAlnum(text_[token - 1])) --token;
@@ -417,6 +483,21 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       if (brandEnd == j) return;
       i = brandEnd;
     }
+    if (j - i == 2 && text_[i] == U'地' && text_[i + 1] == U'铁' && numberedLineAt(j, end)) {
+      appendSeparator(f, out);
+      *out += U"Metro";  // 地铁1号线 Metro Line 1
+      status = kStatusTranslated;
+      return;
+    }
+    if (i > begin && isAsciiAlnum(text_[i - 1])) {
+      // A building, block, unit, phase, line, gate or exit numbered in Latin letters or digits: the
+      // word before its number (城东小区3号楼 … Building 3, 金色家园1期 … Phase 1, 地铁站A口 … Exit A).
+      if (const size_t counted = appendNumberedPart(begin, i, j, out)) {
+        status = kStatusTranslated;
+        if (counted == j) return;
+        i = counted;
+      }
+    }
     if (i > begin && j == i + 1 && text_[i] == U'店' && isAsciiAlnum(text_[i - 1])) {
       // 店 alone after a brand or model written in Latin letters or digits is its store: 丰田4S店
       // Fengtian 4S Store, KFC店 KFC Store.
@@ -484,6 +565,15 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
   roman.grouped = true;
   int& status = *statusOut;
   cantoneseArea_ = jyutping;
+  if (placedBrand_ < text_.size() && from < parts.size() && parts[from].begin < placedBrand_) {
+    // The place before a brand may be an established name as a whole (万达广场星巴克 Wanda Plaza Starbucks).
+    if (const std::string* place = establishedAt(parts[from].begin, placedBrand_ - parts[from].begin)) {
+      appendSeparator(f, out);
+      *out += utf8ToU32(*place);
+      status = kStatusTranslated;
+      while (from < parts.size() && parts[from].begin < placedBrand_) ++from;
+    }
+  }
   for (size_t idx = from; idx < parts.size(); ++idx) {
     const Part& p = parts[idx];
     if (p.generic != nullptr) {
@@ -496,6 +586,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
           appendSeparator(f, out);
           *out += U"Provincial";
         }
+        continue;
+      }
+      if (campusDistrict(parts, idx)) {
+        appendSeparator(f, out);
+        appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
         continue;
       }
       appendSeparator(f, out);
@@ -511,6 +606,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     // (a place written without its unit is followed by the name's own specific: 邯郸 | 冀南 新区)
     if (next != nullptr && next->generic == nullptr) next = nullptr;
     const TermClass nextClass = next != nullptr ? next->generic->termClass : TermClass::kOther;
+    if (next != nullptr && idx + 2 < parts.size() && !p.prefix && appendWholePlace(parts, idx, f, out)) {
+      status = kStatusTranslated;
+      ++idx;  // 星巴克（万达广场店）: the branch at Wanda Plaza, not at a square of 万达
+      continue;
+    }
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
       // A one-syllable name with a one-character generic keeps the generic in romanisation
@@ -526,14 +626,17 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       ++idx;
       continue;
     }
-    if (next != nullptr && p.end - p.begin == 1 && (poiLike(nextClass) || nextClass == TermClass::kArea)) {
+    // (also before the trade of a company: 县建设公司 County Construction Company)
+    if (next != nullptr && p.end - p.begin == 1 &&
+        (poiLike(nextClass) || nextClass == TermClass::kArea || nextClass == TermClass::kTrade)) {
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.end);
       if (unit != nullptr && unit->termClass == TermClass::kAdmin) {
         // A bare unit before an institution is the city's or county's own: 市第一中学 is the
         // city's No. 1 Middle School, written without the city as its hospitals are
         // (市人民医院 People's Hospital); the other units stay as an adjective (县第一中学
         // County No. 1 Middle School, 省人民医院 Provincial People's Hospital); so are its parks and
-        // gardens (市植物园 Botanical Garden, 县人民公园 County People's Park).
+        // gardens (市植物园 Botanical Garden, 县人民公园 County People's Park) and its companies of a
+        // trade (县自来水公司 County Water Supply Company).
         if (text_[p.begin] == U'省') {
           appendSeparator(f, out);
           *out += U"Provincial";
@@ -554,9 +657,26 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr && idx > 0 && parts[idx - 1].generic != nullptr && poiLike(parts[idx - 1].generic->termClass) &&
+        (nextClass == TermClass::kArea || nextClass == TermClass::kBuilding)) {
+      // A branch's place after the shop's term may be an established name with its own term
+      // (海底捞火锅万达广场店 … Wanda Plaza Branch).
+      NameArea area = NameArea::kAnywhere;
+      if (const std::string* place = establishedAt(p.begin, next->end - p.begin, &area)) {
+        if (area == NameArea::kAnywhere) {
+          appendSeparator(f, out);
+          *out += utf8ToU32(*place);
+          status = kStatusTranslated;
+          ++idx;
+          continue;
+        }
+      }
+    }
+    bool placeTaken = false;
     if (next != nullptr && !poiLike(nextClass) && !p.prefix && poiLike(parts.back().generic->termClass) &&
-        appendBrand(p.begin, p.end, roman, jyutping, out)) {
-      continue;  // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
+        appendBrand(p.begin, p.end, next->end, roman, jyutping, out, &placeTaken)) {
+      if (placeTaken) ++idx;  // 喜茶万达广场店 Heytea Wanda Plaza Branch
+      continue;               // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
     }
     std::u32string known;
     bool isKnown = false;
@@ -570,8 +690,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && peoplesSpecific(p.begin, p.end, nextClass, &known)) {
       isKnown = true;
     } else if (next != nullptr && poiLike(nextClass)) {
+      // A campus is named after its district, not after a region (四川大学华西校区 Huaxi Campus).
+      const bool campus = namedCampus(*next->generic);
       isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
+                (!campus && regionBeforeInstitution(p.begin, p.end, *next->generic, &known)) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
       const std::string* brand = isKnown && idx + 2 == parts.size() ? establishedAt(p.begin, p.end - p.begin) : nullptr;
       if (brand != nullptr && namesItsKind(*brand, *next->generic)) {
@@ -583,7 +706,17 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
+                regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+    } else if (p.begin == placedBrand_) {
+      // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
+      if (const std::string* brand = establishedAt(p.begin, p.end - p.begin)) {
+        known = utf8ToU32(*brand);
+        isKnown = true;
+      }
+    }
+    if (!isKnown && !p.prefix && (next != nullptr || idx + 1 == parts.size())) {
+      isKnown = developerSpecific(p.begin, p.end, next != nullptr ? next->generic : nullptr, roman, jyutping, &known);
     }
     appendSeparator(f, out);
     if (isKnown) {

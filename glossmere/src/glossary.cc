@@ -62,6 +62,13 @@ void Glossary::load(const std::string& dictFolder) {
     for (const auto& r : rows) {
       if (r.size() < 2 || r[0].empty() || r[1].empty()) continue;
       const std::u32string name = utf8ToU32(r[0]);
+      if (r.size() >= 3 && (r[2] == "institution" || r[2] == "developer")) {
+        institutionPlaces_.push_back(NamedOnlyIn{name, r[1], r[2] == "developer"});
+        if (!institutionPlaceIndex_.add(institutionPlaces_.back().name, static_cast<uint32_t>(institutionPlaces_.size() - 1))) {
+          institutionPlaces_.pop_back();
+        }
+        continue;
+      }
       NameArea area = NameArea::kAnywhere;
       if (r.size() >= 3 && r[2].compare(0, 4, "hkmo") == 0) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
@@ -81,6 +88,14 @@ void Glossary::load(const std::string& dictFolder) {
     for (const auto& d : districts) {
       const std::u32string place = d.first.substr(0, d.first.size() - 1);
       addEstablished(place, d.second, established(d.first)->area);
+    }
+    // A public housing estate of Hong Kong is named after its place: 石硖尾邨 Shek Kip Mei Estate.
+    // Only after a place that only Hong Kong or Macao bears (a mainland village may write 村 as 邨);
+    // estates of shared names and those the Housing Authority writes otherwise are listed whole.
+    const size_t listed = established_.size();
+    for (size_t i = 0; i < listed; ++i) {
+      if (established_[i].area != NameArea::kHongKongMacao || established_[i].name.back() == U'邨') continue;
+      addEstablished(established_[i].name + U"邨", established_[i].english + " Estate", NameArea::kHongKongMacao);
     }
   }
   if (readTsv(dictFolder + "/transliterations.tsv", &rows) == 0) {
@@ -105,6 +120,12 @@ void Glossary::load(const std::string& dictFolder) {
 
 bool Glossary::addEstablished(std::u32string name, std::string english, NameArea area) {
   if (name.empty() || established(name) != nullptr) return false;
+  // The last character of a name that may stand as a brand after its shop's place (人民路肯德基).
+  const bool brand = area == NameArea::kBrand || area == NameArea::kCarBrand || area == NameArea::kCourierBrand;
+  if ((brand || (area == NameArea::kAnywhere && name.size() >= 3)) && name.back() < 0x10000) {
+    if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
+    brandFinals_[name.back()] = true;
+  }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));
   return true;

@@ -61,6 +61,8 @@ class Glossary {
 
   // Whether some generic term begins with `c` (a quick test before the lookups of a scan).
   bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
+  // Whether an established name that may be a brand after a place ends in c (基 of 肯德基).
+  bool endsBrand(char32_t c) const { return c < brandFinals_.size() && brandFinals_[c]; }
 
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
@@ -82,6 +84,21 @@ class Glossary {
 
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(std::u32string_view name) const;
+
+  // A name whose English form holds only where it names something of its kind: a region or a
+  // national body in an institution's name (华南 South China in 华南师范大学, 首都 Capital in
+  // 首都图书馆: rows of established_names.tsv marked `institution`), or a property developer in the
+  // name of its estates and buildings (碧桂园 Country Garden: rows marked `developer`). Before a road
+  // or a unit such a name is a place of its own (华南村, 恒大村).
+  struct NamedOnlyIn {
+    std::u32string name;
+    std::string english;
+    bool developer;
+  };
+  const NamedOnlyIn* namedOnlyIn(std::u32string_view name) const {
+    const uint32_t* at = institutionPlaceIndex_.find(name);
+    return at == nullptr ? nullptr : &institutionPlaces_[*at];
+  }
 
   // The area of an established name (kAnywhere for a name that is not listed).
   NameArea establishedArea(std::u32string_view name) const;
@@ -107,11 +124,14 @@ class Glossary {
   ViewIndex termIndex_;  // views into terms_
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
+  std::vector<bool> brandFinals_;   // by code point below 0x10000
   std::vector<GenericTerm> ethnic_;
   ViewIndex ethnicIndex_;  // views into ethnic_
   std::deque<Established> established_;  // a deque, so that the index's views stay in place
   ViewIndex establishedIndex_;
   std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::deque<NamedOnlyIn> institutionPlaces_;
+  ViewIndex institutionPlaceIndex_;  // views into institutionPlaces_
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
   ViewIndex transliterationIndex_;  // views into transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;

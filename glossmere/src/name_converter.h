@@ -72,6 +72,14 @@ class NameConverter {
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;
   size_t placeWithoutUnit(size_t begin, size_t end) const;
+  bool placeOfNumberedSchool(size_t begin, size_t end) const;  // numbered_schools.cc
+  // institution_places.cc
+  static bool namedCampus(const GenericTerm& term);
+  bool regionBeforeInstitution(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
+  bool appendWholePlace(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, std::u32string* out) const;
+  bool campusDistrict(const std::vector<Part>& parts, size_t idx) const;
+  bool developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman, bool jyutping,
+                         std::u32string* out) const;
   bool takesEthnicNames(const GenericTerm& unit) const;
   bool gluedAcross(size_t at, bool oneCharacterLeft) const;
   bool directionFirst(const GenericTerm& term) const;
@@ -86,7 +94,12 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
-  bool appendBrand(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
+  bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
+  size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
+  bool listedBrand(size_t begin, size_t end) const;
+  size_t brandAfterPlace(size_t begin, size_t end) const;
+  bool appendBrand(size_t begin, size_t end, size_t placeEnd, const ModeFlags& roman, bool jyutping,
+                   std::u32string* out, bool* placeTaken) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
   void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
@@ -100,10 +113,12 @@ class NameConverter {
   void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
   void applyNameWordReadings(const Part& p);
   bool curatedWordAt(size_t k) const;
+  bool commonPairAt(size_t k, size_t begin, size_t end) const;
   bool aloneInSegmentation(size_t k) const;
   bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
   void readDyke(size_t specificBegin, size_t k, bool town);
   bool appendAdminWords(const Part& p, const ModeFlags& f, bool jyutping, std::u32string* out);
+  bool unitBeforeInstitution(size_t begin, size_t end) const;
   void appendRoman(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out) const;
   void appendSeparator(const ModeFlags& f, std::u32string* out) const;
   int appendNonHan(const ModeFlags& f, size_t* i, size_t end, std::u32string* out) const;
@@ -143,6 +158,8 @@ class NameConverter {
   bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool namesItsKind(const std::string& known, const GenericTerm& term);
   size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
+  bool numberedLineAt(size_t at, size_t end) const;
+  size_t appendNumberedPart(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;
   bool placeBeforeName(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
@@ -177,6 +194,7 @@ class NameConverter {
   TermClass lastKindClass_ = TermClass::kOther;
   bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
+  size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   RunMemory runMemory_;  // the splits and readings of the current name's runs
   SegmentScratch scratch_;

@@ -75,6 +75,18 @@ inline size_t hanRunEnd(const std::u32string& text, size_t i, size_t end) {
   return i;
 }
 
+// A school named by its number alone (一中 No. 1 Middle School, 二小): a term only after the place
+// or unit it belongs to (numbered_schools.cc).
+bool numberedSchoolAbbreviation(const GenericTerm& t);
+
+// The committee of a village or a community (村委会, 村民委员会, 居委会, 社区居委会): the name before it
+// is the village's or community's own, never an institution of its own (包子铺村民委员会 is the
+// village 包子铺's). communityCommittee: one with its community (社区居委会, 社区居民委员会).
+bool villageCommittee(const GenericTerm& t);
+bool communityCommittee(const GenericTerm& t);
+// A street a community is named after (路, 街, 大道, 巷, 弄, 胡同), or its number (第四社区).
+bool communityStreet(const GenericTerm& t);
+
 inline bool poiLike(TermClass c) { return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport; }
 
 // Whether a record of the kind `filter` may be named by a description in common words: any

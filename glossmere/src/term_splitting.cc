@@ -49,11 +49,18 @@ bool mayPrecede(TermClass c, TermClass after) {
   return c == TermClass::kAdmin && after != TermClass::kRoad;
 }
 
+// An estate's zone named by its side (东区, 西区, 中区): an ordinal of two characters, a direction and 区.
+bool estateZone(const GenericTerm& t) {
+  if (t.termClass != TermClass::kOrdinal || t.term.size() != 2 || t.term[1] != U'区') return false;
+  const char32_t side = t.term[0];
+  return side == U'东' || side == U'西' || side == U'南' || side == U'北' || side == U'中';
+}
+
 // The longest unit a place-name prefix is read with (土家族苗族自治州).
 constexpr size_t kMaxPrefixUnit = 12;
 
 // The districts of two characters whose first may as well end the name: 林区, 新区, 矿区, 特区.
-bool twoCharacterDistrict(const std::u32string& unit) {
+bool twoCharacterDistrict(std::u32string_view unit) {
   return unit == U"林区" || unit == U"新区" || unit == U"矿区" || unit == U"特区";
 }
 
@@ -80,6 +87,16 @@ bool estatePart(const GenericTerm& t) {
 
 void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::vector<Part>* parts) {
   parts->clear();
+  placedBrand_ = static_cast<size_t>(-1);
+  if (const size_t brand = brandAfterPlace(begin, end)) {
+    // A brand after the place of its shop (人民路肯德基, 南山区星巴克): the place is divided as a name of
+    // its own, the brand is the specific.
+    splitParts(begin, brand, filter, parts);
+    for (Part& p : *parts) p.prefix = true;
+    parts->push_back({brand, end, nullptr});
+    placedBrand_ = brand;
+    return;
+  }
   const Glossary& g = data_->glossary;
   constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
@@ -95,12 +112,34 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     const GenericTerm* term = g.genericEndingAt(text_.data(), begin, e, filter, maxLength);
     if (term == nullptr) break;
     size_t start = e - term->term.size();
+    if (estateZone(*term)) {
+      // A zone named by its side is an estate's only right after the estate's area term (阳光花园东区
+      // Yangguang Garden East Zone); elsewhere 区 is the district (攀枝花市东区, 城东区).
+      const GenericTerm* estate =
+          (tailCount == 0 || (tailCount == 1 && estatePart(*tail[0].generic))) && start >= begin + 2
+              ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
+              : nullptr;
+      if (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
+          estate->term.size() >= start - begin) {
+        maxLength = 1;
+        continue;
+      }
+    }
+    // A school's number ends the name or stands before its campus, after its place (八中村委会 is the
+    // village 八中's committee, 张一中 a name).
+    if (numberedSchoolAbbreviation(*term) && ((tailCount > 0 && !campusTerm(*tail[tailCount - 1].generic)) ||
+                                              !placeOfNumberedSchool(begin, start))) {
+      break;
+    }
     const bool oneCharacterName = start > begin && oneCharacterNameBefore(begin, start);
     // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
     const bool ringAfterDirection =
         side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*term);
-    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && gluedAcross(start, oneCharacterName) &&
+    // (a school's number is its own even where the lexicon lists the school: 合肥一中)
+    const bool numberedSchool = numberedSchoolAbbreviation(*term) && placeOfNumberedSchool(begin, start);
+    if (term->term.size() >= 2 && start > begin && !ringAfterDirection && !numberedSchool &&
+        gluedAcross(start, oneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi
@@ -123,6 +162,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // forestry district and the new area have names of their own (神农架林区, 浦东新区).
       maxLength = 1;
       continue;
+    }
+    if (term->term.size() >= 3 && term->term.front() == U'区' && poiLike(term->termClass) && start > begin &&
+        pinyinRead_ && wordStarts_[start] == 0) {
+      if (twoCharacterDistrict(std::u32string_view(text_).substr(start - 1, 2))) {
+        // A new area's institution: 浦东新区人民政府 is 浦东 新区 | 人民政府, not 浦东新 区人民政府.
+        maxLength = term->term.size() - 1;
+        continue;
+      }
     }
     if (term->term.size() >= 2 && start > begin && fixedNameEndsInside(begin, start, e)) {
       // A name of the fixed readings ends inside the term: the term's first characters are the
@@ -155,6 +202,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
+           !villageCommittee(*tail[tailCount - 1].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
         // A numbered ring before the side and section it is divided into or its side road (一环路南三段
         // 1st Ring Road South Section 3, 二环辅路 2nd Ring Road Side Road), a gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
@@ -182,11 +230,22 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     if (term->termClass == TermClass::kTrade) {
       // A trade is a term only before its company or factory, or before another trade (华星电子科技
       // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
+      // A trade right after a chain brand, at the name's end or before its store word, names the
+      // brand's shop or outlet (丰田汽车 Toyota Motor, 周大福珠宝 Chow Tai Fook Jewelry, 华为手机专卖店
+      // Huawei Mobile Phones Store).
+      if ((last == nullptr || (tailCount == 1 && poiLike(last->termClass))) && tradeOfBrand(begin, start, e)) {
+        tail[tailCount++] = {start, e, term};
+        e = start;
+        break;
+      }
       if (last == nullptr || (!companyTerm(*last) && last->termClass != TermClass::kTrade)) break;
       tail[tailCount++] = {start, e, term};
       e = start;
       continue;
     }
+    // A community is named after its street, not after a village, unit, bridge or estate (冬奥村社区居委会:
+    // 冬奥村 is the community's name; 建设路社区居委会 is the community of 建设路).
+    if (last != nullptr && communityCommittee(*last) && !communityStreet(*term)) break;
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
@@ -212,8 +271,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
       // The school or hospital a campus belongs to, with the street it is named after before it:
       // 解放路小学东校区 Jiefang Road Primary School East Campus.
-    } else if (last != nullptr && term->termClass == TermClass::kArea && estatePart(*last)) {
-      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community.
+    } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
+      // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
+      // a zone before its phase (阳光小区北区二期).
     } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
         (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
@@ -221,6 +281,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // of the one-character terms only a street (丁厂店 is the shop at 丁厂, not a factory).
     } else if (tailCount > 0 && !mayPrecede(term->termClass, tail[tailCount - 1].generic->termClass)) {
       break;  // 香港大学: the harbour is part of the name, not a second generic
+    }
+    if (last != nullptr && term->term == U"桥" && start - begin >= 2 &&
+        (last->termClass == TermClass::kRoad || last->termClass == TermClass::kOrdinal)) {
+      break;  // 白石桥路: the street is named after a bridge, whose name is the street's (Baishiqiao Road)
     }
     if (tailCount > 0 && term->term.size() == 1 && (start - begin == 1 || oneCharacterNameBefore(begin, start))) {
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
@@ -249,16 +313,31 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // names, not the west, south and east of something.
   // Not after a place of Hong Kong or Macao, whose quarters are named so: 尖沙咀東 is the east of
   // 尖沙咀 (Tsim Sha Tsui East).
+  // Nor between a name of two characters or more and a numbered street, where the direction is a
+  // word of its own: 高新南五路 is Gaoxin South 5th Road (河东二路 stays Hedong: 河东 is a word).
+  const bool sideOfNumberedStreet =
+      tailCount >= 2 && pinyinRead_ && tail[tailCount - 2].generic->termClass == TermClass::kOrdinal &&
+      !numberedRing(*tail[tailCount - 2].generic) && tail[tailCount - 1].begin - begin >= 2 &&
+      wordStarts_[tail[tailCount - 1].begin] != 0 && wordStarts_[tail[tailCount - 1].end] != 0;
   if (tailCount > 0 && tail[tailCount - 1].generic->termClass == TermClass::kDirection &&
-      !hongKongPlace(begin, tail[tailCount - 1].begin)) {
+      !hongKongPlace(begin, tail[tailCount - 1].begin) && !sideOfNumberedStreet) {
     e = tail[--tailCount].end;
   }
-  const bool institution = tailCount > 0 && poiLike(tail[0].generic->termClass);
+  // (a village's committee holds no institution: 包子铺村委会 is the committee of the village 包子铺)
+  const bool institution =
+      tailCount > 0 && poiLike(tail[0].generic->termClass) && !villageCommittee(*tail[tailCount - 1].generic);
   // A district, a new area or a zone (区, 新区, 管理区, 经济技术开发区): a place it lies in may begin
-  // its name without a unit (邯郸冀南新区).
-  const GenericTerm* unit = tailCount > 0 ? tail[0].generic : nullptr;
-  const bool districtFollows = unit != nullptr && unit->term.back() == U'区' &&
-                               (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea);
+  // its name without a unit (邯郸冀南新区), also where an institution of the district follows it
+  // (杭州西湖区 人民政府, 北京朝阳 区人民政府: the innermost term of the chain is the district, or a
+  // district's institution); so may a park or a zone named 园 (深圳南山科技园, 北京朝阳公园).
+  int innermost = tailCount - 1;
+  while (innermost > 0 && tail[innermost].generic->termClass == TermClass::kEthnic) --innermost;
+  const GenericTerm* unit = innermost >= 0 ? tail[innermost].generic : nullptr;
+  const bool districtFollows =
+      unit != nullptr &&
+      ((unit->term.back() == U'区' && (unit->termClass == TermClass::kAdmin || unit->termClass == TermClass::kArea)) ||
+       (unit->term.back() == U'园' && unit->term.size() >= 2 && unit->termClass == TermClass::kArea) ||
+       (unit->term.front() == U'区' && unit->term.size() >= 3 && poiLike(unit->termClass)));
   const size_t specificBegin = splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
@@ -314,7 +393,7 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
   // name of its own: 邯郸冀南新区 is 邯郸 | 冀南 新区, 河北唐山芦台经济开发区 河北 | 唐山 | 芦台, also
   // after a prefix with its unit (郑州市郑州航空港经济综合实验区).
   auto takeWithoutUnit = [&] {
-    if (!districtFollows || institution) return;
+    if (!districtFollows) return;
     while (const size_t len = divisionWithoutUnitAt(from, end)) {
       parts->push_back({from, from + len, nullptr, true});
       from += len;
@@ -357,9 +436,15 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
           break;
         }
       }
-      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term) ||
-          !prefixName(from, k, k + len)) {
-        continue;
+      if (unit->termClass != TermClass::kAdmin || k < from + shortest || villageLevel(unit->term)) continue;
+      // A district that a longer name begins with may itself begin with its city written without a
+      // unit, whether the segmentation reads the district or the city and district as one word
+      // (杭州西湖区留下街道: 杭州 | 西湖 区; 上海浦东新区张江镇: 上海 | 浦东 新区).
+      const size_t place = unit->term.back() == U'区' ? divisionWithoutUnitAt(from, k) : 0;
+      if (!prefixName(from, k, k + len) && (place == 0 || !prefixName(from + place, k, k + len))) continue;
+      if (place != 0) {
+        parts->push_back({from, from + place, nullptr, true});
+        from += place;
       }
       // An autonomous prefecture before its county: its peoples are words of their own too.
       size_t nameEnd = k;
@@ -406,6 +491,12 @@ bool NameConverter::oneCharacterCountyAt(size_t at, size_t end) const {
   if (text_[at] == U'旧' || text_[at] == U'古' || text_[at] == U'老') return false;
   if (startsSettlementName(text_[at + 2])) return false;
   if (data_->glossary.genericEqualTo(text_.data(), at + 2, end) != nullptr) return false;
+  // Nor before a shop or institution term that begins the rest: the county names a trade's or an
+  // institution's name there (沙县小吃人民路店 is a shop of 沙县小吃, Shaxian Snacks).
+  for (size_t len = 2; len <= 4 && at + 2 + len < end; ++len) {
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), at + 2, at + 2 + len);
+    if (t != nullptr && poiLike(t->termClass)) return false;
+  }
   const LexiconEntry* county = data_->lexicon->find(text_.data() + at, 2);
   return county != nullptr && (county->flags & kEntryWord) != 0 && (county->flags & kEntryCommonWord) == 0;
 }
@@ -469,13 +560,23 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
 size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end) const {
   if (!pinyinRead_ || begin >= end || wordStarts_[begin] == 0) return 0;
   const Lexicon& lex = *data_->lexicon;
+  auto properName = [&](size_t from, size_t length) {
+    const LexiconEntry* w = lex.find(text_.data() + from, static_cast<uint32_t>(length));
+    return w != nullptr && (w->flags & kEntryWord) != 0 && (w->flags & kEntryCommonWord) == 0;
+  };
   for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
-    if (wordStarts_[begin + len] == 0) continue;
+    if (begin + len < wordStarts_.size() && wordStarts_[begin + len] == 0) {
+      // The segmentation may read the place and the name after it as one word (上海浦东, 杭州西湖):
+      // the place is taken there only where the rest of that word up to the generic is a proper
+      // name of two characters or more (浦东, 西湖), not a common word (包头稀土) or a character.
+      size_t wordEnd = begin + len + 1;
+      while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+      if (wordEnd - (begin + len) < 2 || !properName(begin + len, wordEnd - (begin + len))) continue;
+    }
     bool wordInside = true;
     for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
     if (!wordInside) return 0;
-    const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
-    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    if (!properName(begin, len)) continue;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       // Written with its unit, the place is a prefix of the usual kind (昌都市卡若区).
       if (text_.compare(begin + len, std::char_traits<char32_t>::length(unit), unit) == 0) return 0;

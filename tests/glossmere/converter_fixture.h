@@ -48,6 +48,24 @@ class LoadedConverterTest : public ::testing::Test {
   void* handle_ = nullptr;
 };
 
+// A test that runs a table of names through the converter: each case a UTF-8 source, a mode, a
+// kind text and the UTF-8 result it must give.
+class NameTableTest : public LoadedConverterTest {
+ protected:
+  struct Case {
+    const char* source;
+    int mode;
+    const char* kind;
+    const char* want;
+  };
+  void expectAll(const Case* begin, const Case* end) {
+    for (const Case* c = begin; c != end; ++c) {
+      SCOPED_TRACE(std::string(c->source) + " kind '" + c->kind + "'");
+      EXPECT_EQ(c->want, convertName(handle_, c->source, c->mode, c->kind).text);
+    }
+  }
+};
+
 // Makes the built dictionary files appear in the native folder `folder` (created when
 // missing), but those named in `except`: linked where the OS lets the test make links, copied
 // where it does not (Wine).

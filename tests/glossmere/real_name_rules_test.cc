@@ -15,21 +15,7 @@ constexpr int kPinyin = 0x40601;
 constexpr int kEnglish = 0x4065A;
 constexpr int kCantoneseAreaEnglish = 0x4065E;
 
-class RealNameRulesTest : public LoadedConverterTest {
- protected:
-  struct Case {
-    const char* source;
-    int mode;
-    const char* kind;
-    const char* want;
-  };
-  void expectAll(const Case* begin, const Case* end) {
-    for (const Case* c = begin; c != end; ++c) {
-      SCOPED_TRACE(std::string(c->source) + " kind '" + c->kind + "'");
-      EXPECT_EQ(c->want, convertName(handle_, c->source, c->mode, c->kind).text);
-    }
-  }
-};
+class RealNameRulesTest : public NameTableTest {};
 
 TEST_F(RealNameRulesTest, KindTextsOnlyAddKnowledge) {
   const Case cases[] = {
@@ -147,6 +133,42 @@ TEST_F(RealNameRulesTest, APlaceWithoutItsUnitBeforeADistrictOrZoneIsAPrefix) {
       {"江南京华区", kPinyin, "", "Jiangnanjinghua Qu"},
       {"沧州渤海路", kPinyin, "", "Cangzhoubohai Lu"},
       {"邯郸冀南村", kPinyin, "", "Handanjinan Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// The segmentation may read a city and its district as one word (上海浦东, 上海浦东新区), or the
+// district as one word after its city (杭州 西湖区); the city is divided off all the same, before the
+// district's own institutions too.
+TEST_F(RealNameRulesTest, ACityJoinedToItsDistrictIsDividedOff) {
+  const Case cases[] = {
+      {"上海浦东新区", kPinyin, "", "Shanghai Pudong Xinqu"},
+      {"上海浦东新区", kEnglish, "", "Pudong New Area, Shanghai"},
+      {"上海浦东新区张江镇", kPinyin, "", "Shanghai Pudong Xinqu Zhangjiang Zhen"},
+      {"杭州西湖区留下街道", kPinyin, "", "Hangzhou Xihu Qu Liuxia Jiedao"},
+      {"杭州西湖区留下街道", kEnglish, "", "Liuxia Subdistrict, Xihu, Hangzhou"},
+      {"北京海淀区中关村街道", kPinyin, "", "Beijing Haidian Qu Zhongguancun Jiedao"},
+      // Before the district's institution (区人民政府 is one term) and a new area's.
+      {"杭州西湖区人民政府", kPinyin, "", "Hangzhou Xihu Qu Renmin Zhengfu"},
+      {"杭州西湖区人民政府", kEnglish, "", "Hangzhou Xihu District People's Government"},
+      {"北京朝阳区人民政府", kPinyin, "", "Beijing Chaoyang Qu Renmin Zhengfu"},
+      {"广州天河区人民法院", kPinyin, "", "Guangzhou Tianhe Qu Renmin Fayuan"},
+      {"浦东新区人民政府", kPinyin, "", "Pudong Xinqu Renmin Zhengfu"},
+      {"浦东新区人民政府", kEnglish, "", "Pudong New Area People's Government"},
+      // Parks and zones of science and software are terms (中关村科技园区).
+      {"北京中关村科技园区", kPinyin, "", "Beijing Zhongguancun Keji Yuanqu"},
+      {"中关村科技园区", kEnglish, "", "Zhongguancun Science and Technology Park"},
+      // So do parks and zones named 园 after a city and its district.
+      {"深圳南山科技园", kPinyin, "", "Shenzhen Nanshan Kejiyuan"},
+      {"北京朝阳公园", kEnglish, "", "Beijing Chaoyang Park"},
+      {"包头稀土公园", kPinyin, "", "Baotouxitu Gongyuan"},
+      // Not a common word after the place, nor a one-character district name, nor a district whose
+      // own name ends in 新 or 林 before 区, nor the zone of the city itself.
+      {"包头稀土高新区", kPinyin, "", "Baotouxitu Gaoxinqu"},
+      {"岳阳楼区人民政府", kPinyin, "", "Yueyanglou Qu Renmin Zhengfu"},
+      {"清新区人民政府", kPinyin, "", "Qingxin Qu Renmin Zhengfu"},
+      {"神农架林区人民政府", kPinyin, "", "Shennongjia Linqu Renmin Zhengfu"},
+      {"兰州新区人民政府", kPinyin, "", "Lanzhou Xinqu Renmin Zhengfu"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -293,7 +315,10 @@ TEST_F(RealNameRulesTest, ChainStoresAndBranches) {
       // The brand, the branch's own place with its street or building, the branch word.
       {"麦当劳中山北路店", kPinyin, "", "Maidanglao Zhongshan Beilu Dian"},
       {"麦当劳中山北路店", kEnglish, "", "McDonald's Zhongshan North Road Branch"},
-      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Square Branch"},
+      // A branch's place that is an established name with its term keeps its English (Wanda Plaza).
+      {"沃尔玛万达广场店", kEnglish, "", "Walmart Wanda Plaza Branch"},
+      {"海底捞火锅万达广场店", kEnglish, "", "Haidilao Hot Pot Wanda Plaza Branch"},
+      {"金鑫超市人民广场店", kEnglish, "", "Jinxin Supermarket People's Square Branch"},
       {"金鑫超市城东店", kPinyin, "", "Jinxin Chaoshi Chengdong Dian"},
       {"金鑫超市城东店", kEnglish, "poi", "Jinxin Supermarket Chengdong Branch"},
       // A listed chain's English; its words stand apart in pinyin.
@@ -379,6 +404,164 @@ TEST_F(RealNameRulesTest, ChainBrandsOnlyWhereTheNameIsTheirShop) {
       {"一汽丰田人民路店", kEnglish, "", "FAW Toyota Renmin Road Branch"},
       {"丰田4S店", kPinyin, "", "Fengtian 4S Dian"},
       {"丰田村", kPinyin, "", "Fengtian Cun"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// Common bodies of a national map: a bare unit's government, a hospital's departments and buildings,
+// a county's company of a trade.
+TEST_F(RealNameRulesTest, GovernmentsHospitalDepartmentsAndCountyCompanies) {
+  const Case cases[] = {
+      {"市政府", kEnglish, "", "Municipal Government"},
+      {"市政府", kPinyin, "", "Shi Zhengfu"},
+      {"县政府", kEnglish, "", "County Government"},
+      {"区政府", kPinyin, "", "Qu Zhengfu"},
+      {"市政府大楼", kEnglish, "", "Municipal Government Building"},
+      {"县人民医院住院部", kEnglish, "", "County People's Hospital Inpatient Department"},
+      {"县人民医院住院部", kPinyin, "", "Xian Renmin Yiyuan Zhuyuanbu"},
+      {"市第一人民医院急诊部", kEnglish, "", "First People's Hospital Emergency Department"},
+      {"县自来水公司", kEnglish, "", "County Water Supply Company"},
+      {"城东公交首末站", kEnglish, "", "Chengdong Bus Terminal"},
+      {"农村信用社城东分社", kEnglish, "", "Rural Credit Cooperative Chengdong Branch"},
+      {"城东工商所", kPinyin, "", "Chengdong Gongshangsuo"},
+      {"县职教中心", kEnglish, "", "County Vocational Education Center"},
+      // 市政 of a road is its name, not a city's government.
+      {"市政路", kEnglish, "", "Shizheng Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// An estate's zone named by its side follows the estate's area term; elsewhere the side and 区 are a
+// district's name and unit.
+TEST_F(RealNameRulesTest, AnEstatesZoneByItsSide) {
+  const Case cases[] = {
+      {"阳光花园东区", kEnglish, "", "Yangguang Garden East Zone"},
+      {"阳光花园东区", kPinyin, "", "Yangguang Huayuan Dongqu"},
+      {"翠湖小区西区", kEnglish, "", "Cuihu Residential Community West Zone"},
+      {"阳光小区北区二期", kEnglish, "", "Yangguang Residential Community North Zone Phase 2"},
+      {"攀枝花市东区", kPinyin, "", "Panzhihua Shi Dong Qu"},
+      {"东区", kPinyin, "", "Dong Qu"},
+      {"城东区", kEnglish, "", "Chengdong District"},
+      {"河东区", kPinyin, "", "Hedong Qu"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A building, block, unit, phase, line, gate or exit numbered in Latin letters or digits is written
+// with its word before the number; other numbers and a store after a model stay as they were.
+TEST_F(RealNameRulesTest, NumberedPartsOfAPlace) {
+  constexpr int kAddress = 0x6065A;
+  const Case cases[] = {
+      {"城东小区3号楼", kEnglish, "", "Chengdong Residential Community Building 3"},
+      {"金色家园1期", kEnglish, "", "Jinse Jiayuan Phase 1"},
+      {"万达广场B座", kEnglish, "", "Wanda Plaza Block B"},
+      {"人民广场地铁站A口", kEnglish, "", "People's Square Metro Station Exit A"},
+      {"地铁1号线人民广场站", kEnglish, "", "Metro Line 1 People's Square Station"},
+      {"人民医院2号门", kEnglish, "", "People's Hospital Gate 2"},
+      {"城东小区3号楼", kPinyin, "", "Chengdong Xiaoqu 3 Haolou"},
+      // Addresses: a line or a gate is no house number; a house number still is.
+      {"地铁2号线", kAddress, "", "Metro Line 2"},
+      {"人民医院2号门", kAddress, "", "People's Hospital Gate 2"},
+      {"人民路88号2栋301室", kAddress, "", "Room 301, Building 2, No. 88 Renmin Road"},
+      {"丰田4S店", kEnglish, "", "Toyota 4S Store"},
+      {"G107国道", kEnglish, "", "National Highway G107"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A brand after the place of its shop: the place is divided as a name of its own, the brand keeps
+// its English; a listed place after a division is still the place (托克托县), and a chain's name that
+// begins with a county keeps it (沙县小吃).
+TEST_F(RealNameRulesTest, ABrandAfterItsShopsPlace) {
+  const Case cases[] = {
+      {"人民路肯德基", kEnglish, "", "Renmin Road KFC"},
+      {"人民路肯德基", kPinyin, "", "Renmin Lu Kendeji"},
+      {"南山区肯德基", kEnglish, "", "Nanshan District KFC"},
+      {"深圳市南山区麦当劳", kEnglish, "", "Shenzhen Nanshan District McDonald's"},
+      {"深圳市南山区麦当劳", kPinyin, "", "Shenzhen Shi Nanshan Qu Maidanglao"},
+      {"火车站肯德基", kEnglish, "", "Railway Station KFC"},
+      {"解放路中国银行", kEnglish, "", "Jiefang Road Bank of China"},
+      {"解放路中国银行", kPinyin, "", "Jiefang Lu Zhongguo Yinhang"},
+      {"人民路万达广场", kEnglish, "", "Renmin Road Wanda Plaza"},
+      {"万达广场星巴克", kEnglish, "", "Wanda Plaza Starbucks"},
+      // A listed chain brand counts only as its shop's name there too.
+      {"人民路瑞幸咖啡", kEnglish, "", "Renmin Road Luckin Coffee"},
+      // A listed county after its city, a feature of two characters: the place, as before.
+      {"呼和浩特市托克托县", kPinyin, "", "Hohhot Shi Tuoketuo Xian"},
+      {"人民路西湖", kPinyin, "", "Renminluxi Hu"},
+      // A county at the start of a chain's name before its trade is the chain's (沙县小吃).
+      {"沙县小吃人民路店", kEnglish, "", "Shaxian Snacks Renmin Road Branch"},
+      {"沙县小吃人民路店", kPinyin, "", "Shaxian Xiaochi Renmin Lu Dian"},
+      {"沙县城关镇", kPinyin, "", "Sha Xian Chengguan Zhen"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A shop of no listed brand: the owner's name in pinyin, the shop's dish or trade and its branch in
+// English.
+TEST_F(RealNameRulesTest, ShopsOfNoListedBrand) {
+  const Case cases[] = {
+      {"张记米线", kEnglish, "", "Zhangji Rice Noodles"},
+      {"阿香米线分店", kEnglish, "", "Axiang Rice Noodles Branch"},
+      {"阿香米线分店", kPinyin, "", "Axiang Mixian Fendian"},
+      {"老张牛肉面", kEnglish, "", "Laozhang Beef Noodles"},
+      {"王记烧烤店", kEnglish, "", "Wangji Barbecue Restaurant"},
+      {"兰州拉面", kPinyin, "", "Lanzhou Lamian"},
+      {"张亮麻辣烫人民路店", kEnglish, "", "Zhang Liang Malatang Renmin Road Branch"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A brand's trade after it (丰田汽车, 华为手机): the brand's English and the trade's, at the end of the
+// name, before its store word or before a branch; not after a plain name or a brand of another trade.
+TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
+  const Case cases[] = {
+      {"丰田汽车", kEnglish, "", "Toyota Motor"},
+      {"丰田汽车", kPinyin, "", "Fengtian Qiche"},
+      {"周大福珠宝", kEnglish, "", "Chow Tai Fook Jewelry"},
+      {"周大福珠宝", kPinyin, "", "Zhoudafu Zhubao"},
+      {"华为手机", kEnglish, "", "Huawei Mobile Phones"},
+      {"格力电器", kEnglish, "", "Gree Electric Appliance"},
+      {"华为手机专卖店", kEnglish, "", "Huawei Mobile Phones Store"},
+      {"周大福珠宝人民路店", kEnglish, "", "Chow Tai Fook Jewelry Renmin Road Branch"},
+      {"周大福珠宝人民路店", kPinyin, "", "Zhoudafu Zhubao Renmin Lu Dian"},
+      // A brand whose English says its trade is not followed by it again.
+      {"圆通速递人民路服务点", kEnglish, "", "YTO Express Renmin Road Service Point"},
+      {"顺丰速运人民路营业点", kEnglish, "", "SF Express Renmin Road Outlet"},
+      {"安踏体育人民路店", kEnglish, "", "Anta Sports Renmin Road Branch"},
+      // A plain name, a car maker before another trade, a place: the trade stays in the name.
+      {"华星电子", kEnglish, "", "Huaxingdianzi"},
+      {"丰田物流", kEnglish, "", "Fengtianwuliu"},
+      {"沙田物流", kEnglish, "", "Shatianwuliu"},
+      {"宏达汽车有限公司", kEnglish, "", "Hongda Motor Co., Ltd."},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A branch or outlet after its road (网点, 服务点 are outlet words), also after a brand written with a
+// digit, whose Chinese may be its trade alone (速8 酒店).
+TEST_F(RealNameRulesTest, OutletsAndBranchesAfterARoad) {
+  const Case cases[] = {
+      {"中通快递人民路网点", kEnglish, "", "ZTO Express Renmin Road Outlet"},
+      {"中通快递人民路网点", kPinyin, "", "Zhongtong Kuaidi Renmin Lu Wangdian"},
+      {"韵达快递城东网点", kEnglish, "", "Yunda Express Chengdong Outlet"},
+      {"速8酒店人民路店", kPinyin, "", "Su 8 Jiudian Renmin Lu Dian"},
+      {"速8酒店人民路店", kEnglish, "", "Super 8 Hotel Renmin Road Branch"},
+      {"7天酒店人民路店", kPinyin, "", "7 Tian Jiudian Renmin Lu Dian"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A listed brand of four characters is two words in pinyin, alone or before its branch, whatever the
+// segmentation makes of its characters (名 创优 品); a brand of three stays one word.
+TEST_F(RealNameRulesTest, AFourCharacterBrandIsTwoWordsInPinyin) {
+  const Case cases[] = {
+      {"名创优品", kPinyin, "", "Mingchuang Youpin"},
+      {"名创优品人民路店", kPinyin, "", "Mingchuang Youpin Renmin Lu Dian"},
+      {"名创优品", kEnglish, "", "Miniso"},
+      {"华润万家", kPinyin, "", "Huarun Wanjia"},
+      {"周黑鸭人民路店", kPinyin, "", "Zhouheiya Renmin Lu Dian"},
+      {"屈臣氏", kPinyin, "", "Quchenshi"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -587,6 +770,78 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
       {"药都社区", kPinyin, "", "Yaodu Shequ"},
       {"民乐县", kPinyin, "", "Minle Xian"},
       {"洗马林镇", kPinyin, "", "Ximalin Zhen"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// Characters of village and town names whose place-name reading is not the one of running text,
+// each with the names where it must not hold.
+TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
+  const Case cases[] = {
+      // 咀 is a point of land, zui, in any word of a name, and beside the fixed 尖沙咀.
+      {"杨咀村", kPinyin, "", "Yangzui Cun"},
+      {"王家咀村", kPinyin, "", "Wangjiazui Cun"},
+      {"咀头社区", kPinyin, "", "Zuitou Shequ"},
+      {"尖沙咀", kPinyin, "", "Jianshazui"},
+      // 垌 and 峒 are dong; a prefix of Hubei makes 垌 tong, and the fixed 垌冢 and 崆峒 keep tong.
+      {"大垌镇", kPinyin, "", "Dadong Zhen"},
+      {"上垌村", kPinyin, "", "Shangdong Cun"},
+      {"广西壮族自治区大垌镇", kPinyin, "", "Guangxi Zhuangzu Zizhiqu Dadong Zhen"},
+      {"湖北省上垌村", kPinyin, "", "Hubei Sheng Shangtong Cun"},
+      {"垌冢镇", kPinyin, "", "Tongzhong Zhen"},
+      {"峒中镇", kPinyin, "", "Dongzhong Zhen"},
+      {"西崆峒村", kPinyin, "", "Xikongtong Cun"},
+      {"崆峒山景区", kPinyin, "", "Kongtongshan Jingqu"},
+      // 峤 qiao, 湫 qiu, 乾 qian, 堤 di, 齐 qi, 垸 yuan, 甽 zhen, in words too.
+      {"东峤镇", kPinyin, "", "Dongqiao Zhen"},
+      {"龙湫社区", kPinyin, "", "Longqiu Shequ"},
+      {"乾州街道", kPinyin, "", "Qianzhou Jiedao"},
+      {"乾坤湾镇", kPinyin, "", "Qiankunwan Zhen"},
+      {"西堤头镇", kPinyin, "", "Xiditou Zhen"},
+      {"前齐庄村", kPinyin, "", "Qianqizhuang Cun"},
+      {"新垸子村", kPinyin, "", "Xinyuanzi Cun"},
+      // A traditional 乾 made 干 reads as its simplified form, unless a common word holds it.
+      {"乾豐鎮", kPinyin, "", "Qianfeng Zhen"},
+      {"乾燥鎮", kPinyin, "", "Ganzao Zhen"},
+      // 凹 is the hollow of the north, wa; a prefix of the south-east coast or Jiangxi makes it ao.
+      {"王石凹街道", kPinyin, "", "Wangshiwa Jiedao"},
+      {"杏树凹村", kPinyin, "", "Xingshuwa Cun"},
+      {"福建省松凹村", kPinyin, "", "Fujian Sheng Song'ao Cun"},
+      {"茂名市黄泥凹村", kPinyin, "", "Maoming Shi Huangni'ao Cun"},
+      // 圈 after livestock is their pen, juan, in words too; elsewhere a ring, quan.
+      {"马圈子镇", kPinyin, "", "Majuanzi Zhen"},
+      {"牛圈村", kPinyin, "", "Niujuan Cun"},
+      {"小羊圈村", kPinyin, "", "Xiaoyangjuan Cun"},
+      {"圈头乡", kPinyin, "", "Quantou Xiang"},
+      {"赵家圈镇", kPinyin, "", "Zhaojiaquan Zhen"},
+      // 桔 is the orange, ju, except in 桔梗, the bellflower.
+      {"桔园镇", kPinyin, "", "Juyuan Zhen"},
+      {"桔子林村", kPinyin, "", "Juzilin Cun"},
+      {"桔梗村", kPinyin, "", "Jiegeng Cun"},
+      // 阿家 is a family's place, a jia, not a husband's mother.
+      {"阿家沟村", kPinyin, "", "Ajiagou Cun"},
+      // Fixed readings of single places: 庄行 of Shanghai, 浚州 of Xun county.
+      {"庄行镇", kPinyin, "", "Zhuanghang Zhen"},
+      {"浚州街道", kPinyin, "", "Xunzhou Jiedao"},
+      {"甘浚镇", kPinyin, "", "Ganjun Zhen"},
+      {"通州区漷县镇", kPinyin, "", "Tongzhou Qu Huoxian Zhen"},
+      {"太姥山镇", kPinyin, "", "Taimushan Zhen"},
+      {"祭城路街道", kPinyin, "", "Zhaichenglu Jiedao"},
+      {"繁塔街道", kPinyin, "", "Pota Jiedao"},
+      {"繁城镇", kPinyin, "", "Fancheng Zhen"},
+      {"姥桥镇", kPinyin, "", "Laoqiao Zhen"},
+      // Surnames and settlements that words of the dictionaries read otherwise.
+      {"大贾庄村", kPinyin, "", "Dajiazhuang Cun"},
+      {"冯河村", kPinyin, "", "Fenghe Cun"},
+      {"金山屯镇", kPinyin, "", "Jinshantun Zhen"},
+      {"安宅村", kPinyin, "", "Anzhai Cun"},
+      {"五车堰村", kPinyin, "", "Wucheyan Cun"},
+      {"麦盖提镇", kPinyin, "", "Maigaiti Zhen"},  // fixed: not the surname ge of 盖家庄
+      {"盖家庄村", kPinyin, "", "Gejiazhuang Cun"},
+      {"乌什塔拉回族民族乡", kPinyin, "", "Wushitala Huizu Minzu Xiang"},
+      // English keeps the pinyin of the specific.
+      {"沙咀村", kEnglish, "", "Shazui Village"},
+      {"新垌镇", kEnglish, "", "Xindong Town"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
