@@ -10,7 +10,7 @@
 #   folders/F01..F64    FOLDERS work folders (default 64) of FOLDER_RECORDS records each
 #                       (default 100,000): eight different tables, each folder a copy of one
 # Figures, each repeated (BENCH_REPEAT, default 5; median with min and max):
-#   one table, one worker (taskset -c 0), per kind with bench/rules/规则-<kind>.xml:
+#   one table, one worker (taskset -c BENCH_CPU), per kind with bench/rules/规则-<kind>.xml:
 #     width      TR_UPP ROMAN -> ROMAN_UP, beside the physical limit (bench/baselines/
 #                physical_limit: 1 MiB positioned reads and writes, the same transform), a bare
 #                shapelib loop (bench/baselines/shapelib_loop) and GDAL's SQL UPDATE with
@@ -19,14 +19,15 @@
 #                that look like small letters: the run checks that on NAME and prints it.
 #     bilingual  TR_PY, TR_ENG and TR_CTN of NAME (three steps)
 #     simp-trad  TR_COMP NAME -> FT_NAME, then TR_SIMP FT_NAME -> JT_NAME (two steps)
-#   many folders, bilingual: 8 x W folders on W workers (taskset -c 0..W-1) for W = 1, 2, 4, 8
-#     up to BENCH_MAX_WORKERS (default the smaller of 8 and the processors here), so every
+#   many folders, bilingual: 8 x W folders on W workers (taskset -c BENCH_CPU..BENCH_CPU+W-1) for W = 1, 2, 4, 8
+#     up to BENCH_MAX_WORKERS (default the smaller of 8 and the processors from BENCH_CPU on), so every
 #     worker has the same work; throughput beside 0.8 x W x the one-worker throughput
 #   peak resident memory of every run (/usr/bin/time), per worker beyond the shared data
 #   the converter's cache of recent names: its hit rate on the one table's names in their
 #   order and the conversion time it saves (bench/recent_names_bench.cc)
 # Environment: BENCH_REPEAT, BENCH_GDAL_REPEAT (default 3), BENCH_MAX_WORKERS, RECORDS,
-# FOLDERS, FOLDER_RECORDS, BENCH_KINDS (default "width bilingual simp-trad"), BENCH_WRAP (a
+# FOLDERS, FOLDER_RECORDS, BENCH_CPU (default 0: the processor of the one-table runs and the
+# first of the many-folders runs; choose a quiet one on a shared machine), BENCH_KINDS (default "width bilingual simp-trad"), BENCH_WRAP (a
 # command put before the host in the one-table runs, e.g. "perf record -g -o perf.data --"),
 # BENCH_KEEP=1 keeps the converted tables and reports of the last repetition of each run.
 set -euo pipefail
@@ -38,13 +39,19 @@ fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 build="$(cd "$1" && pwd)"
+cpu0="${BENCH_CPU:-0}"
 records="${RECORDS:-1000000}"
 folders="${FOLDERS:-64}"
 folder_records="${FOLDER_RECORDS:-100000}"
 repeat="${BENCH_REPEAT:-5}"
 gdal_repeat="${BENCH_GDAL_REPEAT:-3}"
 cpus="$(nproc)"
-max_workers="${BENCH_MAX_WORKERS:-$(( cpus < 8 ? cpus : 8 ))}"
+free_cpus=$(( cpus - cpu0 ))
+if [ "$free_cpus" -lt 1 ]; then
+  echo "BENCH_CPU=$cpu0: this machine has processors 0 to $(( cpus - 1 ))" >&2
+  exit 2
+fi
+max_workers="${BENCH_MAX_WORKERS:-$(( free_cpus < 8 ? free_cpus : 8 ))}"
 kinds="${BENCH_KINDS:-width bilingual simp-trad}"
 host="$build/bin/tessaline-host"
 make_tables="$build/examples/make_example_tables"
@@ -172,7 +179,7 @@ tool_run() {
   for word in "$@"; do command+=("${word//\{\}/$dir/POI.dbf}"); done
   local start end
   start=$(date +%s%N)
-  /usr/bin/time -f '%M' -o "$dir/.rss" taskset -c 0 "${command[@]}" > "$dir/out.log" 2>&1
+  /usr/bin/time -f '%M' -o "$dir/.rss" taskset -c "$cpu0" "${command[@]}" > "$dir/out.log" 2>&1
   end=$(date +%s%N)
   echo "($end - $start) / 1000000000" | bc -l >> "$work/$name.wall"
   tail -n 1 "$dir/.rss" >> "$work/$name.rss"
@@ -184,7 +191,7 @@ table_body() { tail -c +5 "$1" | md5sum | cut -d' ' -f1; }
 for kind in $kinds; do
   for (( r = 1; r <= repeat; ++r )); do
     log "one table, $kind, run $r of $repeat ..."
-    host_run "one-$kind" "$(label_kind "$kind")" 0 one
+    host_run "one-$kind" "$(label_kind "$kind")" "$cpu0" one
   done
 done
 if [[ " $kinds " == *" width "* ]]; then
@@ -267,7 +274,7 @@ for w in "${worker_counts[@]}"; do
   count=$(( 8 * w < folders ? 8 * w : folders ))
   for (( r = 1; r <= repeat; ++r )); do
     log "folders, $w worker(s), $count folders, run $r of $repeat ..."
-    host_run "folders-$w" 双语转换 "0-$(( w - 1 ))" "${units[@]:0:$count}"
+    host_run "folders-$w" 双语转换 "$cpu0-$(( cpu0 + w - 1 ))" "${units[@]:0:$count}"
   done
 done
 
@@ -276,7 +283,7 @@ cache_lines=""
 if [ -x "$build/bench/recent_names_bench" ]; then
   log "the converter's recent-names cache ..."
   head -n 200000 "$work/names/one.tsv" > "$work/names/cache.tsv"
-  cache_lines="$(taskset -c 0 "$build/bench/recent_names_bench" "$build/bin/dicts" "$work/names/cache.tsv")"
+  cache_lines="$(taskset -c "$cpu0" "$build/bench/recent_names_bench" "$build/bin/dicts" "$work/names/cache.tsv")"
 fi
 
 # ---- Figures ---------------------------------------------------------------------------------
@@ -287,7 +294,7 @@ fmt() { printf '%.3f s (%.3f..%.3f)' $1; }
 yes_no() { if [ "$(echo "$1" | bc -l)" = 1 ]; then echo met; else echo "NOT met"; fi; }
 
 echo
-echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU 0"
+echo "Whole-run benchmark: $(date -u '+%Y-%m-%d %H:%M UTC'), $(uname -n), $cpus processors, one-table runs on CPU $cpu0"
 echo "Load average at the start: $load_start; at the end: $(cut -d' ' -f1-3 /proc/loadavg) (other work on the machine widens the spread)"
 printf 'One table: %d records (%d distinct names), %.0f MiB; folders: %d x %d records. Each figure: median (min..max) of %d runs\n' \
   "$records" "$distinct" "$(echo "$table_bytes / 1048576" | bc -l)" "$folders" "$folder_records" "$repeat"

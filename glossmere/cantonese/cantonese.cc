@@ -35,14 +35,31 @@ struct CantoneseReadings::Tables {
   // binary search for nearly every character of a name.
   static constexpr uint32_t kDirectChars = 0x10000;
   std::vector<int32_t> directChar;
+  // Parallel to `chars`: what the readings need of a character, in one place (one read in place
+  // of four): its score, its syllables and whether a word starts with it.
+  struct CharInfo {
+    double score = 0;
+    uint16_t syllable = 0;
+    uint16_t isolatedSyllable = 0;
+    bool startsWords = false;
+  };
+  std::vector<CharInfo> charInfo;
+  // The text of every syllable, null for an empty one.
+  std::vector<const char*> syllableText;
 
   // The words by their first two characters: an open-addressed table from
   // (first << 32 | second) to the range of `words` that starts with them (key 0: empty), so
   // that the most frequent search, for the second character of a word, is one probe.
+  // With the range, the word of just the two characters when there is one (the range's first:
+  // shorter keys sort first) and whether a longer word is in the range, so that most word steps
+  // need no read of `words`.
   struct PairRange {
     uint64_t key = 0;
     uint32_t lo = 0;
     uint32_t hi = 0;
+    double twoScore = 0;  // wordScore of the two-character word
+    bool two = false;     // words[lo] is the two characters alone
+    bool longer = false;  // a word of three characters or more starts with them
   };
   std::vector<PairRange> pairs;
   uint32_t pairShift = 64;
@@ -100,7 +117,14 @@ struct CantoneseReadings::Tables {
         if (pairs[slot].key == key) return false;  // the same two characters further on: not sorted
         slot = (slot + 1) & (size - 1);
       }
-      pairs[slot] = PairRange{key, static_cast<uint32_t>(i), static_cast<uint32_t>(j)};
+      PairRange range;
+      range.key = key;
+      range.lo = static_cast<uint32_t>(i);
+      range.hi = static_cast<uint32_t>(j);
+      range.two = words[i].length == 2;
+      range.twoScore = range.two ? wordScore[i] : 0;
+      range.longer = words[j - 1].length > 2;
+      pairs[slot] = range;
       const uint64_t bit = pairFilterBit(key);
       pairFilter[bit / 64] |= uint64_t{1} << (bit % 64);
       i = j;
@@ -156,6 +180,7 @@ struct Scratch {
   std::vector<Best> best;
   std::vector<uint32_t> wordAt;
   std::vector<int64_t> charAt;
+  std::vector<uint32_t> syllablesAt;  // a character's syllable, and its syllable alone << 16
 };
 
 Scratch& threadScratch() {
@@ -231,10 +256,8 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
     for (double score : t.wordScore) {
       if (!std::isfinite(score) || score < 0) return nullptr;
     }
-    t.directChar.assign(Tables::kDirectChars, -1);
-    for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
-      t.directChar[t.chars[i].codePoint] = static_cast<int32_t>(i);
-    }
+    t.syllableText.reserve(t.syllables.size());
+    for (const std::string& text : t.syllables) t.syllableText.push_back(text.empty() ? nullptr : text.c_str());
     t.firstWord.assign(t.chars.size(), 0);
     t.endWord.assign(t.chars.size(), 0);
     for (size_t i = 0; i < t.words.size();) {
@@ -249,6 +272,18 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
       i = j;
     }
     if (!t.buildPairs()) return nullptr;
+    t.directChar.assign(Tables::kDirectChars, -1);
+    for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
+      t.directChar[t.chars[i].codePoint] = static_cast<int32_t>(i);
+    }
+    t.charInfo.resize(t.chars.size());
+    for (size_t i = 0; i < t.chars.size(); ++i) {
+      Tables::CharInfo& info = t.charInfo[i];
+      info.score = t.charScore[i];
+      info.syllable = t.chars[i].syllable;
+      info.isolatedSyllable = t.chars[i].isolatedSyllable;
+      info.startsWords = t.firstWord[i] < t.endWord[i];
+    }
     return std::unique_ptr<const CantoneseReadings>(new CantoneseReadings(std::move(tables)));
   } catch (...) {
     return nullptr;
@@ -272,10 +307,7 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
   out.assign(n, nullptr);
   if (n == 0) return;
   // A syllable's text, null for an empty one.
-  auto syllable = [&t](uint32_t id) -> const char* {
-    const std::string& s = t.syllables[id];
-    return s.empty() ? nullptr : s.c_str();
-  };
+  auto syllable = [&t](uint32_t id) -> const char* { return t.syllableText[id]; };
 
   // best[j]: the best way to cover text[0, j). Words are found by narrowing the sorted word
   // list one character at a time, so each start position costs a few binary searches.
@@ -283,29 +315,49 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
   std::vector<Best>& best = scratch.best;
   std::vector<uint32_t>& wordAt = scratch.wordAt;  // the word entry of a word step ending at j
   std::vector<int64_t>& charAt = scratch.charAt;   // the char entry of each character, or -1
+  std::vector<uint32_t>& syllablesAt = scratch.syllablesAt;
   best.assign(n + 1, Best{});
   wordAt.assign(n + 1, 0);
   charAt.assign(n, -1);
+  syllablesAt.assign(n, 0);
   best[0].words = 0;
   for (size_t i = 0; i < n; ++i) {
     if (best[i].words == std::numeric_limits<uint32_t>::max()) continue;
     const int64_t ci = t.findChar(text[i]);
+    double charScore = 0.0;
+    bool startsWords = false;
+    if (ci >= 0) {
+      const Tables::CharInfo& info = t.charInfo[ci];
+      charScore = info.score;
+      startsWords = info.startsWords;
+      syllablesAt[i] = info.syllable | static_cast<uint32_t>(info.isolatedSyllable) << 16;
+    }
     charAt[i] = ci;
-    const double charScore = ci >= 0 ? t.charScore[ci] : 0.0;
     if (better(best[i].words + 1, best[i].score + charScore, best[i + 1])) {
       best[i + 1] = Best{best[i].words + 1, best[i].score + charScore, static_cast<uint32_t>(i), false};
     }
-    if (ci < 0) continue;  // word keys hold only characters that have readings
-    size_t lo = t.firstWord[ci], hi = t.endWord[ci];
-    for (size_t len = 2; len <= t.maxWordLength && i + len <= n && lo < hi; ++len) {
+    if (ci < 0 || !startsWords) continue;  // word keys hold only characters that have readings
+    size_t lo = 0, hi = 0;
+    for (size_t len = 2; len <= t.maxWordLength && i + len <= n; ++len) {
       const uint32_t c = text[i + len - 1];
       const size_t k = len - 1;
       if (len == 2) {
         // Every word has two characters or more, so the words of the range whose second
-        // character is c are those of the pair.
+        // character is c are those of the pair; its two-character word is kept with it.
         const Tables::PairRange* pair = t.findPair(static_cast<uint32_t>(text[i]), c);
-        lo = pair != nullptr ? pair->lo : 0;
-        hi = pair != nullptr ? pair->hi : 0;
+        if (pair == nullptr) break;
+        lo = pair->lo;
+        hi = pair->hi;
+        if (pair->two) {
+          const size_t j = i + 2;
+          const double score = best[i].score + pair->twoScore;
+          if (better(best[i].words + 1, score, best[j])) {
+            best[j] = Best{best[i].words + 1, score, static_cast<uint32_t>(i), true};
+            wordAt[j] = lo;
+          }
+        }
+        if (!pair->longer) break;
+        continue;
       } else {
         // Within [lo, hi) all keys share the first k characters; keys of length k sort first.
         auto charOf = [&](const WordEntry& w) -> int64_t {
@@ -318,7 +370,8 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
         lo = first - t.words.begin();
         hi = last - t.words.begin();
       }
-      if (lo < hi && t.words[lo].length == len) {
+      if (lo >= hi) break;
+      if (t.words[lo].length == len) {
         const size_t j = i + len;
         const double score = best[i].score + t.wordScore[lo];
         if (better(best[i].words + 1, score, best[j])) {
@@ -338,8 +391,7 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
       // A character with no Han neighbour is a word of its own (路, a lone 成).
       const size_t i = b.from;
       const bool isolated = (i == 0 || charAt[i - 1] < 0) && (i + 1 == n || charAt[i + 1] < 0);
-      const CharEntry& ce = t.chars[charAt[i]];
-      out[i] = syllable(isolated ? ce.isolatedSyllable : ce.syllable);
+      out[i] = syllable(isolated ? syllablesAt[i] >> 16 : syllablesAt[i] & 0xFFFF);
     }
     j = b.from;
   }

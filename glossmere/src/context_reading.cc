@@ -19,6 +19,8 @@ constexpr const char32_t* kRenewal = U"兴华光建修阳九熙";
 constexpr const char32_t* kRowPlants = U"树柳竹桑枣杏梨桃榆槐松柏楝椿";
 // Parts of a stream, which 涌 at a name's start names: its mouth, head, tail, side, bank, fork.
 constexpr const char32_t* kStreamParts = U"口头尾边围背岸汊";
+// Livestock, whose pen 圈 is juan (马圈 Majuan, 牛圈子 Niujuanzi, 羊圈 Yangjuan).
+constexpr const char32_t* kLivestock = U"马牛羊猪驴骡狗鸡鸭鹅驼畜";
 
 constexpr const char* kLiuHe[] = {"liu4", "he2"};
 // 柏林 is Berlin as a name of its own; inside a Chinese place name it is a cypress grove (柏林乡
@@ -29,7 +31,10 @@ constexpr OnePlaceReading kOnePlaceReadings[] = {{U"六合", U"区县", U"南京
 constexpr const char* kMinLe[] = {"min2", "le4"};
 constexpr const char* kXiMa[] = {"xi3", "ma3"};
 constexpr const char* kDaFu[] = {"da4", "fu1"};
-constexpr NameWordReading kNameWordReadings[] = {{U"民乐", kMinLe}, {U"洗马", kXiMa}, {U"大夫", kDaFu}};
+// 阿家 is a family's place (阿家沟 Ajiagou); the dictionaries' a gu is a husband's mother.
+constexpr const char* kAJia[] = {"a1", "jia1"};
+constexpr NameWordReading kNameWordReadings[] = {
+    {U"民乐", kMinLe}, {U"洗马", kXiMa}, {U"大夫", kDaFu}, {U"阿家", kAJia}};
 
 }  // namespace
 
@@ -54,12 +59,18 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t k)
       return before == U'广' ? "sha4" : "xia4";
     case U'柏':
       return before == U'黄' ? nullptr : "bai3";
+    case U'圈':
+      return before != 0 && oneOf(before, kLivestock) ? "juan4" : nullptr;
+    case U'峒':
+      return before == U'崆' ? nullptr : "dong4";  // the valleys of the south-west; 崆峒 is Kongtong
+    case U'桔':
+      return after == U'梗' ? nullptr : "ju2";  // the orange; 桔梗, the bellflower, is jie
     default:
       return nullptr;
   }
 }
 
-bool neighbourReadingInWords(char32_t c) { return c == U'柏'; }
+bool neighbourReadingInWords(char32_t c) { return c == U'柏' || c == U'圈' || c == U'桔' || c == U'峒'; }
 
 const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, size_t end) {
   if (name[k] != U'六' && name[k] != U'柏') return nullptr;  // the first characters of the table
@@ -71,7 +82,7 @@ const OnePlaceReading* onePlaceReadingAt(const std::u32string& name, size_t k, s
 }
 
 const NameWordReading* nameWordReadingAt(const std::u32string& name, size_t k, size_t end) {
-  if (name[k] != U'民' && name[k] != U'洗' && name[k] != U'大') return nullptr;  // the table's first characters
+  if (name[k] != U'民' && name[k] != U'洗' && name[k] != U'大' && name[k] != U'阿') return nullptr;  // the table's first characters
   for (const NameWordReading& r : kNameWordReadings) {
     const size_t len = std::char_traits<char32_t>::length(r.word);
     if (k + len <= end && name.compare(k, len, r.word) == 0) return &r;

@@ -21,10 +21,13 @@ namespace glossmere {
 // - 涌 is the stream (chong) of southern names, except at the name's start before anything but a
 //   part of the stream: there it is the verb (涌泉, 涌溪, 涌山 yong; 涌口, 涌头, 涌尾 chong);
 // - 厦 stands for 下 (xia), except in 广厦, the mansion (sha);
-// - 柏 is the cypress (bai), in words too (柏树, 柏林 of a cypress grove), except in 黄柏 (bo).
+// - 柏 is the cypress (bai), in words too (柏树, 柏林 of a cypress grove), except in 黄柏 (bo);
+// - 圈 after livestock is their pen (马圈 Majuan, 牛圈子 Niujuanzi: juan), in words too;
+// - 峒 is a valley of the south-west (dong: 峒中 Dongzhong), in words too, except after 崆 (崆峒山 Kongtong);
+// - 桔 is the orange (ju: 桔园 Juyuan), in words too, except in 桔梗, the bellflower (jie).
 const char* neighbourReading(const std::u32string& name, size_t begin, size_t k);
 
-// True when neighbourReading of `c` holds inside a common word of the language as well (柏树).
+// True when neighbourReading of `c` holds inside a common word of the language as well (柏树, 圈子).
 bool neighbourReadingInWords(char32_t c);
 
 // A reading fixed for one place: the place is the whole name, the county-level unit itself (六合区)

@@ -514,8 +514,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
       return;
     }
     std::vector<Part>& parts = parts_;
-    splitParts(i, j, filter, &parts);
-    if (!jyutping) applyNameReadings(parts);
+    splitRun(i, j, filter, !jyutping, &parts);
     size_t main = 0;
     while (main < parts.size() && parts[main].prefix) ++main;
     bool adminOnly = main + 1 < parts.size();

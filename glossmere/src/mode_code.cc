@@ -3,18 +3,18 @@
 namespace glossmere {
 
 bool decodeMode(int code, ModeFlags* flags) {
-  static const int kAccepted[] = {
-      0x40601, 0x40701, 0x406D8, 0x407D8,  // pinyin, Chinese only, toned, both
-      0x40604, 0x40704, 0x40684, 0x40784,  // jyutping, the same four
-      0x4065A, 0x4075A, 0x4065E, 0x4075E,  // English, Chinese only; Cantonese specific
-      0x42401, 0x42501, 0x42405, 0x42505,  // spelling in pinyin and jyutping
-      0x6065A, 0x6075A, 0x6065E, 0x6075E,  // addresses
-      0x601,                               // every syllable apart
-      0x42701,                             // Chinese characters only, capitalised, together
-  };
-  bool known = false;
-  for (int c : kAccepted) known = known || c == code;
-  if (!known) return false;
+  switch (code) {
+    case 0x40601: case 0x40701: case 0x406D8: case 0x407D8:  // pinyin, Chinese only, toned, both
+    case 0x40604: case 0x40704: case 0x40684: case 0x40784:  // jyutping, the same four
+    case 0x4065A: case 0x4075A: case 0x4065E: case 0x4075E:  // English, Chinese only; Cantonese specific
+    case 0x42401: case 0x42501: case 0x42405: case 0x42505:  // spelling in pinyin and jyutping
+    case 0x6065A: case 0x6075A: case 0x6065E: case 0x6075E:  // addresses
+    case 0x601:                                              // every syllable apart
+    case 0x42701:                                            // Chinese characters only, capitalised, together
+      break;
+    default:
+      return false;
+  }
   ModeFlags f;
   switch (code & 0xFF) {
     case 0x01: f.script = OutputScript::kPinyin; break;

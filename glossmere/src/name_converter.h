@@ -11,6 +11,8 @@
 
 #include "glossary.h"
 #include "mode_code.h"
+#include "name_part.h"
+#include "run_memory.h"
 #include "segmenter.h"
 #include "shared_data.h"
 #include "utf.h"
@@ -39,12 +41,7 @@ class NameConverter {
   const std::string& result() const { return result_; }
 
  private:
-  struct Part {
-    size_t begin;
-    size_t end;
-    const GenericTerm* generic;  // null for the specific part
-    bool prefix = false;         // a place name (or its unit) that the name begins with
-  };
+  using Part = NamePart;
 
   // name_converter.cc: reading the source, dispatch, results.
   void prepare(const char* source);
@@ -56,6 +53,11 @@ class NameConverter {
   int segmentWords();
   int convertScript(const std::string& config);
   void encodeResult(const std::u32string& out);
+
+  // run_analysis.cc. Splits text[begin..end) by splitParts and, with `nameReadings`, applies the
+  // name readings of its parts (applyNameReadings), or gives back what an earlier call on the same
+  // name, run and state found (run_memory.h).
+  void splitRun(size_t begin, size_t end, TermClass filter, bool nameReadings, std::vector<Part>* parts);
 
   // term_splitting.cc. Splits text[begin..end) into the place names it begins with (prefix
   // parts), its specific part and the chain of generic terms at its end (ethnic names before an
@@ -113,6 +115,7 @@ class NameConverter {
   void applyOnePlaceReadings(const std::vector<Part>& parts, size_t i);
   void applyNameWordReadings(const Part& p);
   bool curatedWordAt(size_t k) const;
+  bool commonPairAt(size_t k, size_t begin, size_t end) const;
   bool aloneInSegmentation(size_t k) const;
   bool townLevelUnitAfter(const std::vector<Part>& parts, size_t i) const;
   void readDyke(size_t specificBegin, size_t k, bool town);
@@ -195,6 +198,7 @@ class NameConverter {
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
+  RunMemory runMemory_;  // the splits and readings of the current name's runs
   SegmentScratch scratch_;
   std::u32string out_;
   std::string marked_;

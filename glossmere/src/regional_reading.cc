@@ -21,13 +21,21 @@ constexpr const char32_t* kSouthCoast[] = {
     U"南宁", U"柳州", U"桂林", U"梧州", U"北海", U"防城港", U"钦州", U"贵港", U"玉林", U"百色", U"贺州",
     U"河池", U"来宾", U"崇左", U"海口", U"三亚",
 };
-// Jiangxi, Fujian and Hunan: 圩 xu; 涌 yong, the verb, as in the rest of the country.
-constexpr const char32_t* kSouthInland[] = {
-    U"江西", U"福建", U"湖南",
+// Jiangxi and Fujian: 圩 xu; 涌 yong, the verb, as in the rest of the country; 凹 ao.
+constexpr const char32_t* kJiangxiFujian[] = {
+    U"江西", U"福建",
     U"南昌", U"景德镇", U"萍乡", U"九江", U"新余", U"鹰潭", U"赣州", U"吉安", U"宜春", U"抚州", U"上饶",
     U"福州", U"厦门", U"莆田", U"三明", U"泉州", U"漳州", U"南平", U"龙岩", U"宁德",
-    U"长沙", U"株洲", U"湘潭", U"衡阳", U"邵阳", U"岳阳", U"常德", U"张家界", U"益阳", U"郴州", U"永州",
+};
+// Hunan: 圩 xu; 涌 yong.
+constexpr const char32_t* kHunan[] = {
+    U"湖南", U"长沙", U"株洲", U"湘潭", U"衡阳", U"邵阳", U"岳阳", U"常德", U"张家界", U"益阳", U"郴州", U"永州",
     U"怀化", U"娄底",
+};
+// Hubei, whose 垌 is tong (垌冢 Tongzhong of Hanchuan).
+constexpr const char32_t* kHubei[] = {
+    U"湖北", U"武汉", U"黄石", U"十堰", U"宜昌", U"襄阳", U"鄂州", U"荆门", U"孝感", U"荆州", U"黄冈", U"咸宁",
+    U"随州", U"恩施", U"仙桃", U"潜江", U"天门", U"汉川",
 };
 // Other provinces, and the cities of those where names of 涌 are common: 涌 yong.
 constexpr const char32_t* kElsewhere[] = {
@@ -48,14 +56,25 @@ bool listed(const std::u32string& place, const char32_t* const (&list)[N]) {
 
 const char* dykeReading(const std::u32string& place) {
   if (listed(place, kDykeRegion)) return "wei2";
-  if (listed(place, kSouthCoast) || listed(place, kSouthInland)) return "xu1";
+  if (listed(place, kSouthCoast) || listed(place, kJiangxiFujian) || listed(place, kHunan)) return "xu1";
   return nullptr;
 }
 
 const char* streamReading(const std::u32string& place) {
   if (listed(place, kSouthCoast)) return "chong1";
-  if (listed(place, kSouthInland) || listed(place, kDykeRegion) || listed(place, kElsewhere)) return "yong3";
+  if (listed(place, kJiangxiFujian) || listed(place, kHunan) || listed(place, kDykeRegion) ||
+      listed(place, kElsewhere)) {
+    return "yong3";
+  }
   return nullptr;
+}
+
+// The fields of Guangdong and Guangxi are dong (name_character_reading.cc); Hubei's 垌 is tong.
+const char* fieldReading(const std::u32string& place) { return listed(place, kHubei) ? "tong2" : nullptr; }
+
+// A hollow of the north is wa (name_character_reading.cc); the south-east coast and Jiangxi read ao.
+const char* hollowReading(const std::u32string& place) {
+  return listed(place, kSouthCoast) || listed(place, kJiangxiFujian) ? "ao1" : nullptr;
 }
 
 // Northern Shaanxi, whose 堡 is bu (吴堡, 瓦窑堡).
@@ -80,10 +99,14 @@ const char* regionalReading(char32_t c, const std::u32string& place) {
     case U'堡': return fortReading(place);
     case U'莘': return shenReading(place);
     case U'蔚': return yuReading(place);
+    case U'垌': return fieldReading(place);
+    case U'凹': return hollowReading(place);
     default: return nullptr;
   }
 }
 
-bool hasRegionalReading(char32_t c) { return c == U'圩' || c == U'涌' || c == U'堡' || c == U'莘' || c == U'蔚'; }
+bool hasRegionalReading(char32_t c) {
+  return c == U'圩' || c == U'涌' || c == U'堡' || c == U'莘' || c == U'蔚' || c == U'垌' || c == U'凹';
+}
 
 }  // namespace glossmere

@@ -15,7 +15,9 @@ namespace glossmere {
 //   provinces listed;
 // - 堡: "bu3" in northern Shaanxi (榆林, 延安: 吴堡, 瓦窑堡);
 // - 莘: "shen1" in Shandong (山东, 聊城, 莘县), whose 莘县 is Shen Xian;
-// - 蔚: "yu4" after 蔚县 (Yu Xian, Hebei).
+// - 蔚: "yu4" after 蔚县 (Yu Xian, Hebei);
+// - 垌: "tong2" in Hubei (垌冢 Tongzhong), where Guangdong and Guangxi read dong;
+// - 凹: "ao1" in Guangdong, Guangxi, Hainan, Fujian and Jiangxi, where the north reads wa.
 const char* regionalReading(char32_t c, const std::u32string& place);
 
 // True for the characters regionalReading may decide.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "context_reading.h"
+#include "name_character_reading.h"
 #include "name_converter.h"
 #include "name_text.h"
 #include "regional_reading.h"
@@ -29,28 +30,10 @@ char32_t asciiPunctuation(char32_t c) {
   }
 }
 
-// Characters that read differently inside a place name's specific part: a name has no verb for
-// the adverb 都 (dou, "all") to stand before, so a 都 of its own there is the capital (魏都,
-// 三都水族自治县: du). In the same way 单 of its own is the surname and the old county (单城
-// Shancheng, 单家村 Shanjia Cun; "single" dan lives in words such as 单位), 藏 of its own is Tibetan
-// (藏布 Zangbu; "to hide" cang lives in words such as 藏龙), 曾 of its own is the surname (曾口
-// Zengkou, 曾溪 Zengxi; "once" ceng lives in words such as 曾经), and 埔 of its own is the plain
-// (pu: 中埔, 埔心; bu only in 大埔, a fixed reading), and 解 of its own is the surname and the old
-// county (解村 Xie Cun, 西解 Xixie; "untie" jie lives in words such as 解放). 都 is du in words too
-// (药都, 都司): the adverb has no place in a name; so is 石 shi (千石 Qianshi): the measure dan names
-// no place. 涌, 厦, 堡, 朝, 行, 重 and 柏 are read by their neighbours (context_reading.h).
-// Where a reading holds: in any word but a fixed one, in a name's word or alone, or alone only
-// (解放村 is a name's word of the lexicon, and its 解 stays jie).
-enum class Scope { kInWords, kInNames, kAlone };
-struct NameReading {
-  char32_t character;
-  const char* pinyin;
-  Scope scope;
-};
-constexpr NameReading kNameReadings[] = {{U'都', "du1", Scope::kInWords},  {U'单', "shan4", Scope::kInNames},
-                                         {U'藏', "zang4", Scope::kInNames}, {U'曾', "zeng1", Scope::kInNames},
-                                         {U'埔', "pu3", Scope::kInNames},   {U'石', "shi2", Scope::kInWords},
-                                         {U'解', "xie4", Scope::kAlone}};
+// Characters read otherwise in a place name's specific part than in text are in
+// name_character_reading.cc (咀 zui, 都 du, 解 xie …); 涌, 厦, 堡, 朝, 行, 重, 柏, 圈, 峒 and 桔 are
+// read by their neighbours (context_reading.h); 圩, 涌, 垌, 凹 and a few more by the region a
+// prefix names (regional_reading.h).
 
 // Whole words whose map spelling the one-syllable-per-character readings cannot give: the
 // province 陕西 is written Shaanxi, its double a telling it apart from 山西 Shanxi (also inside
@@ -74,7 +57,9 @@ bool readsOtherwiseInNames(char32_t c) {
   switch (c) {
     case U'都': case U'单': case U'藏': case U'曾': case U'埔': case U'石': case U'圩': case U'涌':
     case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
-    case U'解':
+    case U'解': case U'咀': case U'垌': case U'峒': case U'峤': case U'湫': case U'乾': case U'堤':
+    case U'齐': case U'垸': case U'甽': case U'凹': case U'圈': case U'桔': case U'贾': case U'冯':
+    case U'屯': case U'什': case U'宅': case U'车':
       return true;
     default:
       return false;
@@ -109,6 +94,13 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
     }
     const bool town = townLevelUnitAfter(parts, i);
     for (size_t k = p.begin; k < p.end; ++k) {
+      // A traditional 乾 that the simplified conversion made 干 ("dry") is the 乾 of names, as
+      // its simplified form reads (乾豐鎮 Qianfeng Zhen), unless it makes a common word with a
+      // neighbour (乾洗店 stays a dry cleaner's, 乾燥 dry).
+      if (text_[k] == U'干' && source_[k] == U'乾') {
+        if (!commonPairAt(k, p.begin, p.end)) pinyin_[k] = "qian2";
+        continue;
+      }
       if (!readsOtherwiseInNames(text_[k])) continue;
       const char* byRegion = regional(text_[k]);
       if (text_[k] == U'圩' && byRegion != nullptr) {
@@ -117,10 +109,7 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       }
       // Only a character of its own or in a name's word: in a common word of the language or a
       // word of the fixed readings, the word's reading holds.
-      const NameReading* reading = nullptr;
-      for (const NameReading& r : kNameReadings) {
-        if (text_[k] == r.character) reading = &r;
-      }
+      const NameCharacterReading* reading = nameCharacterReading(text_[k]);
       const char* byNeighbours = reading == nullptr ? neighbourReading(text_, p.begin, k) : nullptr;
       // The region decides a character its neighbours leave open (堡 after a distance stays pu).
       if (byRegion != nullptr && (byNeighbours == nullptr || text_[k] == U'涌')) byNeighbours = byRegion;
@@ -133,7 +122,8 @@ void NameConverter::applyNameReadings(const std::vector<Part>& parts) {
       // A one-character 藏 names a place by hiding (藏山 Cangshan), not Tibet.
       if (text_[k] == U'藏' && p.end - p.begin == 1) continue;
       if (reading != nullptr) {
-        pinyin_[k] = reading->pinyin;
+        // The region decides over the character's own place-name reading (湖北 垌 tong).
+        pinyin_[k] = byRegion != nullptr ? byRegion : reading->pinyin;
       } else if (text_[k] == U'圩') {
         readDyke(p.begin, k, town);
       } else {
@@ -180,6 +170,15 @@ void NameConverter::applyNameWordReadings(const Part& p) {
     for (size_t c = 0; c < len; ++c) pinyin_[k + c] = w->readings[c];
     k += len - 1;
   }
+}
+
+// True when text[k] and a neighbour inside [begin, end) make a common word of the lexicon.
+bool NameConverter::commonPairAt(size_t k, size_t begin, size_t end) const {
+  auto common = [&](size_t at) {
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + at, 2);
+    return e != nullptr && (e->flags & kEntryCommonWord) != 0;
+  };
+  return (k + 2 <= end && common(k)) || (k > begin && common(k - 1));
 }
 
 // True when text[k] is a word of its own in the segmentation.
@@ -465,8 +464,7 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       appendRoman(i, j, f, jyutping, out);
     } else {
       std::vector<Part>& parts = parts_;
-      splitParts(i, j, filter, &parts);
-      if (!jyutping) applyNameReadings(parts);
+      splitRun(i, j, filter, !jyutping, &parts);
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.

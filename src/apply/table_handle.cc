@@ -162,16 +162,10 @@ bool TableHandle::writeField(int record, const FieldSpan& span, std::string_view
   // shapelib takes the value as a C string, padded with blanks to the field's width.
   const void* zero = std::memchr(text.data(), '\0', length);
   if (zero != nullptr) length = static_cast<std::size_t>(static_cast<const char*>(zero) - text.data());
-  // The buffer keeps the field's width from write to write; only its bytes are set.
-  if (fieldBytes_.size() != span.width) fieldBytes_.resize(span.width);
-  if (span.width > 0) {
-    std::memcpy(&fieldBytes_[0], text.data(), length);
-    std::memset(&fieldBytes_[0] + length, ' ', span.width - length);
-  }
   const std::int64_t offset = table_.recordOffset(record);
   if (offset < 0) return false;
-  if (!table_.writeBytes(offset + static_cast<std::int64_t>(span.offset), fieldBytes_.data(),
-                         fieldBytes_.size())) {
+  if (!table_.writePadded(offset + static_cast<std::int64_t>(span.offset), text.data(), length,
+                          span.width)) {
     return false;
   }
   // shapelib ends the file with its end-of-file mark whenever it writes the last record.

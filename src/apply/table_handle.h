@@ -94,7 +94,6 @@ class TableHandle {
   platform::DbfTable table_;
   // shapelib's record count, kept as only open and writeString change it; -1 when closed.
   int records_ = -1;
-  std::string fieldBytes_;  // writeField's padded value, kept for its storage
 };
 
 }  // namespace tessaline

@@ -57,6 +57,8 @@ class RecordNumber {
   std::size_t first_ = sizeof digits_ - 1;  // the text is digits_[first_..]
 };
 
+constexpr std::string_view kWidthCode(texts::kLineWidth);
+
 bool overlaps(const FieldSpan& a, const FieldSpan& b) {
   return a.offset < b.offset + b.width && b.offset < a.offset + a.width;
 }
@@ -138,8 +140,7 @@ bool runWidthLoop(const TranslateRule& rule, BoundTables* tables, const std::str
       // An emptied field is logged with the empty-output text in place of its value.
       const std::string_view shown =
           output.empty() ? std::string_view(texts::kLineEmptyOutput) : std::string_view(output);
-      appendChangeLine(lines->buffer(), target.linePrefix, number.text(), texts::kLineWidth, shown,
-                       value);
+      appendChangeLine(lines->buffer(), target.linePrefix, number.text(), kWidthCode, shown, value);
       lines->done();
       main.writeField(j, target.span, output);
     }

@@ -69,12 +69,15 @@ LetterTable makeLetterTable(bool upper) {
   return table;
 }
 
-// The case filters' common case, letters alone kept, by table: no branch on the character but
-// for the lead bytes of two-byte characters, none over eight ASCII bytes, and eight letters at
-// once change case together. Short
-// values are built on the stack and copied into *out's storage, which is then not filled first.
+// The case filters' common case, letters alone kept: eight ASCII bytes at a time, whose letters
+// change case together and whose other bytes are cut out between stores of the word (names
+// are words with a blank or an apostrophe between them, so most runs of eight hold one); a
+// table for the bytes around two-byte characters. Short values are built on the stack and
+// copied into *out's storage, which is then not filled first.
 void lettersOnly(const char* in, std::size_t length, const LetterTable& table, bool upper,
                  std::string* out) {
+  [[maybe_unused]] constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  [[maybe_unused]] constexpr std::uint64_t kCase = 0x2020202020202020ULL;
   char stack[256];
   char* o = stack;
   if (length > sizeof stack) {
@@ -84,31 +87,42 @@ void lettersOnly(const char* in, std::size_t length, const LetterTable& table, b
   std::size_t n = 0;
   std::size_t i = 0;
   while (i < length) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Where the compiler gives the position of a word's lowest set bit and the first byte in
+    // memory is the lowest.
     if (i + 8 <= length) {
       std::uint64_t word;
       std::memcpy(&word, in + i, 8);
-      if ((word & 0x8080808080808080ULL) == 0) {
-        // Eight letters (every byte, with bit 5 set, from 'a' to 'z'; no byte carries into the
-        // next) change case by one bit each.
-        const std::uint64_t folded = word | 0x2020202020202020ULL;
-        const bool fromA = ((folded + 0x1F1F1F1F1F1F1F1FULL) & 0x8080808080808080ULL) == 0x8080808080808080ULL;
-        const bool toZ = ((folded + 0x0505050505050505ULL) & 0x8080808080808080ULL) == 0;
-        if (fromA && toZ) {
-          const std::uint64_t letters = upper ? word & ~0x2020202020202020ULL : folded;
-          std::memcpy(o + n, &letters, 8);
-          n += 8;
-          i += 8;
-          continue;
+      if ((word & kHigh) == 0) {
+        // A byte is a letter when, with bit 5 set, it lies from 'a' to 'z': the high bit of
+        // each byte of the sums tells, no byte carrying into the next.
+        const std::uint64_t folded = word | kCase;
+        const std::uint64_t fromA = (folded + 0x1F1F1F1F1F1F1F1FULL) & kHigh;
+        const std::uint64_t pastZ = (folded + 0x0505050505050505ULL) & kHigh;
+        std::uint64_t others = ~(fromA & ~pastZ) & kHigh;
+        const std::uint64_t letters = upper ? word & ~kCase : folded;
+        // The letters before each other byte, then those after the last: every store writes
+        // eight bytes, of which the ones up to the next cut are kept. The output never runs
+        // ahead of the input, so a store ends inside the input's length.
+        unsigned from = 0;
+        while (others != 0) {
+          const unsigned cut = static_cast<unsigned>(__builtin_ctzll(others)) / 8;
+          const std::uint64_t rest = letters >> (8 * from);
+          std::memcpy(o + n, &rest, 8);
+          n += cut - from;
+          from = cut + 1;
+          others &= others - 1;
         }
-        for (int k = 0; k < 8; ++k) {
-          const char t = table.to[static_cast<unsigned char>(in[i + k])];
-          o[n] = t;
-          n += t != 0 ? 1 : 0;
+        if (from < 8) {
+          const std::uint64_t rest = letters >> (8 * from);
+          std::memcpy(o + n, &rest, 8);
+          n += 8 - from;
         }
         i += 8;
         continue;
       }
     }
+#endif
     const unsigned char c = static_cast<unsigned char>(in[i]);
     if (c >= 0x80) {
       i += 2;

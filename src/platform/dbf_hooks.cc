@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <vector>
 
@@ -228,16 +229,47 @@ std::size_t lastDifference(const char* a, const char* b, std::size_t length) {
   return i;
 }
 
-// Puts `length` bytes at file offset `at` into the window, which must take them there (`at`
-// within or just after its bytes, the end within its capacity), and holds what changed.
-void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size_t length) {
-  char* place = file->window.get() + (at - file->windowStart);
+// The first position from which the `length` bytes at `a` are not blanks, or `length`.
+std::size_t firstNonBlank(const char* a, std::size_t length) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= length; i += 8) {
+    std::uint64_t x;
+    std::memcpy(&x, a + i, 8);
+    if (x != kBlanks) break;
+  }
+  while (i < length && a[i] == ' ') ++i;
+  return i;
+}
+
+// One past the last position of the `length` bytes at `a` that is not a blank, or 0.
+std::size_t lastNonBlank(const char* a, std::size_t length) {
+  constexpr std::uint64_t kBlanks = 0x2020202020202020ULL;
+  std::size_t i = length;
+  for (; i >= 8; i -= 8) {
+    std::uint64_t x;
+    std::memcpy(&x, a + i - 8, 8);
+    if (x != kBlanks) break;
+  }
+  while (i > 0 && a[i - 1] == ' ') --i;
+  return i;
+}
+
+// The bytes of a write of `length` bytes at file offset `at` that the window holds already:
+// the write's start lies within or just after its bytes.
+std::size_t knownBytes(const TableFile* file, std::int64_t at, std::size_t length) {
   const std::int64_t known = file->windowStart + static_cast<std::int64_t>(file->windowLength);
-  const std::size_t comparable =
-      at < known ? std::min(length, static_cast<std::size_t>(known - at)) : 0;
-  const std::size_t from = firstDifference(place, bytes, comparable);
-  std::size_t to = length;
-  if (to == comparable) to = from + lastDifference(place + from, bytes + from, comparable - from);
+  return at < known ? std::min(length, static_cast<std::size_t>(known - at)) : 0;
+}
+
+// Takes a write of `length` bytes at file offset `at` into the window, which must take them
+// there (`at` within or just after its bytes, the end within its capacity), whose bytes
+// [from, to) differ from what the window holds (its first `comparable` bytes are known): the
+// window and the file grow to its end, and the change is held, with the file's own bytes kept
+// where the file has them. The caller then puts the new bytes [from, to) into the window.
+void holdChange(TableFile* file, std::int64_t at, std::size_t length, std::size_t comparable,
+                std::size_t from, std::size_t to) {
+  const char* place = file->window.get() + (at - file->windowStart);
   const std::int64_t end = at + static_cast<std::int64_t>(length);
   file->windowLength = std::max(file->windowLength, static_cast<std::size_t>(end - file->windowStart));
   file->size = std::max(file->size, end);
@@ -269,8 +301,47 @@ void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size
   w.hasUndo = to <= comparable && w.end <= file->diskSize;
   w.undo = file->undo.size();
   if (w.hasUndo) file->undo.insert(file->undo.end(), place + from, place + to);
-  std::memcpy(place + from, bytes + from, to - from);
   file->held.push_back(w);
+}
+
+// Puts `length` bytes at file offset `at` into the window, which must take them there, and
+// holds what changed.
+void holdInWindow(TableFile* file, std::int64_t at, const char* bytes, std::size_t length) {
+  char* place = file->window.get() + (at - file->windowStart);
+  const std::size_t comparable = knownBytes(file, at, length);
+  const std::size_t from = firstDifference(place, bytes, comparable);
+  std::size_t to = length;
+  if (to == comparable) to = from + lastDifference(place + from, bytes + from, comparable - from);
+  holdChange(file, at, length, comparable, from, to);
+  std::memcpy(place + from, bytes + from, to - from);
+}
+
+// As holdInWindow for the `width` bytes of `text` (`length` of them) padded with blanks, a
+// field's value as the field holds it, without the padded copy.
+void holdPaddedInWindow(TableFile* file, std::int64_t at, const char* text, std::size_t length,
+                        std::size_t width) {
+  char* place = file->window.get() + (at - file->windowStart);
+  const std::size_t comparable = knownBytes(file, at, width);
+  const std::size_t textKnown = std::min(length, comparable);
+  std::size_t from = firstDifference(place, text, textKnown);
+  if (from == length && comparable > length) {
+    from = length + firstNonBlank(place + length, comparable - length);
+  }
+  std::size_t to = width;
+  if (comparable == width) {
+    const std::size_t blanksTo = lastNonBlank(place + length, width - length);
+    if (blanksTo > 0) {
+      to = length + blanksTo;
+    } else if (from < length) {
+      to = from + lastDifference(place + from, text + from, length - from);
+    } else {
+      to = from;
+    }
+  }
+  holdChange(file, at, width, comparable, from, to);
+  if (from < length) std::memcpy(place + from, text + from, std::min(to, length) - from);
+  const std::size_t blanksFrom = std::max(from, length);
+  if (to > blanksFrom) std::memset(place + blanksFrom, ' ', to - blanksFrom);
 }
 
 bool ensureWindow(TableFile* file) {
@@ -297,10 +368,10 @@ bool loadWindow(TableFile* file, std::int64_t at, bool forRead) {
   return true;
 }
 
-// Holds a write of `length` bytes at `begin`, no more than the window holds, moving the window
-// first when the write does not fall inside it or just after its bytes. Returns false when
-// the table has failed (nothing is held).
-bool holdWrite(TableFile* file, std::int64_t begin, const char* bytes, std::size_t length) {
+// Makes the window take a write of `length` bytes at `begin`, no more than the window holds,
+// moving it first when the write does not fall inside it or just after its bytes. Returns
+// false when the table has failed (nothing may be held).
+bool makeRoom(TableFile* file, std::int64_t begin, std::size_t length) {
   const std::int64_t end = begin + static_cast<std::int64_t>(length);
   const bool fits = file->window && begin >= file->windowStart &&
                     begin <= file->windowStart + static_cast<std::int64_t>(file->windowLength) &&
@@ -309,6 +380,13 @@ bool holdWrite(TableFile* file, std::int64_t begin, const char* bytes, std::size
     loadWindow(file, begin, false);
     if (file->failed || !file->window) return false;
   }
+  return true;
+}
+
+// Holds a write of `length` bytes at `begin`, no more than the window holds. Returns false
+// when the table has failed (nothing is held).
+bool holdWrite(TableFile* file, std::int64_t begin, const char* bytes, std::size_t length) {
+  if (!makeRoom(file, begin, length)) return false;
   holdInWindow(file, begin, bytes, length);
   return true;
 }
@@ -562,6 +640,23 @@ bool DbfTable::writeBytes(std::int64_t offset, const char* bytes, std::size_t le
   }
   if (!holdWrite(file, offset, bytes, length)) return false;
   file->position = offset + static_cast<std::int64_t>(length);
+  return true;
+}
+
+bool DbfTable::writePadded(std::int64_t offset, const char* text, std::size_t length,
+                           std::size_t width) {
+  TableFile* file = file_;
+  if (file == nullptr || file->failed || offset < 0 || length > width) return false;
+  if (width == 0) return true;
+  if (width > file->capacity) {
+    std::string padded(text, length);
+    padded.resize(width, ' ');
+    return writeBytes(offset, padded.data(), width);
+  }
+  file->position = offset;
+  if (!makeRoom(file, offset, width)) return false;
+  holdPaddedInWindow(file, offset, text, length, width);
+  file->position = offset + static_cast<std::int64_t>(width);
   return true;
 }
 

@@ -189,6 +189,11 @@ class TextAppender {
  private:
   int fd_ = -1;
   std::uint64_t size_ = 0;  // bytes the file holds, all of them whole writes
+  // Where the file system holds blocks for the file up to, ahead of its end, and whether it
+  // still takes such requests (used where the system can set space aside without moving the
+  // file's end; the space past the end is given back on close).
+  std::uint64_t reserved_ = 0;
+  bool reserving_ = true;
 };
 
 // ---- Terminal ---------------------------------------------------------------------------
@@ -337,6 +342,10 @@ class DbfTable {
   // others, only the bytes that change, the record they lie in kept whole under a kill.
   // Returns false when the table has failed (this write is dropped).
   bool writeBytes(std::int64_t offset, const char* bytes, std::size_t length);
+  // As writeBytes of the `length` bytes of `text` followed by blanks up to `width` bytes (a
+  // field's value as the field holds it), without the padded copy. Returns false when the
+  // table has failed or `length` exceeds `width`.
+  bool writePadded(std::int64_t offset, const char* text, std::size_t length, std::size_t width);
 
   // Closes the table: shapelib's last record and header, then the writes still held. Returns 0
   // when every write since the open reached the file (also when nothing was open), -1 when one

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -28,6 +29,24 @@ int openRegular(const std::string& nativePath, int flags) {
   if (status != -1) fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
   return fd;
 }
+
+// Has the file system set aside blocks for the `length` bytes from `offset` without moving the
+// file's end, so that a reader, or a file left by a killed process, never shows bytes that were
+// not written. Linux only. Returns false where it cannot be done.
+bool reserveSpace(int fd, std::uint64_t offset, std::uint64_t length) {
+#if defined(__linux__) && defined(FALLOC_FL_KEEP_SIZE)
+  return fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(length)) == 0;
+#else
+  (void)fd;
+  (void)offset;
+  (void)length;
+  return false;
+#endif
+}
+
+// The space set aside ahead of a growing file: as much as it holds, from 1 MiB to 16 MiB.
+constexpr std::uint64_t kLeastReserve = 1 << 20;
+constexpr std::uint64_t kMostReserve = 16 << 20;
 
 }  // namespace
 
@@ -67,11 +86,25 @@ int TextAppender::create(const std::string& path) {
   if (fd < 0) return errno == EEXIST ? 1 : -1;
   fd_ = fd;
   size_ = 0;
+  reserved_ = 0;
+  reserving_ = true;
   return 0;
 }
 
 bool TextAppender::append(const char* text, std::size_t length) {
   if (fd_ < 0) return false;
+  if (reserving_ && size_ + length > reserved_) {
+    // The report of a large table grows by tens of megabytes; blocks taken in large steps
+    // ahead of the writes make the writes themselves cheaper than blocks found for every piece.
+    const std::uint64_t ahead = std::min(std::max(size_, kLeastReserve), kMostReserve);
+    const std::uint64_t from = std::max(reserved_, size_);
+    const std::uint64_t to = size_ + length + ahead;
+    if (reserveSpace(fd_, from, to - from)) {
+      reserved_ = to;
+    } else {
+      reserving_ = false;
+    }
+  }
   std::size_t written = 0;
   while (written < length) {
     const ssize_t n = ::write(fd_, text + written, length - written);
@@ -90,6 +123,8 @@ bool TextAppender::append(const char* text, std::size_t length) {
 
 void TextAppender::close() {
   if (fd_ >= 0) {
+    // Gives back the blocks set aside past the end (the size stays).
+    if (reserved_ > size_) ftruncate(fd_, static_cast<off_t>(size_));
     ::close(fd_);
     fd_ = -1;
   }

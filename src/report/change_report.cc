@@ -62,18 +62,24 @@ bool holdsLineFeed(std::string_view value) {
   return std::memchr(value.data(), '\n', value.size()) != nullptr;
 }
 
+// Copies `length` bytes of `text` to *out, then `after`, and moves *out past them.
+void put(char** out, const char* text, std::size_t length, char after) {
+  std::memcpy(*out, text, length);
+  *out += length;
+  *(*out)++ = after;
+}
+
 // Appends the columns from the record number on. The first four columns and the description
 // never hold a line feed: the unit and the table and field names come from lines of the job
 // list and the rule file, the area flag is a number and the description one of the system's
 // codes. The values are the tables' and the converter's and may; a line whose values hold none
 // (nearly every line) is sized once and copied in.
-void appendLineEnd(std::string* line, std::string_view recordText, const char* description,
+void appendLineEnd(std::string* line, std::string_view recordText, std::string_view description,
                    std::string_view outputValue, std::string_view inputValue) {
-  const std::size_t descriptionLength = std::strlen(description);
   if (holdsLineFeed(outputValue) || holdsLineFeed(inputValue)) {
     line->append(recordText.data(), recordText.size());
     *line += '\t';
-    line->append(description, descriptionLength);
+    line->append(description.data(), description.size());
     *line += '\t';
     appendWithLineFeeds(line, outputValue);
     *line += '\t';
@@ -82,18 +88,13 @@ void appendLineEnd(std::string* line, std::string_view recordText, const char* d
     return;
   }
   const std::size_t start = line->size();
-  line->resize(start + recordText.size() + descriptionLength + outputValue.size() +
+  line->resize(start + recordText.size() + description.size() + outputValue.size() +
                inputValue.size() + 5);
   char* out = &(*line)[start];
-  auto put = [&out](const char* text, std::size_t length, char after) {
-    std::memcpy(out, text, length);
-    out += length;
-    *out++ = after;
-  };
-  put(recordText.data(), recordText.size(), '\t');
-  put(description, descriptionLength, '\t');
-  put(outputValue.data(), outputValue.size(), '\t');
-  put(inputValue.data(), inputValue.size(), '\r');
+  put(&out, recordText.data(), recordText.size(), '\t');
+  put(&out, description.data(), description.size(), '\t');
+  put(&out, outputValue.data(), outputValue.size(), '\t');
+  put(&out, inputValue.data(), inputValue.size(), '\r');
   *out = '\n';
 }
 
@@ -129,10 +130,27 @@ void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, cons
 }
 
 void appendChangeLine(std::string* buffer, const std::string& prefix, std::string_view recordText,
-                      const char* description, std::string_view outputValue,
+                      std::string_view description, std::string_view outputValue,
                       std::string_view inputValue) {
-  buffer->reserve(buffer->size() + prefix.size() + recordText.size() + std::strlen(description) +
-                  outputValue.size() + inputValue.size() + 5);
+  // A width run writes a line for nearly every record: a short line without line feeds is put
+  // together on the stack and appended in one piece, the buffer's growth neither asked for
+  // nor filled first.
+  constexpr std::size_t kShortLine = 512;
+  const std::size_t length = prefix.size() + recordText.size() + description.size() +
+                             outputValue.size() + inputValue.size() + 5;
+  if (length <= kShortLine && !holdsLineFeed(outputValue) && !holdsLineFeed(inputValue)) {
+    char line[kShortLine];
+    std::memcpy(line, prefix.data(), prefix.size());
+    char* out = line + prefix.size();
+    put(&out, recordText.data(), recordText.size(), '\t');
+    put(&out, description.data(), description.size(), '\t');
+    put(&out, outputValue.data(), outputValue.size(), '\t');
+    put(&out, inputValue.data(), inputValue.size(), '\r');
+    *out = '\n';
+    buffer->append(line, length);
+    return;
+  }
+  buffer->reserve(buffer->size() + length);
   buffer->append(prefix);
   appendLineEnd(buffer, recordText, description, outputValue, inputValue);
 }

@@ -61,7 +61,7 @@ void makeChangeLinePrefix(std::string* prefix, const std::string& areaText, cons
                           const std::string& tableName, const std::string& targetField);
 // `recordText` is the record index in decimal.
 void appendChangeLine(std::string* buffer, const std::string& prefix, std::string_view recordText,
-                      const char* description, std::string_view outputValue,
+                      std::string_view description, std::string_view outputValue,
                       std::string_view inputValue);
 
 }  // namespace tessaline

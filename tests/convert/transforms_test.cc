@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "support/gbk.h"
@@ -98,6 +99,41 @@ TEST(CaseFilterTest, KeepsLettersInOneCaseAndWhatTheBitsAllow) {
     std::string text = c.text;
     int length = c.upper ? upperFilter(&text, c.bits) : lowerFilter(&text, c.bits);
     expectTransformed(length, text, c.result);
+  }
+}
+
+// The letters-only filter as it is defined, a byte at a time: a byte from 0x80 up starts a
+// two-byte character, dropped with the byte after it; ASCII letters are kept in the wanted case.
+std::string lettersAlone(const std::string& text, bool upper) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      i += 2;
+      continue;
+    }
+    if (c >= 'a' && c <= 'z') out += static_cast<char>(upper ? c - 0x20 : c);
+    if (c >= 'A' && c <= 'Z') out += static_cast<char>(upper ? c : c + 0x20);
+    ++i;
+  }
+  return out;
+}
+
+TEST(CaseFilterTest, LettersAloneAgreeWithTheFilterByteByByte) {
+  // Runs of eight ASCII bytes are cut word-wise: every position of one or more non-letters in
+  // a run, the bytes next to the letters' ranges, and two-byte characters in between.
+  const std::string alphabet = std::string("aAzZmM @[`{\x7F'-09\x81\x61\x80\xFE") + '\0';
+  std::mt19937 random(9);
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(random() % 40, ' ');
+    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    for (bool upper : {true, false}) {
+      std::string filtered = text;
+      const int length = upper ? upperFilter(&filtered, 0) : lowerFilter(&filtered, 0);
+      const std::string expected = lettersAlone(text, upper);
+      ASSERT_EQ(expected, filtered) << (upper ? "upper of \"" : "lower of \"") << text << "\"";
+      ASSERT_EQ(static_cast<int>(expected.size()), length);
+    }
   }
 }
 

@@ -111,11 +111,14 @@ TEST(TranslateTest, ResultStaysUntilTheNextCallOnTheSameHandle) {
 // read off the last name for the next call: each conversion must still give what it gives on a
 // handle of its own. The names take the paths that leave something behind: traditional text read
 // as simplified (and segmented as written), readings a term or a name rewrites (恒山, 三都), the
-// Cantonese readings, full-width letters and an ideographic space; the kinds change from call to
-// call as the records of a table do.
+// Cantonese readings, full-width letters and an ideographic space; names of several runs whose
+// first run's readings are rewritten before the next is split; a name whose split depends on the
+// Cantonese-area mode (青衣); the kinds change from call to call as the records of a table do.
 TEST(TranslateTest, ModesInARowGiveWhatEachGivesAlone) {
   const char* names[] = {"深圳灣公園", "乾安縣後街", "恒山", "三都水族自治县", "中国工商银行ＡＴＭ", "北京　大学",
-                         "呼和浩特市", "西湖公园", "广州大道中", "沙涌村", "濉溪峡"};
+                         "呼和浩特市", "西湖公园", "广州大道中", "沙涌村", "濉溪峡", "单县时楼镇",
+                         "合肥市包河区大圩镇", "麦当劳（火车站店）", "青衣街道", "7天连锁酒店人民路店",
+                         "恒山路（洪洞店）", "三都路2号单家村"};
   const int modes[] = {0x40601, 0x4065A, 0x40604, 0x800000, 0x4065E, 0x406D8, 0x40684, 0x10000000,
                        0x601,   0x42405, 0x6065A, 0x20000000, 0x40701, 0x4075A};
   const char* kinds[] = {"", "road", "poi"};

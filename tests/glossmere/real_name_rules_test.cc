@@ -774,6 +774,78 @@ TEST_F(RealNameRulesTest, ReadingsDecidedByNeighboursAndRegion) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// Characters of village and town names whose place-name reading is not the one of running text,
+// each with the names where it must not hold.
+TEST_F(RealNameRulesTest, PlaceNameReadingsOfTownAndVillageCharacters) {
+  const Case cases[] = {
+      // 咀 is a point of land, zui, in any word of a name, and beside the fixed 尖沙咀.
+      {"杨咀村", kPinyin, "", "Yangzui Cun"},
+      {"王家咀村", kPinyin, "", "Wangjiazui Cun"},
+      {"咀头社区", kPinyin, "", "Zuitou Shequ"},
+      {"尖沙咀", kPinyin, "", "Jianshazui"},
+      // 垌 and 峒 are dong; a prefix of Hubei makes 垌 tong, and the fixed 垌冢 and 崆峒 keep tong.
+      {"大垌镇", kPinyin, "", "Dadong Zhen"},
+      {"上垌村", kPinyin, "", "Shangdong Cun"},
+      {"广西壮族自治区大垌镇", kPinyin, "", "Guangxi Zhuangzu Zizhiqu Dadong Zhen"},
+      {"湖北省上垌村", kPinyin, "", "Hubei Sheng Shangtong Cun"},
+      {"垌冢镇", kPinyin, "", "Tongzhong Zhen"},
+      {"峒中镇", kPinyin, "", "Dongzhong Zhen"},
+      {"西崆峒村", kPinyin, "", "Xikongtong Cun"},
+      {"崆峒山景区", kPinyin, "", "Kongtongshan Jingqu"},
+      // 峤 qiao, 湫 qiu, 乾 qian, 堤 di, 齐 qi, 垸 yuan, 甽 zhen, in words too.
+      {"东峤镇", kPinyin, "", "Dongqiao Zhen"},
+      {"龙湫社区", kPinyin, "", "Longqiu Shequ"},
+      {"乾州街道", kPinyin, "", "Qianzhou Jiedao"},
+      {"乾坤湾镇", kPinyin, "", "Qiankunwan Zhen"},
+      {"西堤头镇", kPinyin, "", "Xiditou Zhen"},
+      {"前齐庄村", kPinyin, "", "Qianqizhuang Cun"},
+      {"新垸子村", kPinyin, "", "Xinyuanzi Cun"},
+      // A traditional 乾 made 干 reads as its simplified form, unless a common word holds it.
+      {"乾豐鎮", kPinyin, "", "Qianfeng Zhen"},
+      {"乾燥鎮", kPinyin, "", "Ganzao Zhen"},
+      // 凹 is the hollow of the north, wa; a prefix of the south-east coast or Jiangxi makes it ao.
+      {"王石凹街道", kPinyin, "", "Wangshiwa Jiedao"},
+      {"杏树凹村", kPinyin, "", "Xingshuwa Cun"},
+      {"福建省松凹村", kPinyin, "", "Fujian Sheng Song'ao Cun"},
+      {"茂名市黄泥凹村", kPinyin, "", "Maoming Shi Huangni'ao Cun"},
+      // 圈 after livestock is their pen, juan, in words too; elsewhere a ring, quan.
+      {"马圈子镇", kPinyin, "", "Majuanzi Zhen"},
+      {"牛圈村", kPinyin, "", "Niujuan Cun"},
+      {"小羊圈村", kPinyin, "", "Xiaoyangjuan Cun"},
+      {"圈头乡", kPinyin, "", "Quantou Xiang"},
+      {"赵家圈镇", kPinyin, "", "Zhaojiaquan Zhen"},
+      // 桔 is the orange, ju, except in 桔梗, the bellflower.
+      {"桔园镇", kPinyin, "", "Juyuan Zhen"},
+      {"桔子林村", kPinyin, "", "Juzilin Cun"},
+      {"桔梗村", kPinyin, "", "Jiegeng Cun"},
+      // 阿家 is a family's place, a jia, not a husband's mother.
+      {"阿家沟村", kPinyin, "", "Ajiagou Cun"},
+      // Fixed readings of single places: 庄行 of Shanghai, 浚州 of Xun county.
+      {"庄行镇", kPinyin, "", "Zhuanghang Zhen"},
+      {"浚州街道", kPinyin, "", "Xunzhou Jiedao"},
+      {"甘浚镇", kPinyin, "", "Ganjun Zhen"},
+      {"通州区漷县镇", kPinyin, "", "Tongzhou Qu Huoxian Zhen"},
+      {"太姥山镇", kPinyin, "", "Taimushan Zhen"},
+      {"祭城路街道", kPinyin, "", "Zhaichenglu Jiedao"},
+      {"繁塔街道", kPinyin, "", "Pota Jiedao"},
+      {"繁城镇", kPinyin, "", "Fancheng Zhen"},
+      {"姥桥镇", kPinyin, "", "Laoqiao Zhen"},
+      // Surnames and settlements that words of the dictionaries read otherwise.
+      {"大贾庄村", kPinyin, "", "Dajiazhuang Cun"},
+      {"冯河村", kPinyin, "", "Fenghe Cun"},
+      {"金山屯镇", kPinyin, "", "Jinshantun Zhen"},
+      {"安宅村", kPinyin, "", "Anzhai Cun"},
+      {"五车堰村", kPinyin, "", "Wucheyan Cun"},
+      {"麦盖提镇", kPinyin, "", "Maigaiti Zhen"},  // fixed: not the surname ge of 盖家庄
+      {"盖家庄村", kPinyin, "", "Gejiazhuang Cun"},
+      {"乌什塔拉回族民族乡", kPinyin, "", "Wushitala Huizu Minzu Xiang"},
+      // English keeps the pinyin of the specific.
+      {"沙咀村", kEnglish, "", "Shazui Village"},
+      {"新垌镇", kEnglish, "", "Xindong Town"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(RealNameRulesTest, AReadingOfOnePlaceStaysThere) {
   const Case cases[] = {
       {"六合区", kPinyin, "", "Luhe Qu"},

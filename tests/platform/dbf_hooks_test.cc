@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,59 @@ TEST_F(DbfHooksTest, WritesAreHeldAndGoOutAfterTheBarrier) {
   EXPECT_EQ(std::vector<std::string>{"first"}, log.namesOnDisk);
   EXPECT_EQ("renamed", firstName(folder_ + "\\POI"));
   EXPECT_FALSE(table.writeFailed());
+}
+
+TEST_F(DbfHooksTest, APaddedWriteHoldsWhatThePaddedBytesWould) {
+  struct Case {
+    const char* name;
+    const char* old;   // the first record's NAME C(20) before
+    std::string text;  // written padded to the field's width
+  };
+  const Case cases[] = {
+      {"blank to a value", "", "AB"},
+      {"the same value", "AB", "AB"},
+      {"a shorter value", "ABCDEF", "AB"},
+      {"only the padding differs", "ABx", "AB"},
+      {"only the value differs", "AB", "AC"},
+      {"a longer value", "AB", "ABCDEFGHIJ"},
+      {"to empty", "ABCD", ""},
+      {"the whole width", "", "ABCDEFGHIJKLMNOPQRST"},
+      {"the last byte", "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSX"},
+  };
+  constexpr std::int64_t kName = 32 + 32 + 1 + 1;  // header, one field, its end, deletion flag
+  constexpr std::size_t kWidth = 20;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    createTable(native("plain.dbf"), c.old);
+    createTable(native("padded.dbf"), c.old);
+    std::string expected = test::readFile(native("plain.dbf"));
+    const std::string padded = c.text + std::string(kWidth - c.text.size(), ' ');
+    expected.replace(kName, kWidth, padded);
+    DbfTable plain;
+    DbfTable table;
+    ASSERT_TRUE(plain.open(folder_ + "\\PLAIN", "rb+"));
+    ASSERT_TRUE(table.open(folder_ + "\\PADDED", "rb+"));
+    EXPECT_TRUE(plain.writeBytes(kName, padded.data(), kWidth));
+    EXPECT_TRUE(table.writePadded(kName, c.text.data(), c.text.size(), kWidth));
+    const char* held = table.bytesAt(kName, kWidth);
+    ASSERT_NE(nullptr, held);
+    EXPECT_EQ(padded, std::string(held, kWidth));
+    EXPECT_EQ(0, plain.close());
+    EXPECT_EQ(0, table.close());
+    EXPECT_EQ(expected, test::readFile(native("padded.dbf")));
+    EXPECT_EQ(expected, test::readFile(native("plain.dbf")));
+  }
+  // Past the end of the file: its last three bytes and five new ones.
+  createTable(native("padded.dbf"), "first");
+  std::string expected = test::readFile(native("padded.dbf"));
+  const std::int64_t at = static_cast<std::int64_t>(expected.size()) - 3;
+  expected.replace(static_cast<std::size_t>(at), 3, "XY      ");
+  DbfTable table;
+  ASSERT_TRUE(table.open(folder_ + "\\PADDED", "rb+"));
+  EXPECT_TRUE(table.writePadded(at, "XY", 2, 8));
+  EXPECT_FALSE(table.writePadded(at, "XYZ", 3, 2));  // a value longer than its field
+  EXPECT_EQ(0, table.close());
+  EXPECT_EQ(expected, test::readFile(native("padded.dbf")));
 }
 
 // In a child process whose files may not grow past `limit` bytes: opens the table at `path`,

@@ -33,6 +33,10 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
       // The report writes every line feed as CR LF, those inside values too; a CR stays as it is.
       {"line feeds in values", "0", "U", "T", "F", 3, "C", "a\nb\n", "\nx\r\ny\r",
        "0\tU\tT\tF\t3\tC\ta\r\nb\r\n\t\r\nx\r\r\ny\r\r\n"},
+      {"values longer than a short line", "1", "U", "T", "F", 4, "C", std::string(300, 'o'),
+       std::string(300, 'i'), "1\tU\tT\tF\t4\tC\t" + std::string(300, 'o') + "\t" + std::string(300, 'i') + "\r\n"},
+      {"a long value with a line feed", "1", "U", "T", "F", 5, "C", "a\n", std::string(600, 'i'),
+       "1\tU\tT\tF\t5\tC\ta\r\n\t" + std::string(600, 'i') + "\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
