@@ -2,7 +2,9 @@
 // answers, on the names of one table in their order (make_names.py's "name<TAB>kind" lines),
 // converted as the bilingual kind converts each record: pinyin, English and Cantonese, with
 // the record's kind. Prints lookups, hits and the conversion time with and without the cache
-// (the best of three passes each); the cache's answers are checked against the converter's.
+// (the best of three passes each; with the cache as a handle uses it, sitting out stretches where
+// it answers too little); the hit rate and the check of every answer against the converter's come
+// from a pass that asks the cache for every request.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   }
 
   double plainBest = 1e30, cachedBest = 1e30;
-  uint64_t lookups = 0, hits = 0, mismatches = 0;
+  uint64_t lookups = 0, hits = 0, asked = 0, mismatches = 0;
   for (int pass = 0; pass < 3; ++pass) {
     glossmere::NameConverter converter(data);
     auto start = std::chrono::steady_clock::now();
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
     start = std::chrono::steady_clock::now();
     for (const Record& r : records) {
       for (int mode : kModes) {
+        if (!recent.worthAsking()) {
+          cachedConverter.translate(r.name.c_str(), mode, r.kind.c_str());
+          continue;
+        }
         const auto request = glossmere::RecentNames::request(mode, r.kind.c_str(), r.name.c_str());
         int status = 0;
         if (recent.find(request, &status) != nullptr) continue;
@@ -68,8 +74,7 @@ int main(int argc, char** argv) {
       }
     }
     cachedBest = std::min(cachedBest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    lookups = recent.lookups();
-    hits = recent.hits();
+    asked = recent.lookups();
   }
   // Every answer of the cache, against a fresh conversion.
   {
@@ -85,11 +90,15 @@ int main(int argc, char** argv) {
         if (remembered == nullptr) recent.remember(request, fresh, converter.result());
       }
     }
+    lookups = recent.lookups();
+    hits = recent.hits();
   }
   std::printf("recent-names cache: %zu records, %llu lookups, %llu hits (%.1f %%), answers differing from the converter: %llu\n",
               records.size(), static_cast<unsigned long long>(lookups), static_cast<unsigned long long>(hits),
               lookups > 0 ? 100.0 * hits / lookups : 0.0, static_cast<unsigned long long>(mismatches));
-  std::printf("recent-names cache: conversion %.3f s without, %.3f s with (%.1f %% less)\n", plainBest, cachedBest,
-              100.0 * (plainBest - cachedBest) / plainBest);
+  std::printf("recent-names cache: conversion %.3f s without, %.3f s with (%.1f %% less; %.1f %% of the requests asked it,\n"
+              "  the rest passed while it sat out the windows where too few were answered)\n",
+              plainBest, cachedBest, 100.0 * (plainBest - cachedBest) / plainBest,
+              lookups > 0 ? 100.0 * asked / lookups : 0.0);
   return 0;
 }

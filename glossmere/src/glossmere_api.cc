@@ -50,6 +50,11 @@ TESSALINE_EXPORT int TESSALINE_CALL GMTranslateName(void* handle, const char* so
   if (handle == nullptr || sourceText == nullptr) return glossmere::kStatusUnknownMode;
   Handle* h = static_cast<Handle*>(handle);
   try {
+    if (!h->recent.worthAsking()) {
+      const int status = h->converter.translate(sourceText, modeCode, kindText);
+      *resultOut = const_cast<char*>(h->converter.result().c_str());
+      return status;
+    }
     const glossmere::RecentNames::Request request = glossmere::RecentNames::request(modeCode, kindText, sourceText);
     int status = 0;
     if (const std::string* remembered = h->recent.find(request, &status)) {

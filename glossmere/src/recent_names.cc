@@ -32,14 +32,26 @@ RecentNames::Request RecentNames::request(int mode, const char* kind, const char
   return Request{mode, kind, source, h};
 }
 
-const std::string* RecentNames::find(const Request& request, int* status) const {
+bool RecentNames::worthAsking() {
+  if (resting_ == 0) return true;
+  --resting_;
+  return false;
+}
+
+const std::string* RecentNames::find(const Request& request, int* status) {
   ++lookups_;
+  if (++windowLookups_ == kWindow) {
+    if (windowHits_ * kPaysEvery < kWindow) resting_ = kRestWindows * kWindow;
+    windowLookups_ = 0;
+    windowHits_ = 0;
+  }
   const Entry& e = entries_[request.hash % kEntries];
   if (!e.used || e.hash != request.hash || e.mode != request.mode) return nullptr;
   if (e.hasKind != (request.kind != nullptr)) return nullptr;
   if (request.kind != nullptr && e.kind != request.kind) return nullptr;
   if (e.source != request.source) return nullptr;
   ++hits_;
+  ++windowHits_;
   *status = e.status;
   return &e.result;
 }

@@ -1,7 +1,9 @@
 // A converter handle's memory of the names it converted lately. A table repeats some names
 // many times (public toilets, kiosks, car parks) among a majority that occur once; a small
 // direct-mapped cache that takes a name only when it is seen a second time keeps the repeated
-// ones, where a plain cache would be emptied by the passing distinct names.
+// ones, where a plain cache would be emptied by the passing distinct names. Where a table
+// hardly repeats its names, asking costs more than the few answers save: the cache then sits
+// out a stretch of requests, and tries again after it.
 #ifndef GLOSSMERE_SRC_RECENT_NAMES_H_
 #define GLOSSMERE_SRC_RECENT_NAMES_H_
 
@@ -24,9 +26,13 @@ class RecentNames {
   };
   static Request request(int mode, const char* kind, const char* source);
 
+  // Whether this request should go through the cache: false while it sits out a stretch of
+  // requests because too few of the last window's lookups were answered.
+  bool worthAsking();
+
   // The remembered result of `request`, with its status in *status; null when there is none.
   // The text stays valid until the next remember().
-  const std::string* find(const Request& request, int* status) const;
+  const std::string* find(const Request& request, int* status);
 
   // Notes that `request` gave `status` and `result`; the second time a request is noted within
   // a while, it is kept.
@@ -48,11 +54,19 @@ class RecentNames {
   };
   static constexpr size_t kEntries = 256;
   static constexpr size_t kSeen = 4096;
+  // A window of lookups pays when at least one in kPaysEvery is answered (the benchmark's
+  // names break even near one in ten); otherwise the cache sits out kRestWindows windows.
+  static constexpr uint32_t kWindow = 4096;
+  static constexpr uint32_t kPaysEvery = 10;
+  static constexpr uint32_t kRestWindows = 15;
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> seen_;  // hash signatures of names met once, by hash
-  mutable uint64_t lookups_ = 0;
-  mutable uint64_t hits_ = 0;
+  uint64_t lookups_ = 0;
+  uint64_t hits_ = 0;
+  uint32_t windowLookups_ = 0;
+  uint32_t windowHits_ = 0;
+  uint32_t resting_ = 0;  // requests still to let pass without asking
 };
 
 }  // namespace glossmere

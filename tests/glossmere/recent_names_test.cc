@@ -2,6 +2,7 @@
 // never seen them gets, whatever came between. The sequence repeats names often enough to be
 // cached, under modes and kinds that differ by little (a kind that is null or empty, text that
 // could move between kind and name).
+#include <map>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,34 @@ TEST(RecentNamesTest, ACachedResultStaysUntilTheNextCall) {
     GMTranslateName(h, name.c_str(), &result, 0x40601, "", "");
     EXPECT_EQ(first, result);
   }
+  GMUnloadGlossmere(&h);
+}
+
+// A table whose names hardly repeat makes the cache sit out long stretches of requests, and
+// come back after them; whether it is asked or not, a name gets the answer it got the first
+// time, when the converter itself gave it.
+TEST(RecentNamesTest, AnswersStayExactWhileTheCacheSitsOutAndAfterItComesBack) {
+  void* h = GMRLoadGlossmere(gbk(GLOSSMERE_TEST_DICTS).c_str());
+  ASSERT_NE(nullptr, h);
+  const std::string chars = gbk("东南西北山水河湖石桥新城村田林花岭塘口港");
+  std::vector<std::string> names;
+  for (size_t a = 0; a < chars.size(); a += 2) {
+    for (size_t b = 0; b < chars.size(); b += 2) {
+      for (size_t c = 0; c < chars.size(); c += 2) names.push_back(chars.substr(a, 2) + chars.substr(b, 2) + chars.substr(c, 2));
+    }
+  }
+  std::map<std::string, std::string> first;
+  auto check = [&](const std::string& name) {
+    char* result = nullptr;
+    GMTranslateName(h, name.c_str(), &result, 0x40601, "", "");
+    auto known = first.emplace(name, result);
+    ASSERT_EQ(known.first->second, result) << utf8(name);
+  };
+  // Distinct names past a window, so that the cache finds it does not pay, then a long run of a
+  // few names repeated, through the stretch it sits out and the window where it tries again.
+  for (const std::string& name : names) check(name);
+  for (int k = 0; k < 80000; ++k) check(names[(k / 3) % 40]);
+  for (const std::string& name : names) check(name);
   GMUnloadGlossmere(&h);
 }
 
