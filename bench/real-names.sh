@@ -13,6 +13,8 @@
 # gold_test6.tsv (held out 6): POIs and chain stores, written blind, scored once at the start of the
 # POI-glossary round and tuned on since; every failure listed.
 # gold_test7.tsv is blind, scored once: roads, towns with polyphonic characters, Hong Kong and Macao names.
+# gold_test8.tsv is blind, scored once at the end of the fifth round: POIs, chain stores, roads and
+# towns with polyphonic characters.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

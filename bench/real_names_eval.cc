@@ -29,6 +29,8 @@
 // - gold_test6.tsv (held out, written blind): POIs and chain stores; every failure is listed.
 // - gold_test7.tsv (held out, written blind): roads of every generic, towns and villages with
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
+// - gold_test8.tsv (held out, written blind): POIs, chain stores, roads and towns with characters
+//   of more than one reading; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -667,6 +669,9 @@ int main(int argc, char** argv) {
   HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
   heldOut7.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7);
+  HandSet heldOut8;  // blind: POIs, chain stores, roads and towns with polyphonic characters
+  heldOut8.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test8.tsv", " (held out 8)", &heldOut8);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -699,6 +704,7 @@ int main(int argc, char** argv) {
   std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
   handSets.push_back(&heldOut4);
   handSets.push_back(&heldOut6);
+  handSets.push_back(&heldOut8);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
