@@ -405,8 +405,11 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   // The brand begins the name: after an institution (苏果 超市 | 中山门店) the rest is a place.
   if (p.generic != nullptr || idx != 0) return false;
   const bool shop = !p.prefix && parts.back().generic != nullptr && poiLike(parts.back().generic->termClass);
+  // (or a company's brand before its trade: 国网浙江省 | 电力 | 有限公司 | 杭州供电公司)
   const bool institution = p.prefix && idx + 1 < parts.size() && parts[idx + 1].prefix &&
-                           parts[idx + 1].generic != nullptr && poiLike(parts[idx + 1].generic->termClass);
+                           parts[idx + 1].generic != nullptr &&
+                           (poiLike(parts[idx + 1].generic->termClass) ||
+                            parts[idx + 1].generic->termClass == TermClass::kTrade);
   // An established name before a branch in brackets is the brand (中国移动（城东营业厅） Zhongguo Yidong).
   const bool beforeBracket = parts.size() == 1 && p.end < text_.size() && text_[p.end] == '(' &&
                              establishedAt(p.begin, p.end - p.begin) != nullptr;

@@ -284,6 +284,37 @@ bool NameConverter::numberedHighway(size_t begin, size_t end, std::u32string* ou
   return true;
 }
 
+// True when the specific p ends in 社区 after a name of two characters or more and the committee
+// after it is the community's (社区居委会, 社区居民委员会), so that the unit would be said twice.
+bool NameConverter::communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const {
+  return p.end - p.begin >= 4 && text_[p.end - 2] == U'社' && text_[p.end - 1] == U'区' && next.term.size() >= 5 &&
+         next.term[0] == U'社' && next.term[1] == U'区';
+}
+
+// A bare unit (县, 市, 区) that is a word of its own before an established name of an institution or
+// shop: the unit as an adjective, as before a company term, then the established form (县新华书店
+// County Xinhua Bookstore; 市 is left out as before the city's institutions). Places that begin with
+// the unit's character (县城, 市场, 区域, 市桥) are words of the segmentation and never taken; nor is a
+// rest that is no established name. Writes nothing and returns false otherwise.
+bool NameConverter::bareUnitBeforeEstablished(const Part& p, const Part& next, const ModeFlags& f,
+                                              std::u32string* out) const {
+  const char32_t unit = text_[p.begin];
+  if (unit != U'县' && unit != U'市' && unit != U'区') return false;
+  if (!segmented_ || p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0) return false;
+  const std::string* known = establishedAt(p.begin + 1, next.end - p.begin - 1);
+  if (known == nullptr) known = establishedAt(p.begin + 1, p.end - p.begin - 1);
+  if (known == nullptr || data_->glossary.namesFeature(*known)) return false;
+  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  if (term == nullptr || term->termClass != TermClass::kAdmin) return false;
+  if (unit != U'市') {
+    appendSeparator(f, out);
+    *out += utf8ToU32(term->english);
+  }
+  appendSeparator(f, out);
+  *out += utf8ToU32(*known);
+  return true;
+}
+
 // "People's" for the specific 人民 before an institution, a building or an area (人民体育场 People's
 // Stadium, 人民剧院 People's Theater); its streets keep the name (人民路 Renmin Road).
 bool NameConverter::peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const {
@@ -588,6 +619,14 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         }
         continue;
       }
+      // A village's unit before its villagers' committee is said once: 李庄村村民委员会 Lizhuang
+      // Villagers' Committee (新村村委会 keeps its one-character name whole: Xincun).
+      if (p.generic->term == U"村" && idx > 0 && parts[idx - 1].generic == nullptr &&
+          parts[idx - 1].end - parts[idx - 1].begin >= 2 && idx + 1 < parts.size() &&
+          parts[idx + 1].generic != nullptr && parts[idx + 1].generic->term.size() >= 3 &&
+          parts[idx + 1].generic->term[0] == U'村' && poiLike(parts[idx + 1].generic->termClass)) {
+        continue;
+      }
       if (campusDistrict(parts, idx)) {
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
@@ -685,6 +724,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (next != nullptr && poiLike(nextClass) && p.end - p.begin >= 3 && bareUnitBeforeEstablished(p, *next, f, out)) {
+      status = kStatusTranslated;
+      if (next->begin == p.end && establishedAt(p.begin + 1, next->end - p.begin - 1) != nullptr) ++idx;
+      continue;
+    }
     if (next != nullptr) {
       size_t ring = appendRingRoad(parts, idx, out);
       if (ring == 0 && !p.prefix) ring = appendNamedRing(parts, idx, out);
@@ -710,7 +754,10 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
     }
     bool placeTaken = false;
-    if (next != nullptr && !poiLike(nextClass) && !p.prefix && poiLike(parts.back().generic->termClass) &&
+    // (also a company's brand that begins a longer name, before its trade: 国网浙江省电力有限公司杭州供电公司
+    // State Grid Zhejiang Electric Power Co., Ltd. Hangzhou Power Supply Company)
+    if (next != nullptr && !poiLike(nextClass) && (!p.prefix || (idx == 0 && nextClass == TermClass::kTrade)) &&
+        poiLike(parts.back().generic->termClass) &&
         appendBrand(p.begin, p.end, next->end, roman, jyutping, out, &placeTaken)) {
       if (placeTaken) ++idx;  // 喜茶万达广场店 Heytea Wanda Plaza Branch
       continue;               // 麦当劳中山北路店 McDonald's Zhongshan North Road Branch
@@ -756,7 +803,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       isKnown = developerSpecific(p.begin, p.end, next != nullptr ? next->generic : nullptr, roman, jyutping, &known);
     }
     appendSeparator(f, out);
-    if (isKnown) {
+    if (!isKnown && next != nullptr && communityBeforeItsCommittee(p, *next->generic)) {
+      // The community's unit before its committee is said once: 光明社区社区居委会 Guangming Community
+      // Residents' Committee.
+      appendRoman(p.begin, p.end - 2, roman, jyutping, out);
+    } else if (isKnown) {
       *out += known;
     } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
       appendWords(p.begin, p.end, roman, jyutping, out);

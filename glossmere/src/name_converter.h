@@ -157,6 +157,8 @@ class NameConverter {
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
+  bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;
+  bool bareUnitBeforeEstablished(const Part& p, const Part& next, const ModeFlags& f, std::u32string* out) const;
   bool namedNumber(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   static bool namesItsKind(const std::string& known, const GenericTerm& term);
   size_t mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd, std::u32string* out) const;

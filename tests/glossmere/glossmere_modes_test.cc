@@ -160,7 +160,7 @@ TEST_F(ModesTest, NamesMapTeamsCheckFirst) {
       {"an established brand before a transport term, in its words", "中国石化加油站", "Zhongguo Shihua Jiayouzhan",
        "Sinopec Gas Station"},
       {"village before its committee", "光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui",
-       "Guangming Village Villagers' Committee"},
+       "Guangming Villagers' Committee"},
       {"Shaanxi", "陕西", "Shaanxi", "Shaanxi"},
       {"Shaanxi inside a longer name", "陕西北路", "Shaanxi Beilu", "Shaanxi North Road"},
       {"a final direction with no street before it is the name", "河南", "Henan", "Henan"},
@@ -282,7 +282,7 @@ TEST(CuratedTablesTest, ChainsOfTermsAndEstablishedParts) {
       {"市第一中学", "Shi Diyi Zhongxue", "No. 1 Middle School"},
       {"中国石化北京加油站", "Zhongguo Shihua Beijing Jiayouzhan", "Sinopec Beijing Gas Station"},
       {"中国石化象山加油站", "Zhongguo Shihua Xiangshan Jiayouzhan", "Sinopec Xiangshan Gas Station"},
-      {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Village Villagers' Committee"},
+      {"光明村村民委员会", "Guangming Cun Cunmin Weiyuanhui", "Guangming Villagers' Committee"},
       {"恒山", "Heng Shan", "Hengshan Mountain"},
   };
   for (const Case& c : cases) {

@@ -72,7 +72,7 @@ TEST_F(NationalMapTermsTest, BodiesAndPoiGenericsOfEveryKindAreTranslated) {
       // before a village's committee a POI word or a school's number is the village's name
       {"包子铺村民委员会", kEnglish, "Baozipu Villagers' Committee"},
       {"八中村委会", kEnglish, "Bazhong Villagers' Committee"},
-      {"光明村村民委员会", kEnglish, "Guangming Village Villagers' Committee"},
+      {"光明村村民委员会", kEnglish, "Guangming Villagers' Committee"},
       // the terms are no generic where a road or village bears their characters
       {"体育公园路", kEnglish, "Tiyugongyuan Road"},
       {"饭庄村", kEnglish, "Fanzhuang Village"},

@@ -370,7 +370,7 @@ TEST_F(RealNameRulesTest, BranchesInBracketsAtGatesAndAfterAreaWords) {
       {"好乐迪KTV人民路店", kEnglish, "", "Haoledi KTV Renmin Road Branch"},
       {"北京银行中关村支行", kEnglish, "", "Bank of Beijing Zhongguancun Sub-branch"},
       {"北京银行中关村支行", kPinyin, "", "Beijing Yinhang Zhongguancun Zhihang"},
-      {"光明村村民委员会", kEnglish, "", "Guangming Village Villagers' Committee"},
+      {"光明村村民委员会", kEnglish, "", "Guangming Villagers' Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -653,6 +653,61 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       // 人民 of an institution or an area; its streets keep the name.
       {"人民体育场", kEnglish, "", "People's Stadium"},
       {"人民路小学", kEnglish, "", "Renmin Road Primary School"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A village's or community's unit before its committee is said once in English; a one-character
+// name keeps its unit, and so does a name that does not end in the unit.
+TEST_F(RealNameRulesTest, AUnitBeforeItsOwnCommitteeIsSaidOnce) {
+  const Case cases[] = {
+      {"李庄村村民委员会", kEnglish, "", "Lizhuang Villagers' Committee"},
+      {"李庄村村委会", kEnglish, "", "Lizhuang Villagers' Committee"},
+      {"李庄村村民委员会", kPinyin, "", "Lizhuang Cun Cunmin Weiyuanhui"},
+      {"光明社区社区居委会", kEnglish, "", "Guangming Community Residents' Committee"},
+      {"光明社区社区居民委员会", kEnglish, "", "Guangming Community Residents' Committee"},
+      {"光明社区社区居委会", kPinyin, "", "Guangmingshequ Shequ Juweihui"},
+      // Where the rule must not apply.
+      {"光明村委会", kEnglish, "", "Guangming Villagers' Committee"},
+      {"新村村委会", kEnglish, "", "Xincun Villagers' Committee"},
+      {"光明社区居委会", kEnglish, "", "Guangming Community Residents' Committee"},
+      {"冬奥村社区居民委员会", kEnglish, "", "Dong'aocun Community Residents' Committee"},
+      {"建设路社区居委会", kEnglish, "", "Jianshe Road Community Residents' Committee"},
+      {"社区居委会", kEnglish, "", "Community Residents' Committee"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A bare unit before an established name of an institution or shop is the county's or district's
+// own, as before a company term; a place that begins with the unit's character is no bare unit.
+TEST_F(RealNameRulesTest, ABareUnitBeforeAnEstablishedName) {
+  const Case cases[] = {
+      {"县新华书店", kEnglish, "", "County Xinhua Bookstore"},
+      {"区新华书店", kEnglish, "", "District Xinhua Bookstore"},
+      {"市新华书店", kEnglish, "", "Xinhua Bookstore"},
+      {"县中国银行", kEnglish, "", "County Bank of China"},
+      {"县供电公司", kEnglish, "", "County Power Supply Company"},
+      // Where the rule must not apply.
+      {"县城新华书店", kEnglish, "", "Xianchengxinhua Bookstore"},
+      {"市场新华书店", kEnglish, "", "Shichangxinhua Bookstore"},
+      {"县城供电公司", kEnglish, "", "Xiancheng Power Supply Company"},
+      {"县人民医院", kEnglish, "", "County People's Hospital"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A company's brand and its province before a second company: the brand keeps its English and the
+// province is a word of its own, as in the first company alone.
+TEST_F(RealNameRulesTest, ABrandsPlaceBeforeASecondCompany) {
+  const Case cases[] = {
+      {"国网浙江省电力有限公司杭州供电公司", kEnglish, "",
+       "State Grid Zhejiang Electric Power Co., Ltd. Hangzhou Power Supply Company"},
+      {"国网浙江省电力有限公司杭州供电公司", kPinyin, "",
+       "Guowang Zhejiang Sheng Dianli Youxian Gongsi Hangzhou Gongdian Gongsi"},
+      // A company of no listed brand before its branch is named as before.
+      {"宏达建设有限公司湖北分公司", kPinyin, "", "Hongda Jianshe Youxian Gongsi Hubei Fengongsi"},
+      {"华星电子科技有限公司杭州分公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd. Hangzhou Branch"},
+      {"国家电网杭州供电公司", kEnglish, "", "State Grid Hangzhou Power Supply Company"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
