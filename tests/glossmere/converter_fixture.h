@@ -24,6 +24,12 @@ int GMUnloadGlossmere(void** handleSlot);
 namespace tessaline {
 namespace test {
 
+// The mode codes the name tables use: map-style pinyin, English with a pinyin specific, and
+// English with a jyutping specific (the Cantonese area's).
+constexpr int kPinyin = 0x40601;
+constexpr int kEnglish = 0x4065A;
+constexpr int kCantoneseAreaEnglish = 0x4065E;
+
 struct Converted {
   std::string text;  // UTF-8
   int status;

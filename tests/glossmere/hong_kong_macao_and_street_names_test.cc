@@ -9,10 +9,6 @@ namespace tessaline {
 namespace test {
 namespace {
 
-constexpr int kPinyin = 0x40601;
-constexpr int kEnglish = 0x4065A;
-constexpr int kCantoneseAreaEnglish = 0x4065E;
-
 class HongKongMacaoAndStreetNamesTest : public NameTableTest {};
 
 TEST_F(HongKongMacaoAndStreetNamesTest, HongKongStationsStreetsAndVillagesHaveTheirOwnForms) {

@@ -10,9 +10,6 @@ namespace tessaline {
 namespace test {
 namespace {
 
-constexpr int kPinyin = 0x40601;
-constexpr int kEnglish = 0x4065A;
-
 class NationalMapTermsTest : public LoadedConverterTest {
  protected:
   struct Case {

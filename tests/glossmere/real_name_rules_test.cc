@@ -11,10 +11,6 @@ namespace tessaline {
 namespace test {
 namespace {
 
-constexpr int kPinyin = 0x40601;
-constexpr int kEnglish = 0x4065A;
-constexpr int kCantoneseAreaEnglish = 0x4065E;
-
 class RealNameRulesTest : public NameTableTest {};
 
 TEST_F(RealNameRulesTest, KindTextsOnlyAddKnowledge) {
