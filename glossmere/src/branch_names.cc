@@ -300,7 +300,7 @@ void NameConverter::appendBranchPlace(size_t begin, size_t end, const ModeFlags&
   if (pinyinRead_ && begin < end && wordStarts_[begin] != 0) {
     for (size_t len = 2; len <= 4 && name == 0 && begin + len < end; ++len) {
       const LexiconEntry* w = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(len));
-      if (w == nullptr || (w->flags & kEntryWord) == 0 || (w->flags & kEntryCommonWord) != 0) continue;
+      if (!properNameEntry(w)) continue;
       for (size_t k = begin + 1; k < begin + len; ++k) {
         if (wordStarts_[k] != 0) w = nullptr;
       }

@@ -239,7 +239,7 @@ bool NameConverter::featureOfPlace(size_t begin, size_t end, const ModeFlags& ro
   // lexicon: 孙家湾村委会 is the committee of the village 孙家湾, not of a bay.
   auto properWord = [&](const std::u32string& w) {
     const LexiconEntry* e = data_->lexicon->find(w.data(), static_cast<uint32_t>(w.size()));
-    return e != nullptr && (e->flags & kEntryWord) != 0 && (e->flags & kEntryCommonWord) == 0;
+    return properNameEntry(e);
   };
   const std::u32string place = text_.substr(begin, end - 1 - begin);
   bool division = false;

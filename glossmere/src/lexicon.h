@@ -12,6 +12,12 @@
 
 namespace glossmere {
 
+// True for an entry that is a word of its own and no common word: a name (上海, 浦东, 同仁), where a
+// common word (包头 read as a noun, 北方) or a character alone is not.
+inline bool properNameEntry(const LexiconEntry* e) {
+  return e != nullptr && (e->flags & kEntryWord) != 0 && (e->flags & kEntryCommonWord) == 0;
+}
+
 class Lexicon {
  public:
   // Reads the file at `path` in one go and checks its layout. Null when the file is missing

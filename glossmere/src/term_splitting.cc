@@ -536,7 +536,7 @@ bool NameConverter::oneCharacterCountyAt(size_t at, size_t end) const {
     if (t != nullptr && poiLike(t->termClass)) return false;
   }
   const LexiconEntry* county = data_->lexicon->find(text_.data() + at, 2);
-  return county != nullptr && (county->flags & kEntryWord) != 0 && (county->flags & kEntryCommonWord) == 0;
+  return properNameEntry(county);
 }
 
 // True when the institution term text[termBegin..termEnd) inside a name that starts at `begin`
@@ -567,7 +567,7 @@ size_t NameConverter::placeWithoutUnit(size_t begin, size_t end) const {
     for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
     if (!wordInside) continue;
     const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(len));
-    if (name == nullptr || (name->flags & kEntryWord) == 0 || (name->flags & kEntryCommonWord) != 0) continue;
+    if (!properNameEntry(name)) continue;
     bool division = false;
     for (char32_t unit : {U'市', U'省'}) {
       std::u32string withUnit = text_.substr(begin, len) + unit;
@@ -608,8 +608,7 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
   }
   const Lexicon& lex = *data_->lexicon;
   auto properName = [&](size_t from, size_t length) {
-    const LexiconEntry* w = lex.find(text_.data() + from, static_cast<uint32_t>(length));
-    return w != nullptr && (w->flags & kEntryWord) != 0 && (w->flags & kEntryCommonWord) == 0;
+    return properNameEntry(lex.find(text_.data() + from, static_cast<uint32_t>(length)));
   };
   for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
     if (begin + len < wordStarts_.size() && wordStarts_[begin + len] == 0) {
@@ -673,10 +672,8 @@ bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd, s
     const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
     const LexiconEntry* withUnit = lex.find(text_.data() + begin, static_cast<uint32_t>(unitEnd - begin));
     const LexiconEntry* rest = lex.find(text_.data() + unitEnd, static_cast<uint32_t>(wordEnd - unitEnd));
-    auto proper = [](const LexiconEntry* w) {
-      return w != nullptr && (w->flags & kEntryWord) != 0 && (w->flags & kEntryCommonWord) == 0;
-    };
-    return proper(name) && withUnit != nullptr && (withUnit->flags & kEntryWord) != 0 && proper(rest);
+    return properNameEntry(name) && withUnit != nullptr && (withUnit->flags & kEntryWord) != 0 &&
+           properNameEntry(rest);
   }
   if (wordStarts_[unitBegin] == 0) {
     // The unit is inside a word: only a word that is the name with its unit (保定市) says so.
@@ -685,7 +682,7 @@ bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd, s
     if (k != begin) return false;
   }
   const LexiconEntry* name = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
-  if (name != nullptr && (name->flags & kEntryWord) != 0 && (name->flags & kEntryCommonWord) == 0) return true;
+  if (properNameEntry(name)) return true;
   // A word of the lexicon that ends in the unit is a division's name (保定市, 大同市, whatever the
   // name alone is tagged), unless a longer generic term ends it (开发区 is a zone, not a place).
   const LexiconEntry* withUnit = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitEnd - begin));
