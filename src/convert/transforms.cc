@@ -78,10 +78,15 @@ void lettersOnly(const char* in, std::size_t length, const LetterTable& table, b
                  std::string* out) {
   [[maybe_unused]] constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
   [[maybe_unused]] constexpr std::uint64_t kCase = 0x2020202020202020ULL;
-  char stack[256];
+  // A store writes a whole word of eight bytes, of which it may keep fewer: after a cut in the
+  // input's last word it runs up to seven bytes past the kept output, so the buffer has eight
+  // to spare beyond the input's length.
+  constexpr std::size_t kSpare = 8;
+  constexpr std::size_t kStackValue = 256;
+  char stack[kStackValue + kSpare];
   char* o = stack;
-  if (length > sizeof stack) {
-    out->resize(length);
+  if (length > kStackValue) {
+    out->resize(length + kSpare);
     o = &(*out)[0];
   }
   std::size_t n = 0;
@@ -103,7 +108,7 @@ void lettersOnly(const char* in, std::size_t length, const LetterTable& table, b
         const std::uint64_t letters = upper ? word & ~kCase : folded;
         // The letters before each other byte, then those after the last: every store writes
         // eight bytes, of which the ones up to the next cut are kept. The output never runs
-        // ahead of the input, so a store ends inside the input's length.
+        // ahead of the input, so a store ends within the spare bytes past the input's length.
         unsigned from = 0;
         while (others != 0) {
           const unsigned cut = static_cast<unsigned>(__builtin_ctzll(others)) / 8;

@@ -137,6 +137,25 @@ TEST(CaseFilterTest, LettersAloneAgreeWithTheFilterByteByByte) {
   }
 }
 
+// A value of letters whose last eight bytes hold a cut keeps almost all of its bytes, so the
+// word-wise stores of its last word reach past its length: on the stack buffer's size and past
+// it (a heap buffer), with the cut at each place of the last word.
+TEST(CaseFilterTest, LettersAloneAtTheEndOfALongValue) {
+  for (std::size_t length : {248u, 256u, 257u, 300u}) {
+    for (std::size_t cut = 0; cut < 8; ++cut) {
+      std::string text(length, 'k');
+      text[length - 8 + cut] = '-';
+      for (bool upper : {true, false}) {
+        std::string filtered = text;
+        const int got = upper ? upperFilter(&filtered, 0) : lowerFilter(&filtered, 0);
+        const std::string expected = lettersAlone(text, upper);
+        ASSERT_EQ(expected, filtered) << length << " bytes, cut at " << cut;
+        ASSERT_EQ(static_cast<int>(expected.size()), got);
+      }
+    }
+  }
+}
+
 TEST(RemoveBracketedPartsTest, CutsFromFirstOpeningToFirstClosing) {
   struct Case { const char* name; std::string text; std::string opening; std::string closing; int width; std::string result; int count; };
   const std::string open = gbk("（");
