@@ -10,7 +10,8 @@
 //
 // Scoring: a result and its expected form are compared word by word, letter case, tone marks
 // and apostrophes aside (ü counts as u). Word division counts: "Hangzhoushi Xihu Qu" is wrong for
-// "Hangzhou Shi Xihu Qu".
+// "Hangzhou Shi Xihu Qu". An expected cell may list the wordings a map editor accepts, " | "
+// between them (the documented wording first); a result matching any of them is right.
 //
 // Where the expected form comes from:
 // - admin, ethnic, banner, prefix, zone, town: the national rules for writing division names
@@ -31,6 +32,8 @@
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - gold_test8.tsv (held out, written blind): POIs, chain stores, roads and towns with characters
 //   of more than one reading; every failure is listed.
+// - gold_test9.tsv (held out, written blind): POIs, chain stores and roads, with the accepted
+//   wordings listed; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -193,6 +196,18 @@ bool endsWith(const std::string& s, const std::string& tail) {
 struct GoldRow {
   std::string category, name, kind, expected, expected2;  // expected2: a fifth column, if any
 };
+
+// Whether `got` is one of the wordings of an expected cell ("A | B": either is right).
+bool matchesExpected(const std::string& got, const std::string& expected) {
+  const std::string g = normalise(got);
+  size_t start = 0;
+  for (;;) {
+    size_t bar = expected.find(" | ", start);
+    if (normalise(expected.substr(start, bar == std::string::npos ? std::string::npos : bar - start)) == g) return true;
+    if (bar == std::string::npos) return false;
+    start = bar + 3;
+  }
+}
 
 // Rows of at least `columns` TAB-separated cells, comment lines skipped.
 std::vector<GoldRow> readGold(const std::string& path, size_t columns = 4) {
@@ -636,19 +651,19 @@ int main(int argc, char** argv) {
       if (s == set->scores.end()) continue;
       const int mode = r.category == "poly" ? kPinyin : kEnglish;
       std::string got = convert(r.name, mode, r.kind);
-      s->second.add(normalise(got) == normalise(r.expected), failures,
+      s->second.add(matchesExpected(got, r.expected), failures,
                     r.name + "\tgot " + got + "\twant " + r.expected);
       tradNames.push_back(r.name);
       if (r.category == "chain") {
         std::string p = convert(r.name, kPinyin, r.kind);
-        set->chainPinyin.add(normalise(p) == normalise(r.expected2), failures,
+        set->chainPinyin.add(matchesExpected(p, r.expected2), failures,
                              r.name + "\tgot " + p + "\twant " + r.expected2);
       }
       if (r.category == "road" || r.category == "poi" || r.category == "chain") {
         const bool road = r.category == "road";
         for (const char* kind : {road ? "road" : "poi", road ? "190301" : "180400"}) {
           std::string k = convert(r.name, mode, kind);
-          set->withKind.add(normalise(k) == normalise(r.expected), failures,
+          set->withKind.add(matchesExpected(k, r.expected), failures,
                             r.name + "\tkind " + kind + "\tgot " + k + "\twant " + r.expected);
         }
       }
