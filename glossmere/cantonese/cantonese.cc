@@ -11,6 +11,7 @@
 
 #include "cantonese_format.h"
 #include "data_file.h"
+#include "prefetch.h"
 
 namespace glossmere {
 
@@ -131,6 +132,26 @@ struct CantoneseReadings::Tables {
     }
     return true;
   }
+
+  // The reads of a text's readings land all over the tables, and each would wait for its own
+  // read of memory: asking first for every character's index and pair filter word, then for its
+  // entry and the pair ranges the filter lets through, lets those reads overlap.
+  void prefetchText(const char32_t* text, size_t n) const {
+    for (size_t i = 0; i < n; ++i) {
+      if (static_cast<uint32_t>(text[i]) < kDirectChars && !directChar.empty()) prefetch(&directChar[text[i]]);
+      if (i + 1 < n) prefetch(&pairFilter[pairFilterBit(pairKey(text[i], text[i + 1])) / 64]);
+    }
+    for (size_t i = 0; i < n; ++i) {
+      const int64_t c = findChar(text[i]);
+      if (c >= 0) prefetch(&charInfo[c]);
+      if (i + 1 >= n) continue;
+      const uint64_t key = pairKey(text[i], text[i + 1]);
+      const uint64_t bit = pairFilterBit(key);
+      if ((pairFilter[bit / 64] & (uint64_t{1} << (bit % 64))) != 0) prefetch(&pairs[pairSlot(key)]);
+    }
+  }
+
+  static void prefetch(const void* p) { prefetchLine(p); }
 
   // The index of `c` in `chars`, or -1.
   int64_t findChar(char32_t c) const {
@@ -321,6 +342,7 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
   charAt.assign(n, -1);
   syllablesAt.assign(n, 0);
   best[0].words = 0;
+  t.prefetchText(text.data(), n);
   for (size_t i = 0; i < n; ++i) {
     if (best[i].words == std::numeric_limits<uint32_t>::max()) continue;
     const int64_t ci = t.findChar(text[i]);

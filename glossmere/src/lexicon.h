@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lexicon_format.h"
+#include "prefetch.h"
 
 namespace glossmere {
 
@@ -72,13 +73,28 @@ class Lexicon {
   }
 
   // Asks the processor for the slot where a lookup of `hash` starts, ahead of the lookup.
-  void prefetchSlot(uint64_t hash) const {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(&slots_[static_cast<size_t>(hash >> slotShift_)]);
-#else
-    (void)hash;
-#endif
+  void prefetchSlot(uint64_t hash) const { prefetch(&slots_[static_cast<size_t>(hash >> slotShift_)]); }
+
+  // Asks for what a lookup of key[0..length) with this hash reads first: the direct slot of a
+  // character, or the filter word of a longer key.
+  void prefetchProbe(const char32_t* key, uint32_t length, uint64_t hash) const {
+    if (length == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
+      prefetch(&characters_[key[0]]);
+      return;
+    }
+    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
+    prefetch(&filter_[bit / 64]);
   }
+
+  // False when no key of length two or more with this hash is in the table (the filter's
+  // answer: a true may still find nothing).
+  bool mayHold(uint64_t hash) const {
+    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
+    return (filter_[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
+  }
+
+  // Asks for the reading of a word slot, ahead of its use.
+  void prefetchReading(const Slot& s) const { prefetch(readings_ + s.readingStart); }
 
   // The entry whose key is key[0..length), or null. Thread-safe.
   const LexiconEntry* find(const char32_t* key, uint32_t length) const {
@@ -117,6 +133,7 @@ class Lexicon {
   static constexpr uint32_t kDirectCharacters = 0x10000;
   std::vector<Slot> characters_;
 
+  static void prefetch(const void* p) { prefetchLine(p); }
   bool keyEquals(const Slot& s, const char32_t* key, uint32_t length) const {
     if ((s.keyLength & ~kInlineKey) != length) return false;
     if ((s.keyLength & kInlineKey) != 0) {
