@@ -11,6 +11,7 @@
 
 #include "cantonese_format.h"
 #include "data_file.h"
+#include "large_table.h"
 #include "prefetch.h"
 
 namespace glossmere {
@@ -22,20 +23,20 @@ using canto::WordEntry;
 struct CantoneseReadings::Tables {
   std::vector<std::string> syllables;
   std::vector<CharEntry> chars;
-  std::vector<WordEntry> words;
-  std::vector<uint32_t> keyPool;
-  std::vector<uint16_t> syllablePool;
+  LargeTable<WordEntry> words;
+  LargeTable<uint32_t> keyPool;
+  LargeTable<uint16_t> syllablePool;
   uint32_t maxWordLength = 0;
   // Parallel to `chars` and `words`: log(1 + frequency) as the build computed it, and,
   // derived at load, for each character the range of words that start with it.
   std::vector<double> charScore;
-  std::vector<double> wordScore;
+  LargeTable<double> wordScore;
   std::vector<uint32_t> firstWord;
   std::vector<uint32_t> endWord;
   // The index in `chars` of every code point below kDirectChars, or -1: one read in place of a
   // binary search for nearly every character of a name.
   static constexpr uint32_t kDirectChars = 0x10000;
-  std::vector<int32_t> directChar;
+  LargeTable<int32_t> directChar;
   // Parallel to `chars`: what the readings need of a character, in one place (one read in place
   // of four): its score, its syllables and whether a word starts with it.
   struct CharInfo {
@@ -44,7 +45,7 @@ struct CantoneseReadings::Tables {
     uint16_t isolatedSyllable = 0;
     bool startsWords = false;
   };
-  std::vector<CharInfo> charInfo;
+  LargeTable<CharInfo> charInfo;
   // The text of every syllable, null for an empty one.
   std::vector<const char*> syllableText;
 
@@ -62,7 +63,7 @@ struct CantoneseReadings::Tables {
     bool two = false;     // words[lo] is the two characters alone
     bool longer = false;  // a word of three characters or more starts with them
   };
-  std::vector<PairRange> pairs;
+  LargeTable<PairRange> pairs;
   uint32_t pairShift = 64;
 
   static uint64_t pairKey(uint32_t first, uint32_t second) {
@@ -73,7 +74,7 @@ struct CantoneseReadings::Tables {
   // One bit per value of other bits of the pair's hash, set for the pairs of `pairs`: most pairs
   // of a text begin no word, and this table is small enough to stay cached.
   static constexpr uint64_t kPairFilterBits = uint64_t{1} << 21;
-  std::vector<uint64_t> pairFilter;
+  LargeTable<uint64_t> pairFilter;
   static uint64_t pairFilterBit(uint64_t key) { return ((key * 0x9E3779B97F4A7C15ull) >> 20) & (kPairFilterBits - 1); }
 
   // The range of words starting with first, second; empty when there is none.
@@ -171,8 +172,9 @@ namespace {
 
 // Copies `count` records of T from bytes[*pos] into *out and advances *pos.
 // Returns false when the file is too short for them.
-template <typename T>
-bool takeArray(const std::string& bytes, size_t* pos, uint64_t count, std::vector<T>* out) {
+template <typename Array>
+bool takeArray(const std::string& bytes, size_t* pos, uint64_t count, Array* out) {
+  using T = typename Array::value_type;
   const uint64_t size = count * sizeof(T);
   if (size > bytes.size() - *pos) return false;
   out->resize(count);

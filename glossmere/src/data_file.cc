@@ -21,8 +21,9 @@ bool sizeHint(std::FILE* f, size_t* hint) {
 // gives what it holds (the size it tells only reserves the buffer, so that the pieces of a
 // large file are not copied again as it grows). Every piece but the last is whole, so each
 // starts on a word.
-template <typename Word>
-bool readToEnd(std::FILE* f, std::vector<Word>* data, uint64_t* size) {
+template <typename Words>
+bool readToEnd(std::FILE* f, Words* data, uint64_t* size) {
+  using Word = typename Words::value_type;
   constexpr size_t kPieceBytes = 1 << 18;
   static_assert(kPieceBytes % sizeof(Word) == 0, "pieces hold whole words");
   *size = 0;
@@ -38,13 +39,14 @@ bool readToEnd(std::FILE* f, std::vector<Word>* data, uint64_t* size) {
   }
 }
 
-template <typename Word>
-int readWords(const std::string& gbkPath, std::vector<Word>* words, uint64_t* byteSize) {
+template <typename Words>
+int readWords(const std::string& gbkPath, Words* words, uint64_t* byteSize) {
+  using Word = typename Words::value_type;
   words->clear();
   *byteSize = 0;
   std::FILE* f = openDataFile(gbkPath);
   if (f == nullptr) return -1;
-  std::vector<Word> data;
+  Words data;
   uint64_t size = 0;
   const bool ok = readToEnd(f, &data, &size);
   std::fclose(f);
@@ -92,6 +94,10 @@ int readDataFile(const std::string& gbkPath, std::vector<uint32_t>* words, uint6
 }
 
 int readDataFile(const std::string& gbkPath, std::vector<uint64_t>* words, uint64_t* byteSize) {
+  return readWords(gbkPath, words, byteSize);
+}
+
+int readDataFile(const std::string& gbkPath, LargeTable<uint64_t>* words, uint64_t* byteSize) {
   return readWords(gbkPath, words, byteSize);
 }
 

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "large_table.h"
+
 namespace glossmere {
 
 // Opens the file at `gbkPath` for reading bytes: UTF-8 for the file system on POSIX, UTF-16
@@ -29,6 +31,7 @@ int readDataFile(const std::string& gbkPath, std::string* bytes);
 // empty and *byteSize 0).
 int readDataFile(const std::string& gbkPath, std::vector<uint32_t>* words, uint64_t* byteSize);
 int readDataFile(const std::string& gbkPath, std::vector<uint64_t>* words, uint64_t* byteSize);
+int readDataFile(const std::string& gbkPath, LargeTable<uint64_t>* words, uint64_t* byteSize);
 
 }  // namespace glossmere
 

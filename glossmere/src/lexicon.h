@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "large_table.h"
 #include "lexicon_format.h"
 #include "prefetch.h"
 
@@ -114,7 +115,7 @@ class Lexicon {
  private:
   Lexicon() = default;
 
-  std::vector<uint64_t> image_;  // 8-aligned copy of the file
+  LargeTable<uint64_t> image_;  // 8-aligned copy of the file
   const LexiconHeader* header_ = nullptr;
   const char* syllables_ = nullptr;
   const LexiconEntry* entries_ = nullptr;
@@ -122,16 +123,16 @@ class Lexicon {
   const uint16_t* readings_ = nullptr;
   // The lookup table, built at load from the entries: a power of two of slots, at most two
   // thirds full, probed linearly from the top bits of the hash.
-  std::vector<Slot> slots_;
+  LargeTable<Slot> slots_;
   unsigned slotShift_ = 64;
   size_t slotMask_ = 0;
   // One bit per value of hash bits the slot index does not use, set for the keys of slots_.
   static constexpr uint64_t kFilterBits = uint64_t{1} << 23;
   static constexpr unsigned kFilterShift = 20;
-  std::vector<uint64_t> filter_;
+  LargeTable<uint64_t> filter_;
   // The slot of the one-character key of every code point below kDirectCharacters (entry 0 for none).
   static constexpr uint32_t kDirectCharacters = 0x10000;
-  std::vector<Slot> characters_;
+  LargeTable<Slot> characters_;
 
   static void prefetch(const void* p) { prefetchLine(p); }
   bool keyEquals(const Slot& s, const char32_t* key, uint32_t length) const {

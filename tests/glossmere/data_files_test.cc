@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data_file.h"
+#include "large_table.h"
 #include "dictionary_path.h"
 #include "lexicon.h"
 #include "support/gbk.h"
@@ -34,11 +35,12 @@ TEST(DataFileTest, GbkPathsReachTheDisk) {
   EXPECT_EQ("", bytes);
 }
 
-// Reads `path` into words of type Word and expects `content`, zero-padded to whole words.
-template <typename Word>
+// Reads `path` into words of type Word held in Words and expects `content`, zero-padded to whole
+// words.
+template <typename Word, typename Words = std::vector<Word>>
 void expectImage(const std::string& path, const std::string& content) {
   SCOPED_TRACE(sizeof(Word));
-  std::vector<Word> words(3, 7);
+  Words words(3, 7);
   uint64_t size = 99;
   ASSERT_EQ(0, readDataFile(path, &words, &size));
   EXPECT_EQ(content.size(), size);
@@ -50,7 +52,9 @@ void expectImage(const std::string& path, const std::string& content) {
 
 TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
   constexpr size_t kPiece = 1 << 18;  // the helper reads in pieces of this size
-  const size_t sizes[] = {0, 1, 5, 8, kPiece - 1, kPiece, kPiece + 3, 3 * kPiece + 1};
+  // The last sizes put the image on either side of the size from which it takes large pages.
+  const size_t sizes[] = {0, 1, 5, 8, kPiece - 1, kPiece, kPiece + 3, 3 * kPiece + 1,
+                          kLargeTableBytes - 8, kLargeTableBytes + 5};
   for (size_t size : sizes) {
     SCOPED_TRACE(size);
     std::string content(size, '\0');
@@ -60,6 +64,7 @@ TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
 
     expectImage<uint32_t>(path, content);
     expectImage<uint64_t>(path, content);
+    expectImage<uint64_t, LargeTable<uint64_t>>(path, content);
   }
   std::vector<uint32_t> words(2, 1);
   uint64_t size = 5;
@@ -67,6 +72,29 @@ TEST(DataFileTest, WordImagesHoldTheWholeFileZeroPadded) {
   EXPECT_EQ(-1, readDataFile(dir.path() + "/missing.bin", &words, &size));
   EXPECT_TRUE(words.empty());
   EXPECT_EQ(0u, size);
+}
+
+TEST(LargeTableTest, ContentsSurviveGrowingAndShrinkingAcrossTheLargePageSize) {
+  // Growth moves the contents from heap memory into a large-page mapping and back on shrinking;
+  // each side must free what it allocated, whatever the size the other side had.
+  const size_t large = kLargeTableBytes / sizeof(uint32_t) + 1000;
+  LargeTable<uint32_t> table;
+  for (uint32_t i = 0; i < large; ++i) table.push_back(i * 2654435761u);
+  LargeTable<uint32_t> copy = table;
+  table.resize(10);
+  table.shrink_to_fit();
+  ASSERT_EQ(10u, table.size());
+  for (uint32_t i = 0; i < 10; ++i) EXPECT_EQ(i * 2654435761u, table[i]);
+  ASSERT_EQ(large, copy.size());
+  bool same = true;
+  for (uint32_t i = 0; i < large; ++i) same = same && copy[i] == i * 2654435761u;
+  EXPECT_TRUE(same);
+  copy.swap(table);
+  EXPECT_EQ(10u, copy.size());
+  EXPECT_EQ(large, table.size());
+  table.assign(3 * large, 0xA5A5A5A5u);  // a larger mapping in place of the first
+  EXPECT_EQ(0xA5A5A5A5u, table.back());
+  EXPECT_EQ(0u, reinterpret_cast<uintptr_t>(table.data()) % alignof(std::max_align_t));
 }
 
 TEST(DictionaryPathTest, SeparatorsBecomeSlashesButNotInsideCharacters) {
