@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "large_table.h"
+
 namespace glossmere {
 
 class ViewIndex {
@@ -72,7 +74,7 @@ class ViewIndex {
     slots_[at] = slot;
   }
   void grow() {
-    std::vector<Slot> old;
+    LargeTable<Slot> old;
     old.swap(slots_);
     const size_t size = old.empty() ? 16 : 2 * old.size();
     slots_.assign(size, Slot{});
@@ -84,7 +86,7 @@ class ViewIndex {
   }
 
   static constexpr unsigned kLengthBits = 12;
-  std::vector<Slot> slots_;
+  LargeTable<Slot> slots_;  // large pages once it is large: the probes land all over it
   unsigned shift_ = 64;
   size_t count_ = 0;
   std::vector<uint32_t> lengths_ = std::vector<uint32_t>(size_t{1} << kLengthBits, 0);
