@@ -192,6 +192,9 @@ struct Best {
   bool word = false;  // the step from `from` is a dictionary word, not one character
 };
 
+// Ranges of words up to this long are narrowed by reading them in order.
+constexpr size_t kScannedRange = 16;
+
 bool better(uint32_t words, double score, const Best& than) {
   if (words != than.words) return words < than.words;
   return score > than.score;
@@ -387,12 +390,23 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
         auto charOf = [&](const WordEntry& w) -> int64_t {
           return w.length > k ? static_cast<int64_t>(t.keyPool[w.offset + k]) : -1;
         };
-        auto first = std::partition_point(t.words.begin() + lo, t.words.begin() + hi,
-                                          [&](const WordEntry& w) { return charOf(w) < c; });
-        auto last = std::partition_point(first, t.words.begin() + hi,
-                                         [&](const WordEntry& w) { return charOf(w) <= c; });
-        lo = first - t.words.begin();
-        hi = last - t.words.begin();
+        if (hi - lo <= kScannedRange) {
+          // A short range is read in order (its entries and keys lie together): the same bounds
+          // as the binary searches below, without a wait for each probe in turn.
+          size_t first = lo;
+          while (first < hi && charOf(t.words[first]) < c) ++first;
+          size_t last = first;
+          while (last < hi && charOf(t.words[last]) == c) ++last;
+          lo = first;
+          hi = last;
+        } else {
+          auto first = std::partition_point(t.words.begin() + lo, t.words.begin() + hi,
+                                            [&](const WordEntry& w) { return charOf(w) < c; });
+          auto last = std::partition_point(first, t.words.begin() + hi,
+                                           [&](const WordEntry& w) { return charOf(w) <= c; });
+          lo = first - t.words.begin();
+          hi = last - t.words.begin();
+        }
       }
       if (lo >= hi) break;
       if (t.words[lo].length == len) {
