@@ -79,6 +79,14 @@ TEST_F(PoiVocabularyTest, TransportAndShops) {
       {"李家村小卖部", kEnglish, "", "Lijia Village Grocery Store"},
       {"城关照相馆", kEnglish, "", "Chengguan Photo Studio"},
       {"城关福利彩票投注站", kEnglish, "", "Chengguan Welfare Lottery Station"},
+      {"城东家电维修部", kEnglish, "", "Chengdong Home Appliance Repair Shop"},
+      {"城东门市部", kEnglish, "", "Chengdong Retail Shop"},
+      {"城南洗车店", kEnglish, "", "Chengnan Car Wash"},
+      {"城东手机城", kEnglish, "", "Chengdong Mobile Phone Mall"},
+      {"城东月子中心", kEnglish, "", "Chengdong Postpartum Care Center"},
+      // a county's state trading companies, by their trade
+      {"县糖酒公司", kEnglish, "", "County Sugar and Liquor Company"},
+      {"城东烟叶站", kEnglish, "", "Chengdong Tobacco Leaf Station"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -123,6 +131,8 @@ TEST_F(PoiVocabularyTest, TemplesMemorialsLeisureAndHousing) {
       {"城东水上乐园", kEnglish, "", "Chengdong Water Park"},
       {"城南爱国主义教育基地", kEnglish, "", "Chengnan Patriotic Education Base"},
       {"城南露营地", kEnglish, "", "Chengnan Campsite"},
+      {"城关森林管护站", kEnglish, "", "Chengguan Forest Protection Station"},
+      {"城关民俗村", kEnglish, "", "Chengguan Folk Village"},
       {"城关安置小区", kEnglish, "", "Chengguan Resettlement Community"},
       {"城南家属院", kEnglish, "", "Chengnan Residential Compound"},
       {"城东公租房", kEnglish, "", "Chengdong Public Rental Housing"},
