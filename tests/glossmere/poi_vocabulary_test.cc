@@ -118,6 +118,11 @@ TEST_F(PoiVocabularyTest, FarmsPlantsAndUtilities) {
       {"城东换热站", kEnglish, "", "Chengdong Heat Exchange Station"},
       {"恩格尔河灌区", kPinyin, "", "Enge'erhe Guanqu"},
       {"城东再生资源回收站", kEnglish, "", "Chengdong Recycling Station"},
+      // mines and oilfields, with a mining group's trade before its company
+      {"城关选矿厂", kEnglish, "", "Chengguan Ore Dressing Plant"},
+      {"李家尾矿库", kEnglish, "", "Lijia Tailings Pond"},
+      {"县矿业有限公司", kEnglish, "", "County Mining Co., Ltd."},
+      {"胜利油田河口采油厂", kPinyin, "", "Shengli Youtian Hekou Caiyouchang"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -133,6 +138,11 @@ TEST_F(PoiVocabularyTest, TemplesMemorialsLeisureAndHousing) {
       {"城南露营地", kEnglish, "", "Chengnan Campsite"},
       {"城关森林管护站", kEnglish, "", "Chengguan Forest Protection Station"},
       {"城关民俗村", kEnglish, "", "Chengguan Folk Village"},
+      {"城南摩崖石刻", kEnglish, "", "Chengnan Cliff Inscriptions"},
+      {"李家村史馆", kEnglish, "", "Lijia Village History Museum"},
+      {"城关会议旧址", kEnglish, "", "Chengguan Conference Site"},
+      {"城北邻里中心", kEnglish, "", "Chengbei Neighborhood Center"},
+      {"城北中西医诊所", kEnglish, "", "Chengbei Integrated Chinese and Western Medicine Clinic"},
       {"城关安置小区", kEnglish, "", "Chengguan Resettlement Community"},
       {"城南家属院", kEnglish, "", "Chengnan Residential Compound"},
       {"城东公租房", kEnglish, "", "Chengdong Public Rental Housing"},
@@ -153,6 +163,8 @@ TEST_F(PoiVocabularyTest, PlacesBearingTheTermsKeepTheirNames) {
       {"人大附中", kEnglish, "", "Renda Affiliated Middle School"},
       {"卧佛堂一村村民委员会", kPinyin, "", "Wofotangyi Cun Cunmin Weiyuanhui"},
       {"龙王庙下村村民委员会", kPinyin, "", "Longwangmiaoxia Cun Cunmin Weiyuanhui"},
+      {"东古井子村民委员会", kPinyin, "", "Donggujingzi Cunmin Weiyuanhui"},
+      {"思古桥村委会", kEnglish, "", "Siguqiao Villagers' Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
