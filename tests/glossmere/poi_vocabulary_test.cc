@@ -46,6 +46,10 @@ TEST_F(PoiVocabularyTest, OfficesAndPublicServices) {
       {"李家村新时代文明实践站", kEnglish, "", "Lijia Village Civilization Practice Station"},
       {"县融媒体中心", kEnglish, "", "County Media Convergence Center"},
       {"县港务局", kEnglish, "", "County Port Authority"},
+      {"县军分区", kEnglish, "", "County Military Subdistrict"},
+      {"城关干休所", kEnglish, "", "Chengguan Retired Cadres' Sanatorium"},
+      {"县律师协会", kEnglish, "", "County Bar Association"},
+      {"县就业服务中心", kEnglish, "", "County Employment Service Center"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -75,6 +79,10 @@ TEST_F(PoiVocabularyTest, TransportAndShops) {
       {"城东出租车停靠站", kEnglish, "", "Chengdong Taxi Stand"},
       {"城东电动汽车充电站", kEnglish, "", "Chengdong Electric Vehicle Charging Station"},
       {"李家村渡船码头", kEnglish, "", "Lijia Village Ferry Pier"},
+      {"李家道班", kEnglish, "", "Lijia Road Maintenance Squad"},
+      {"城东编组站", kEnglish, "", "Chengdong Marshalling Yard"},
+      {"城南公交停保场", kEnglish, "", "Chengnan Bus Depot"},
+      {"城关智能快递柜", kEnglish, "", "Chengguan Smart Parcel Locker"},
       {"城南汽配城", kEnglish, "", "Chengnan Auto Parts Mall"},
       {"李家村小卖部", kEnglish, "", "Lijia Village Grocery Store"},
       {"城关照相馆", kEnglish, "", "Chengguan Photo Studio"},
