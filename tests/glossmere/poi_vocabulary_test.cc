@@ -28,6 +28,9 @@ TEST_F(PoiVocabularyTest, SchoolsAndHealthServices) {
       {"县卫生监督所", kEnglish, "", "County Health Supervision Institute"},
       {"县残疾人康复中心", kEnglish, "", "County Rehabilitation Center for Persons with Disabilities"},
       {"夕阳红老年公寓", kEnglish, "", "Xiyanghong Senior Apartments"},
+      {"城北血液透析中心", kEnglish, "", "Chengbei Hemodialysis Center"},
+      {"县耳鼻喉医院", kEnglish, "", "County ENT Hospital"},
+      {"城东安宁疗护中心", kEnglish, "", "Chengdong Hospice Care Center"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -126,6 +129,8 @@ TEST_F(PoiVocabularyTest, FarmsPlantsAndUtilities) {
       {"城东换热站", kEnglish, "", "Chengdong Heat Exchange Station"},
       {"恩格尔河灌区", kPinyin, "", "Enge'erhe Guanqu"},
       {"城东再生资源回收站", kEnglish, "", "Chengdong Recycling Station"},
+      {"城南雨水泵站", kEnglish, "", "Chengnan Stormwater Pumping Station"},
+      {"红旗泡水库管理所", kPinyin, "", "Hongqipao Shuiku Guanlisuo"},
       // mines and oilfields, with a mining group's trade before its company
       {"城关选矿厂", kEnglish, "", "Chengguan Ore Dressing Plant"},
       {"李家尾矿库", kEnglish, "", "Lijia Tailings Pond"},
@@ -151,6 +156,10 @@ TEST_F(PoiVocabularyTest, TemplesMemorialsLeisureAndHousing) {
       {"城关会议旧址", kEnglish, "", "Chengguan Conference Site"},
       {"城北邻里中心", kEnglish, "", "Chengbei Neighborhood Center"},
       {"城北中西医诊所", kEnglish, "", "Chengbei Integrated Chinese and Western Medicine Clinic"},
+      {"城南健身步道", kEnglish, "", "Chengnan Fitness Trail"},
+      {"城东攀岩馆", kEnglish, "", "Chengdong Climbing Gym"},
+      {"城关棋牌室", kEnglish, "", "Chengguan Chess and Card Room"},
+      {"城关马术俱乐部", kEnglish, "", "Chengguan Equestrian Club"},
       {"城关安置小区", kEnglish, "", "Chengguan Resettlement Community"},
       {"城南家属院", kEnglish, "", "Chengnan Residential Compound"},
       {"城东公租房", kEnglish, "", "Chengdong Public Rental Housing"},
@@ -173,6 +182,8 @@ TEST_F(PoiVocabularyTest, PlacesBearingTheTermsKeepTheirNames) {
       {"龙王庙下村村民委员会", kPinyin, "", "Longwangmiaoxia Cun Cunmin Weiyuanhui"},
       {"东古井子村民委员会", kPinyin, "", "Donggujingzi Cunmin Weiyuanhui"},
       {"思古桥村委会", kEnglish, "", "Siguqiao Villagers' Committee"},
+      {"俱乐部街居委会", kEnglish, "", "Julebu Street Residents' Committee"},
+      {"黄石港区", kPinyin, "", "Huangshigang Qu"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
