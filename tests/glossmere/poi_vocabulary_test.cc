@@ -160,6 +160,11 @@ TEST_F(PoiVocabularyTest, TemplesMemorialsLeisureAndHousing) {
       {"城东攀岩馆", kEnglish, "", "Chengdong Climbing Gym"},
       {"城关棋牌室", kEnglish, "", "Chengguan Chess and Card Room"},
       {"城关马术俱乐部", kEnglish, "", "Chengguan Equestrian Club"},
+      {"李家土楼", kEnglish, "", "Lijia Tulou"},
+      {"城关风雨桥", kEnglish, "", "Chengguan Wind and Rain Bridge"},
+      {"城东栈道", kEnglish, "", "Chengdong Plank Road"},
+      {"城南索道", kEnglish, "", "Chengnan Cableway"},
+      {"县旅游集散中心", kEnglish, "", "County Tourist Distribution Center"},
       {"城关安置小区", kEnglish, "", "Chengguan Resettlement Community"},
       {"城南家属院", kEnglish, "", "Chengnan Residential Compound"},
       {"城东公租房", kEnglish, "", "Chengdong Public Rental Housing"},
@@ -184,6 +189,10 @@ TEST_F(PoiVocabularyTest, PlacesBearingTheTermsKeepTheirNames) {
       {"思古桥村委会", kEnglish, "", "Siguqiao Villagers' Committee"},
       {"俱乐部街居委会", kEnglish, "", "Julebu Street Residents' Committee"},
       {"黄石港区", kPinyin, "", "Huangshigang Qu"},
+      {"上古道村民委员会", kPinyin, "", "Shanggudao Cunmin Weiyuanhui"},
+      {"查干敖包嘎查委员会", kPinyin, "", "Chagan'aobao Gacha Weiyuanhui"},
+      {"天府民居北社区居民委员会", kPinyin, "", "Tianfuminjubei Shequ Jumin Weiyuanhui"},
+      {"吊脚楼村村民委员会", kEnglish, "", "Diaojiaolou Villagers' Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
