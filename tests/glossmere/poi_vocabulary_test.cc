@@ -53,6 +53,12 @@ TEST_F(PoiVocabularyTest, OfficesAndPublicServices) {
       {"城关干休所", kEnglish, "", "Chengguan Retired Cadres' Sanatorium"},
       {"县律师协会", kEnglish, "", "County Bar Association"},
       {"县就业服务中心", kEnglish, "", "County Employment Service Center"},
+      {"县气象台", kEnglish, "", "County Meteorological Observatory"},
+      {"县煤田地质队", kEnglish, "", "County Coalfield Geological Team"},
+      {"县病虫害测报站", kEnglish, "", "County Pest Forecasting Station"},
+      {"城关渔政管理站", kEnglish, "", "Chengguan Fishery Administration Station"},
+      {"亚秀牧委会", kEnglish, "", "Yaxiu Herders' Committee"},
+      {"亚秀牧委会", kPinyin, "", "Yaxiu Muweihui"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -89,6 +95,9 @@ TEST_F(PoiVocabularyTest, TransportAndShops) {
       {"城南汽配城", kEnglish, "", "Chengnan Auto Parts Mall"},
       {"李家村小卖部", kEnglish, "", "Lijia Village Grocery Store"},
       {"城关照相馆", kEnglish, "", "Chengguan Photo Studio"},
+      {"城东旅行社", kEnglish, "", "Chengdong Travel Agency"},
+      {"城东兽药店", kEnglish, "", "Chengdong Veterinary Drug Store"},
+      {"县出租车公司", kEnglish, "", "County Taxi Company"},
       {"城关福利彩票投注站", kEnglish, "", "Chengguan Welfare Lottery Station"},
       {"城东家电维修部", kEnglish, "", "Chengdong Home Appliance Repair Shop"},
       {"城东门市部", kEnglish, "", "Chengdong Retail Shop"},
