@@ -168,6 +168,10 @@ class NameConverter {
   bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  bool restaurantName(size_t begin, size_t end) const;
+  bool bareUnitBeforeName(const Part& p, const Part& next) const;
+  size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
+  static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
 
   // address.cc.

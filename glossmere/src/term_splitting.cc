@@ -610,6 +610,10 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
   auto properName = [&](size_t from, size_t length) {
     return properNameEntry(lex.find(text_.data() + from, static_cast<uint32_t>(length)));
   };
+  // A listed division's name is a place whatever the dictionary tags it (大连, 信阳, 包头).
+  auto division = [&](size_t length) {
+    return data_->glossary.divisionName(std::u32string_view(text_).substr(begin, length));
+  };
   for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
     if (begin + len < wordStarts_.size() && wordStarts_[begin + len] == 0) {
       // The segmentation may read the place and the name after it as one word (上海浦东, 杭州西湖):
@@ -622,11 +626,29 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
     bool wordInside = true;
     for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
     if (!wordInside) return 0;
-    if (!properName(begin, len)) continue;
+    // A listed name that the dictionary takes for a common word is a place only before a name: the
+    // word after it is no common word (大连 | 中山区, 信阳 | 平桥区; not 东光 | 农场).
+    bool listed = !properName(begin, len) && division(len);
+    if (listed) {
+      size_t restEnd = begin + len + 1;
+      while (restEnd < end && wordStarts_[restEnd] == 0) ++restEnd;
+      const LexiconEntry* rest = lex.find(text_.data() + begin + len, static_cast<uint32_t>(restEnd - begin - len));
+      if (restEnd - begin - len == 1) {
+        // A character of its own there: the rest up to the generic is a name, and no term (大连 |
+        // 中山区, the dictionary's 中 山区; not 奇台 镇丽苑, 银川 西路).
+        rest = lex.find(text_.data() + begin + len, static_cast<uint32_t>(end - begin - len));
+        listed = properNameEntry(rest) && data_->glossary.genericEqualTo(text_.data(), begin + len, end) == nullptr;
+      } else {
+        listed = (rest == nullptr || (rest->flags & kEntryCommonWord) == 0) &&
+                 data_->glossary.genericEqualTo(text_.data(), begin + len, restEnd) == nullptr;
+      }
+    }
+    if (!listed && !properName(begin, len)) continue;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       // Written with its unit, the place is a prefix of the usual kind (昌都市卡若区).
       if (text_.compare(begin + len, std::char_traits<char32_t>::length(unit), unit) == 0) return 0;
     }
+    if (listed) return len;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       std::u32string withUnit = text_.substr(begin, len) + unit;
       const LexiconEntry* e = lex.find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
