@@ -692,6 +692,18 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     }
+    if (idx > 0 && idx + 1 == parts.size() && parts[idx - 1].prefix && !p.prefix) {
+      // A landmark or shopping centre after its city and district keeps its English (北京朝阳大悦城
+      // Beijing Chaoyang Joy City).
+      NameArea area = NameArea::kAnywhere;
+      const std::string* landmark = establishedAt(p.begin, p.end - p.begin, &area);
+      if (landmark != nullptr && area == NameArea::kAnywhere) {
+        appendSeparator(f, out);
+        *out += utf8ToU32(*landmark);
+        status = kStatusTranslated;
+        continue;
+      }
+    }
     if (idx > 0 && parts[idx - 1].prefix && parts[idx - 1].generic == nullptr && !p.prefix && idx + 1 < parts.size()) {
       // After a place written without its unit the rest is named as it is alone: 郑州黄河大桥 Zhengzhou
       // Yellow River Bridge, 杭州北收费站 Hangzhou North Toll Station.

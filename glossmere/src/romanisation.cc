@@ -59,7 +59,7 @@ bool readsOtherwiseInNames(char32_t c) {
     case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
     case U'解': case U'咀': case U'垌': case U'峒': case U'峤': case U'湫': case U'乾': case U'堤':
     case U'齐': case U'垸': case U'甽': case U'凹': case U'圈': case U'桔': case U'贾': case U'冯':
-    case U'屯': case U'什': case U'宅': case U'车':
+    case U'屯': case U'什': case U'宅': case U'车': case U'弄':
       return true;
     default:
       return false;

@@ -246,6 +246,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     // A community is named after its street, not after a village, unit, bridge or estate (冬奥村社区居委会:
     // 冬奥村 is the community's name; 建设路社区居委会 is the community of 建设路).
     if (last != nullptr && communityCommittee(*last) && !communityStreet(*term)) break;
+    // A lane, 弄, is one after its street and number (临汾路三七五弄居委会); before a village's or a town's
+    // unit or a villagers' committee the village is named so (五弄村, 下后弄村委会: the valleys of the
+    // south-west and lanes that became villages), as any name is before its generic.
+    if (last != nullptr && term->term == U"弄" &&
+        ((villageCommittee(*last) && last->term[0] == U'村') || last->term == U"村" || last->term == U"屯" ||
+         last->term == U"乡" || last->term == U"镇")) {
+      break;
+    }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
@@ -351,11 +359,44 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // A direction alone is a name only before a generic of two characters or more (温州南站 is the
   // south station of 温州, a station of its own).
   const bool directionFollows = nameFollows && unit->term.size() >= 2;
+  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts)) return;
   const size_t specificBegin =
       splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
+}
+
+// A name with no generic term that is a landmark or a shopping centre after the city and district
+// it lies in (北京朝阳大悦城: 北京 | 朝阳 | 大悦城, 重庆渝中区解放碑: 重庆 | 渝中 区 | 解放碑): the places
+// are divided off as before a district, where the rest is an established name or a proper name
+// that is one word of the segmentation. Fills `parts` and returns true, or leaves them empty.
+bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const {
+  if (!pinyinRead_ || end - begin < 5) return false;
+  size_t rest = splitPrefixes(begin, end, true, false, true, false, false, parts);
+  if (rest > begin && rest < end && wordStarts_[rest] != 0) {
+    // The district after its city, one word of the dictionary's names (渝中区).
+    size_t wordEnd = rest + 1;
+    while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+    const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), wordEnd - 1, wordEnd);
+    if (wordEnd - rest >= 3 && wordEnd < end && text_[wordEnd - 1] == U'区' && unit != nullptr &&
+        properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(wordEnd - rest)))) {
+      parts->push_back({rest, wordEnd - 1, nullptr, true});
+      parts->push_back({wordEnd - 1, wordEnd, unit, true});
+      rest = wordEnd;
+    }
+  }
+  bool landmark = rest > begin && end - rest >= 2 && parts->size() >= 2;
+  if (landmark && establishedAt(rest, end - rest) == nullptr) {
+    for (size_t k = rest + 1; k < end && landmark; ++k) landmark = wordStarts_[k] == 0;
+    landmark = landmark && properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(end - rest)));
+  }
+  if (!landmark) {
+    parts->clear();
+    return false;
+  }
+  parts->push_back({rest, end, nullptr});
+  return true;
 }
 
 // Splits off the place names that text[begin..end), a specific part, begins with, each with its

@@ -1,6 +1,7 @@
-// Place-name prefixes the word dictionary takes for common words, and the POI and road words whose
-// English is a compound of its own (a grand hotel, a restaurant, an airport expressway, a through
-// road named by its two ends), on the built dictionaries.
+// Place-name prefixes the word dictionary takes for common words, bare units and landmarks after
+// their places, the POI and road words whose English is a compound of its own (a grand hotel, a
+// restaurant, an airport expressway, a through road named by its two ends) and the lane 弄, on the
+// built dictionaries.
 #include <string>
 
 #include "converter_fixture.h"
@@ -78,6 +79,37 @@ TEST_F(DivisionAndPoiWordsTest, ABareUnitBeforeANamedInstitutionIsAWordApart) {
       {"市场新华书店", kPinyin, "", "Shichangxinhua Shudian"},
       {"县前社区居委会", kEnglish, "", "Xianqian Community Residents' Committee"},
       {"乡城北村委会", kPinyin, "", "Xiangchengbei Cunweihui"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A landmark or a shopping centre after its city and district, with no generic term: the places are
+// divided off, the landmark keeps its English.
+TEST_F(DivisionAndPoiWordsTest, ALandmarkAfterItsCityAndDistrict) {
+  const Case cases[] = {
+      {"北京朝阳大悦城", kPinyin, "", "Beijing Chaoyang Dayuecheng"},
+      {"北京朝阳大悦城", kEnglish, "", "Beijing Chaoyang Joy City"},
+      {"重庆渝中区解放碑", kPinyin, "", "Chongqing Yuzhong Qu Jiefangbei"},
+      {"重庆渝中区解放碑", kEnglish, "", "Chongqing Yuzhong District Jiefangbei"},
+      // A village's name that begins with a city's characters stays whole.
+      {"大同庄", kPinyin, "", "Datongzhuang"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// 弄 is a lane after its street, family or number; before a village's or town's unit or a villagers'
+// committee the name is the village's, and 弄 of its own is the valley of the south-west (nong).
+TEST_F(DivisionAndPoiWordsTest, ALaneOnlyAfterItsStreet) {
+  const Case cases[] = {
+      {"五弄村", kEnglish, "", "Wunong Village"},
+      {"七百弄乡", kPinyin, "", "Qibainong Xiang"},
+      {"三弄瑶族乡", kPinyin, "", "Sannong Yaozu Xiang"},
+      {"弄岗", kPinyin, "", "Nonggang"},
+      {"拉弄村民委员会", kPinyin, "", "Lanong Cunmin Weiyuanhui"},
+      {"洋尾弄村委会", kEnglish, "", "Yangweinong Villagers' Committee"},
+      // A family's lane and a city's numbered lane read long.
+      {"张家弄村委会", kPinyin, "", "Zhangjialong Cunweihui"},
+      {"九弄居委会", kPinyin, "", "Jiulong Juweihui"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
