@@ -147,6 +147,29 @@ bool NameConverter::numberedSpecific(size_t begin, size_t end, std::u32string* o
   return true;
 }
 
+// "Sixth" for the number of a city's hospital or people's hospital (第六人民医院 Sixth People's
+// Hospital, 郑州市第七人民医院 Zhengzhou Seventh People's Hospital), as the glossary writes the first
+// five (第一人民医院 First People's Hospital); its other institutions are numbered (第六中学 No. 6
+// Middle School, 第二中医院 No. 2 Hospital of Traditional Chinese Medicine). Up to the twentieth.
+bool NameConverter::numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const {
+  if (next.term != U"人民医院" && next.term != U"医院") return false;
+  if (end - begin < 2 || text_[begin] != U'第') return false;
+  std::u32string digits;
+  if (readChineseNumber(text_, begin + 1, end, &digits) != end || digits.empty() || digits.size() > 2) return false;
+  int n = 0;
+  for (char32_t d : digits) {
+    if (d < U'0' || d > U'9') return false;
+    n = n * 10 + static_cast<int>(d - U'0');
+  }
+  static const char32_t* const kOrdinals[] = {U"First", U"Second", U"Third", U"Fourth", U"Fifth", U"Sixth", U"Seventh",
+                                             U"Eighth", U"Ninth", U"Tenth", U"Eleventh", U"Twelfth", U"Thirteenth",
+                                             U"Fourteenth", U"Fifteenth", U"Sixteenth", U"Seventeenth", U"Eighteenth",
+                                             U"Nineteenth", U"Twentieth"};
+  if (n < 1 || n > 20) return false;
+  *out = kOrdinals[n - 1];
+  return true;
+}
+
 // The English of a ring road named by its direction and number: 南三环 South 3rd Ring Road,
 // with the direction of a section after it (南三环西路 South 3rd Ring Road West). Returns the
 // number of parts written from parts[idx], 0 when the part is no such ring road.
@@ -853,7 +876,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     } else if (next != nullptr && poiLike(nextClass)) {
       // A campus is named after its district, not after a region (四川大学华西校区 Huaxi Campus).
       const bool campus = namedCampus(*next->generic);
-      isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
+      isKnown = numberedHospital(p.begin, p.end, *next->generic, &known) || numberedSpecific(p.begin, p.end, &known) ||
+                namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
                 (!campus && regionBeforeInstitution(p.begin, p.end, *next->generic, &known)) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));

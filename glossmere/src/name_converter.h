@@ -155,6 +155,7 @@ class NameConverter {
                            const ModeFlags& roman, bool jyutping);
   bool establishedSpecific(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  bool numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;

@@ -51,6 +51,15 @@ TEST_F(DivisionAndPoiWordsTest, HotelsRestaurantsAndThroughRoads) {
       {"南北高架路", kPinyin, "", "Nanbei Gaojialu"},
       {"南北村", kEnglish, "", "Nanbei Village"},
       {"南北街村委会", kEnglish, "", "Nanbei Street Villagers' Committee"},
+      // A city's hospitals are counted in words, up to the twentieth; its other institutions are
+      // numbered.
+      {"市第六人民医院", kEnglish, "", "Sixth People's Hospital"},
+      {"郑州市第七人民医院", kEnglish, "", "Zhengzhou Seventh People's Hospital"},
+      {"第十二人民医院", kEnglish, "", "Twelfth People's Hospital"},
+      {"第四医院", kEnglish, "", "Fourth Hospital"},
+      {"第二十一人民医院", kEnglish, "", "No. 21 People's Hospital"},
+      {"市第二中医院", kEnglish, "", "No. 2 Hospital of Traditional Chinese Medicine"},
+      {"市第六中学", kEnglish, "", "No. 6 Middle School"},
       // A scenic and historic area is the national class of that name.
       {"九寨沟风景名胜区", kEnglish, "", "Jiuzhaigou Scenic and Historic Area"},
       // A street named by a word that is also a company's name is named by the word.
