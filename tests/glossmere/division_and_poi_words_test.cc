@@ -82,6 +82,8 @@ TEST_F(DivisionAndPoiWordsTest, ABareUnitBeforeANamedInstitutionIsAWordApart) {
       {"县新华小学", kEnglish, "", "County Xinhua Primary School"},
       {"镇中心小学", kPinyin, "", "Zhen Zhongxin Xiaoxue"},
       {"区教育局", kEnglish, "", "District Education Bureau"},
+      {"县烟草公司", kEnglish, "", "County Tobacco Company"},
+      {"县烟草公司", kPinyin, "", "Xian Yancao Gongsi"},
       // A word that begins with the unit's character, and a village's or community's own name
       // before its committee, keep the character.
       {"县城新华书店", kPinyin, "", "Xianchengxinhua Shudian"},
