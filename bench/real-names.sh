@@ -15,6 +15,8 @@
 # gold_test7.tsv is blind, scored once: roads, towns with polyphonic characters, Hong Kong and Macao names.
 # gold_test8.tsv is blind, scored once at the end of the fifth round: POIs, chain stores, roads and
 # towns with polyphonic characters.
+# gold_test9.tsv is blind, scored once at the end of the sixth round: POIs, chain stores and roads,
+# each expected cell listing the wordings a map editor accepts.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

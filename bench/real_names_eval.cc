@@ -687,6 +687,9 @@ int main(int argc, char** argv) {
   HandSet heldOut8;  // blind: POIs, chain stores, roads and towns with polyphonic characters
   heldOut8.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test8.tsv", " (held out 8)", &heldOut8);
+  HandSet heldOut9;  // blind: POIs, chain stores and roads, with the accepted wordings listed
+  heldOut9.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test9.tsv", " (held out 9)", &heldOut9);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -720,6 +723,7 @@ int main(int argc, char** argv) {
   handSets.push_back(&heldOut4);
   handSets.push_back(&heldOut6);
   handSets.push_back(&heldOut8);
+  handSets.push_back(&heldOut9);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);

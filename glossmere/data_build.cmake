@@ -24,7 +24,7 @@ list(APPEND GLOSSMERE_DICT_OUTPUTS ${GLOSSMERE_DICT_DIR}/lexicon.bin)
 include(${CMAKE_CURRENT_LIST_DIR}/script/script.cmake)
 
 # The curated tables are read as they are; they are copied so that the folder is complete.
-foreach(_table generic_terms established_names transliterations opencc_overrides)
+foreach(_table generic_terms established_names transliterations opencc_overrides division_names)
   set(_src ${GLOSSMERE_DATA_DIR}/${_table}.tsv)
   add_custom_command(
     OUTPUT ${GLOSSMERE_DICT_DIR}/${_table}.tsv

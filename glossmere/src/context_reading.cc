@@ -65,6 +65,16 @@ const char* neighbourReading(const std::u32string& name, size_t begin, size_t k)
       return before == U'崆' ? nullptr : "dong4";  // the valleys of the south-west; 崆峒 is Kongtong
     case U'桔':
       return after == U'梗' ? nullptr : "ju2";  // the orange; 桔梗, the bellflower, is jie
+    case U'弄':
+      // A lane (long) has its family or street before it (张家弄, 长乐路弄), or its number in a city's
+      // quarter (九弄居委会); at a name's start and elsewhere 弄 of its own is the valley of the south-west
+      // (弄岗, 那弄, 七百弄: nong), the dictionaries' reading of the character too.
+      if (k == begin) return "nong4";
+      if (before == U'家' || oneOf(before, U"路街巷")) return "long4";
+      // A numbered lane is a residents' quarter of its city (九弄居委会); a village or a township named
+      // by a number of valleys keeps them (七百弄乡 Qibainong, 五弄村 Wunong).
+      if ((oneOf(before, kNumerals) || before == U'零') && (after == 0 || after == U'居' || after == U'号')) return "long4";
+      return "nong4";
     default:
       return nullptr;
   }

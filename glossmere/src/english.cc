@@ -53,6 +53,15 @@ const std::string* NameConverter::establishedPlaceAt(size_t begin, size_t length
   const std::string* known = establishedAt(begin, length, &a);
   if (known == nullptr) return nullptr;
   if (regionBeforeStreet(data_->glossary, std::u32string_view(text_).substr(begin, length), next)) return nullptr;
+  if (next != nullptr && (next->termClass == TermClass::kRoad || next->termClass == TermClass::kOrdinal)) {
+    // A street named by a word of the language that is also a company's name is named by the word
+    // (联想路 Lianxiang Road: 联想 is Lenovo only as the company).
+    const LexiconEntry* word = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(length));
+    if (word != nullptr && (word->flags & kEntryCommonWord) != 0 && (word->flags & kEntryWord) != 0 &&
+        known->find(' ') == std::string::npos) {
+      return nullptr;
+    }
+  }
   if (a == NameArea::kHongKongMacaoShared && !cantoneseArea_ && (next == nullptr || next->term != U"道")) {
     return nullptr;
   }
@@ -135,6 +144,29 @@ bool NameConverter::numberedSpecific(size_t begin, size_t end, std::u32string* o
   std::u32string digits;
   if (readChineseNumber(text_, k, end, &digits) != end) return false;
   *out = U"No. " + digits;
+  return true;
+}
+
+// "Sixth" for the number of a city's hospital or people's hospital (第六人民医院 Sixth People's
+// Hospital, 郑州市第七人民医院 Zhengzhou Seventh People's Hospital), as the glossary writes the first
+// five (第一人民医院 First People's Hospital); its other institutions are numbered (第六中学 No. 6
+// Middle School, 第二中医院 No. 2 Hospital of Traditional Chinese Medicine). Up to the twentieth.
+bool NameConverter::numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const {
+  if (next.term != U"人民医院" && next.term != U"医院") return false;
+  if (end - begin < 2 || text_[begin] != U'第') return false;
+  std::u32string digits;
+  if (readChineseNumber(text_, begin + 1, end, &digits) != end || digits.empty() || digits.size() > 2) return false;
+  int n = 0;
+  for (char32_t d : digits) {
+    if (d < U'0' || d > U'9') return false;
+    n = n * 10 + static_cast<int>(d - U'0');
+  }
+  static const char32_t* const kOrdinals[] = {U"First", U"Second", U"Third", U"Fourth", U"Fifth", U"Sixth", U"Seventh",
+                                             U"Eighth", U"Ninth", U"Tenth", U"Eleventh", U"Twelfth", U"Thirteenth",
+                                             U"Fourteenth", U"Fifteenth", U"Sixteenth", U"Seventeenth", U"Eighteenth",
+                                             U"Nineteenth", U"Twentieth"};
+  if (n < 1 || n > 20) return false;
+  *out = kOrdinals[n - 1];
   return true;
 }
 
@@ -222,6 +254,29 @@ size_t NameConverter::appendNamedRing(const std::vector<Part>& parts, size_t idx
   if (!out->empty() && out->back() != ' ') out->push_back(' ');
   *out += ring;
   return used;
+}
+
+// True when text[begin..end), the specific before 饭店, names a restaurant: a house named 楼, 居,
+// 阁 or 轩 (德庆楼, 聚贤居), or its dishes (饺子, 海鲜, 清真).
+bool NameConverter::restaurantName(size_t begin, size_t end) const {
+  if (end - begin < 2) return false;
+  const char32_t last = text_[end - 1];
+  if (last == U'楼' || last == U'居' || last == U'阁' || last == U'轩') return true;
+  static const char32_t* const kDishes[] = {U"饺子", U"海鲜", U"清真", U"家常", U"面", U"火锅", U"烧烤",
+                                            U"羊肉", U"牛肉", U"烤鸭", U"川菜", U"湘菜", U"粤菜", U"鱼",
+                                            U"农家", U"小吃", U"土菜", U"酸菜鱼"};
+  for (const char32_t* dish : kDishes) {
+    const size_t n = std::char_traits<char32_t>::length(dish);
+    if (end - begin >= n && text_.compare(end - n, n, dish) == 0) return true;
+  }
+  return false;
+}
+
+// True for a scenic or tourist area (风景区, 景区, 风景名胜区, 旅游区): it is named after its mountain,
+// lake, gorge or cave as a whole, which stays one word (雁荡山风景区 Yandangshan Scenic Area, 青龙峡风景区
+// Qinglongxia Scenic Area), whether or not a division bears the name before the feature.
+bool NameConverter::scenicArea(const GenericTerm& term) {
+  return term.english.find("Scenic") != std::string::npos || term.english.find("Tourist") != std::string::npos;
 }
 
 // "Shenzhen Bay" for a specific that ends in a water or mountain term after the name of a division,
@@ -633,6 +688,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
       appendSeparator(f, out);
+      if (p.generic->term == U"饭店" && idx > 0 && parts[idx - 1].generic == nullptr &&
+          restaurantName(parts[idx - 1].begin, parts[idx - 1].end)) {
+        // A house named 楼, 居, 阁 or 轩, or after its dishes, is a restaurant (德庆楼饭店 Deqinglou
+        // Restaurant, 饺子饭店); after a city's name 饭店 is its hotel (北京饭店 Beijing Hotel).
+        *out += U"Restaurant";
+        continue;
+      }
       if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
         // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
         // Intersection (人民路路口 and 二环路口 say the road themselves).
@@ -650,6 +712,18 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       if (english != nullptr && area == NameArea::kAnywhere && !g.namesFeature(*english)) {
         appendSeparator(f, out);
         *out += utf8ToU32(*english);
+        continue;
+      }
+    }
+    if (idx > 0 && idx + 1 == parts.size() && parts[idx - 1].prefix && !p.prefix) {
+      // A landmark or shopping centre after its city and district keeps its English (北京朝阳大悦城
+      // Beijing Chaoyang Joy City).
+      NameArea area = NameArea::kAnywhere;
+      const std::string* landmark = establishedAt(p.begin, p.end - p.begin, &area);
+      if (landmark != nullptr && area == NameArea::kAnywhere) {
+        appendSeparator(f, out);
+        *out += utf8ToU32(*landmark);
+        status = kStatusTranslated;
         continue;
       }
     }
@@ -685,6 +759,15 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && idx + 2 < parts.size() && !p.prefix && appendWholePlace(parts, idx, f, out)) {
       status = kStatusTranslated;
       ++idx;  // 星巴克（万达广场店）: the branch at Wanda Plaza, not at a square of 万达
+      continue;
+    }
+    if (next != nullptr && nextClass == TermClass::kRoad && idx == 0 && parts.size() == 2 && p.end - p.begin == 2 &&
+        (text_.compare(p.begin, 2, U"南北") == 0 || text_.compare(p.begin, 2, U"东西") == 0)) {
+      // A through road named by the two ends it joins: 南北高架路 North-South Elevated Road, 东西快速路
+      // East-West Expressway.
+      appendSeparator(f, out);
+      *out += text_[p.begin] == U'南' ? U"North-South" : U"East-West";
+      status = kStatusTranslated;
       continue;
     }
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
@@ -727,6 +810,23 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     if (next != nullptr && poiLike(nextClass) && p.end - p.begin >= 3 && bareUnitBeforeEstablished(p, *next, f, out)) {
       status = kStatusTranslated;
       if (next->begin == p.end && establishedAt(p.begin + 1, next->end - p.begin - 1) != nullptr) ++idx;
+      continue;
+    }
+    if (idx == 0 && next != nullptr && poiLike(nextClass) && bareUnitBeforeName(p, *next) &&
+        properNameEntry(data_->lexicon->find(text_.data() + p.begin + 1, static_cast<uint32_t>(p.end - p.begin - 1)))) {
+      // A bare unit before a name of its own is the unit's institution named so: 县新华小学 County
+      // Xinhua Primary School (市 is left out, as before its other institutions).
+      const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+      if (text_[p.begin] == U'省') {
+        appendSeparator(f, out);
+        *out += U"Provincial";
+      } else if (text_[p.begin] != U'市') {
+        appendSeparator(f, out);
+        *out += utf8ToU32(unit->english);
+      }
+      appendSeparator(f, out);
+      appendRoman(p.begin + 1, p.end, roman, jyutping, out);
+      status = kStatusTranslated;
       continue;
     }
     if (next != nullptr) {
@@ -776,7 +876,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     } else if (next != nullptr && poiLike(nextClass)) {
       // A campus is named after its district, not after a region (四川大学华西校区 Huaxi Campus).
       const bool campus = namedCampus(*next->generic);
-      isKnown = numberedSpecific(p.begin, p.end, &known) || namedNumber(p.begin, p.end, roman, jyutping, &known) ||
+      isKnown = numberedHospital(p.begin, p.end, *next->generic, &known) || numberedSpecific(p.begin, p.end, &known) ||
+                namedNumber(p.begin, p.end, roman, jyutping, &known) ||
                 establishedSequence(p.begin, p.end, next->generic, &known, roman, jyutping) ||
                 (!campus && regionBeforeInstitution(p.begin, p.end, *next->generic, &known)) ||
                 (idx == 0 && placeBeforeName(p.begin, p.end, roman, jyutping, &known));
@@ -791,7 +892,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
     } else if (next != nullptr) {
       isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
-                (nextClass == TermClass::kArea && featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+                (nextClass == TermClass::kArea && !scenicArea(*next->generic) &&
+                 featureOfPlace(p.begin, p.end, roman, jyutping, &known));
     } else if (p.begin == placedBrand_) {
       // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
       if (const std::string* brand = establishedAt(p.begin, p.end - p.begin)) {

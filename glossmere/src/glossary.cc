@@ -107,6 +107,13 @@ void Glossary::load(const std::string& dictFolder) {
       }
     }
   }
+  if (readTsv(dictFolder + "/division_names.tsv", &rows) == 0) {
+    for (const auto& r : rows) {
+      if (r.empty() || r[0].empty()) continue;
+      divisionNames_.push_back(utf8ToU32(r[0]));
+      if (!divisionNameIndex_.add(divisionNames_.back(), 0)) divisionNames_.pop_back();
+    }
+  }
   if (readTsv(dictFolder + "/opencc_overrides.tsv", &rows) == 0) {
     for (const auto& r : rows) {
       if (r.size() >= 3 && !r[1].empty()) overrides_[r[0]].push_back({utf8ToU32(r[1]), utf8ToU32(r[2])});

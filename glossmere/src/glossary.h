@@ -82,6 +82,10 @@ class Glossary {
   // The official transliteration of a minority-language name (呼和浩特 Hohhot), or null.
   const std::string* transliteration(const char32_t* text, size_t length) const;
 
+  // True when `name` is the name of a province, prefecture or county written without its unit
+  // (大连, 信阳: division_names.tsv), whatever the word dictionary tags the characters.
+  bool divisionName(std::u32string_view name) const { return divisionNameIndex_.find(name) != nullptr; }
+
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(std::u32string_view name) const;
 
@@ -135,6 +139,8 @@ class Glossary {
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
   ViewIndex transliterationIndex_;  // views into transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
+  std::deque<std::u32string> divisionNames_;
+  ViewIndex divisionNameIndex_;  // views into divisionNames_
 };
 
 }  // namespace glossmere

@@ -155,6 +155,7 @@ class NameConverter {
                            const ModeFlags& roman, bool jyutping);
   bool establishedSpecific(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
+  bool numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;
@@ -168,6 +169,11 @@ class NameConverter {
   bool railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping, std::u32string* out) const;
   size_t appendRingRoad(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
+  bool restaurantName(size_t begin, size_t end) const;
+  bool bareUnitBeforeName(const Part& p, const Part& next) const;
+  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
+  size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
+  static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
 
   // address.cc.

@@ -59,7 +59,7 @@ bool readsOtherwiseInNames(char32_t c) {
     case U'厦': case U'堡': case U'朝': case U'行': case U'柏': case U'莘': case U'蔚': case U'重':
     case U'解': case U'咀': case U'垌': case U'峒': case U'峤': case U'湫': case U'乾': case U'堤':
     case U'齐': case U'垸': case U'甽': case U'凹': case U'圈': case U'桔': case U'贾': case U'冯':
-    case U'屯': case U'什': case U'宅': case U'车':
+    case U'屯': case U'什': case U'宅': case U'车': case U'弄':
       return true;
     default:
       return false;
@@ -503,12 +503,66 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           appendBrandWords(p.begin, p.end, f, jyutping, out);
           continue;
         }
+        const size_t idx = static_cast<size_t>(&p - parts.data());
+        if (const size_t unit = idx + 1 < parts.size() ? unitBeforeItsCommittee(p, parts[idx + 1]) : 0) {
+          // A community's name before its own committee keeps its unit a word of its own, as it is
+          // alone and as a village's does: 光明社区社区居委会 Guangming Shequ Shequ Juweihui.
+          appendSeparator(f, out);
+          appendRoman(p.begin, p.end - unit, f, jyutping, out);
+          appendSeparator(f, out);
+          appendRoman(p.end - unit, p.end, f, jyutping, out);
+          continue;
+        }
+        if (&p == parts.data() && parts.size() > 1 && bareUnitBeforeName(p, parts[1])) {
+          // The city's or county's own institution named by a name of its own: 县新华书店 Xian Xinhua
+          // Shudian, 区中国银行 Qu Zhongguo Yinhang, as 县人民医院 is Xian Renmin Yiyuan.
+          appendSeparator(f, out);
+          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
+          appendSeparator(f, out);
+          appendRoman(p.begin + 1, p.end, f, jyutping, out);
+          continue;
+        }
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, f, jyutping, out);
       }
     }
   });
   return status;
+}
+
+// The length of the unit (社区) that `p`, a specific of two characters or more before it, ends in
+// when `next` is the committee of that unit (光明社区 | 社区居委会); 0 otherwise. The unit begins a
+// word of the segmentation (a village's unit is divided so already, and 新村 is a name: 七合新村).
+size_t NameConverter::unitBeforeItsCommittee(const Part& p, const Part& next) const {
+  if (p.generic != nullptr || next.generic == nullptr || next.begin != p.end || !segmented_) return 0;
+  for (const char32_t* unit : {U"社区"}) {
+    const size_t n = std::char_traits<char32_t>::length(unit);
+    if (p.end - p.begin < n + 2 || text_.compare(p.end - n, n, unit) != 0) continue;
+    if (p.end - n >= wordStarts_.size() || wordStarts_[p.end - n] == 0) continue;
+    const std::u32string& t = next.generic->term;
+    if (t.size() > n && t.compare(0, n, unit) == 0 && t.find(U'委') != std::u32string::npos) return n;
+  }
+  return 0;
+}
+
+// True when `p`, the specific a name begins with, is a bare unit (县, 市, 区, 镇, 乡, 省) that the
+// segmentation reads as a word of its own, before a name of two characters or more and an
+// institution, a shop or a company's trade (县 | 新华 书店): the unit's own institution. A word
+// that begins with the unit's character keeps it (县城新华书店, 市场, 区域).
+bool NameConverter::bareUnitBeforeName(const Part& p, const Part& next) const {
+  if (p.generic != nullptr || next.generic == nullptr || p.end - p.begin < 3 || !segmented_) return false;
+  if (!poiLike(next.generic->termClass) && next.generic->termClass != TermClass::kTrade) return false;
+  // The name before a village's or a community's committee is the village's own (县前社区居委会).
+  const std::u32string& t = next.generic->term;
+  if (t.find(U'村') != std::u32string::npos || t.find(U'居') != std::u32string::npos ||
+      t.find(U"社区") != std::u32string::npos) {
+    return false;
+  }
+  const char32_t unit = text_[p.begin];
+  if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'镇' && unit != U'乡' && unit != U'省') return false;
+  if (p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0 || wordStarts_[p.begin] == 0) return false;
+  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  return term != nullptr && term->termClass == TermClass::kAdmin;
 }
 
 }  // namespace glossmere

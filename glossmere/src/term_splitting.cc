@@ -246,6 +246,14 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     // A community is named after its street, not after a village, unit, bridge or estate (冬奥村社区居委会:
     // 冬奥村 is the community's name; 建设路社区居委会 is the community of 建设路).
     if (last != nullptr && communityCommittee(*last) && !communityStreet(*term)) break;
+    // A lane, 弄, is one after its street and number (临汾路三七五弄居委会); before a village's or a town's
+    // unit or a villagers' committee the village is named so (五弄村, 下后弄村委会: the valleys of the
+    // south-west and lanes that became villages), as any name is before its generic.
+    if (last != nullptr && term->term == U"弄" &&
+        ((villageCommittee(*last) && last->term[0] == U'村') || last->term == U"村" || last->term == U"屯" ||
+         last->term == U"乡" || last->term == U"镇")) {
+      break;
+    }
     const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
@@ -351,11 +359,44 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // A direction alone is a name only before a generic of two characters or more (温州南站 is the
   // south station of 温州, a station of its own).
   const bool directionFollows = nameFollows && unit->term.size() >= 2;
+  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts)) return;
   const size_t specificBegin =
       splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
   for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
   joinOrdinalNumeral(parts);
+}
+
+// A name with no generic term that is a landmark or a shopping centre after the city and district
+// it lies in (北京朝阳大悦城: 北京 | 朝阳 | 大悦城, 重庆渝中区解放碑: 重庆 | 渝中 区 | 解放碑): the places
+// are divided off as before a district, where the rest is an established name or a proper name
+// that is one word of the segmentation. Fills `parts` and returns true, or leaves them empty.
+bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const {
+  if (!pinyinRead_ || end - begin < 5) return false;
+  size_t rest = splitPrefixes(begin, end, true, false, true, false, false, parts);
+  if (rest > begin && rest < end && wordStarts_[rest] != 0) {
+    // The district after its city, one word of the dictionary's names (渝中区).
+    size_t wordEnd = rest + 1;
+    while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+    const GenericTerm* unit = data_->glossary.genericEqualTo(text_.data(), wordEnd - 1, wordEnd);
+    if (wordEnd - rest >= 3 && wordEnd < end && text_[wordEnd - 1] == U'区' && unit != nullptr &&
+        properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(wordEnd - rest)))) {
+      parts->push_back({rest, wordEnd - 1, nullptr, true});
+      parts->push_back({wordEnd - 1, wordEnd, unit, true});
+      rest = wordEnd;
+    }
+  }
+  bool landmark = rest > begin && end - rest >= 2 && parts->size() >= 2;
+  if (landmark && establishedAt(rest, end - rest) == nullptr) {
+    for (size_t k = rest + 1; k < end && landmark; ++k) landmark = wordStarts_[k] == 0;
+    landmark = landmark && properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(end - rest)));
+  }
+  if (!landmark) {
+    parts->clear();
+    return false;
+  }
+  parts->push_back({rest, end, nullptr});
+  return true;
 }
 
 // Splits off the place names that text[begin..end), a specific part, begins with, each with its
@@ -610,6 +651,10 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
   auto properName = [&](size_t from, size_t length) {
     return properNameEntry(lex.find(text_.data() + from, static_cast<uint32_t>(length)));
   };
+  // A listed division's name is a place whatever the dictionary tags it (大连, 信阳, 包头).
+  auto division = [&](size_t length) {
+    return data_->glossary.divisionName(std::u32string_view(text_).substr(begin, length));
+  };
   for (size_t len = 2; len <= 4 && begin + len + 2 <= end; ++len) {
     if (begin + len < wordStarts_.size() && wordStarts_[begin + len] == 0) {
       // The segmentation may read the place and the name after it as one word (上海浦东, 杭州西湖):
@@ -622,11 +667,29 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
     bool wordInside = true;
     for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
     if (!wordInside) return 0;
-    if (!properName(begin, len)) continue;
+    // A listed name that the dictionary takes for a common word is a place only before a name: the
+    // word after it is no common word (大连 | 中山区, 信阳 | 平桥区; not 东光 | 农场).
+    bool listed = !properName(begin, len) && division(len);
+    if (listed) {
+      size_t restEnd = begin + len + 1;
+      while (restEnd < end && wordStarts_[restEnd] == 0) ++restEnd;
+      const LexiconEntry* rest = lex.find(text_.data() + begin + len, static_cast<uint32_t>(restEnd - begin - len));
+      if (restEnd - begin - len == 1) {
+        // A character of its own there: the rest up to the generic is a name, and no term (大连 |
+        // 中山区, the dictionary's 中 山区; not 奇台 镇丽苑, 银川 西路).
+        rest = lex.find(text_.data() + begin + len, static_cast<uint32_t>(end - begin - len));
+        listed = properNameEntry(rest) && data_->glossary.genericEqualTo(text_.data(), begin + len, end) == nullptr;
+      } else {
+        listed = (rest == nullptr || (rest->flags & kEntryCommonWord) == 0) &&
+                 data_->glossary.genericEqualTo(text_.data(), begin + len, restEnd) == nullptr;
+      }
+    }
+    if (!listed && !properName(begin, len)) continue;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       // Written with its unit, the place is a prefix of the usual kind (昌都市卡若区).
       if (text_.compare(begin + len, std::char_traits<char32_t>::length(unit), unit) == 0) return 0;
     }
+    if (listed) return len;
     for (const char32_t* unit : {U"省", U"市", U"县", U"自治区"}) {
       std::u32string withUnit = text_.substr(begin, len) + unit;
       const LexiconEntry* e = lex.find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));

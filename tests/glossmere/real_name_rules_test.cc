@@ -662,7 +662,8 @@ TEST_F(RealNameRulesTest, AUnitBeforeItsOwnCommitteeIsSaidOnce) {
       {"李庄村村民委员会", kPinyin, "", "Lizhuang Cun Cunmin Weiyuanhui"},
       {"光明社区社区居委会", kEnglish, "", "Guangming Community Residents' Committee"},
       {"光明社区社区居民委员会", kEnglish, "", "Guangming Community Residents' Committee"},
-      {"光明社区社区居委会", kPinyin, "", "Guangmingshequ Shequ Juweihui"},
+      {"光明社区社区居委会", kPinyin, "", "Guangming Shequ Shequ Juweihui"},
+      {"星岛社区社区居民委员会", kPinyin, "", "Xingdao Shequ Shequ Jumin Weiyuanhui"},
       // Where the rule must not apply.
       {"光明村委会", kEnglish, "", "Guangming Villagers' Committee"},
       {"新村村委会", kEnglish, "", "Xincun Villagers' Committee"},
