@@ -183,6 +183,9 @@ class TextAppender {
   // `text`; later calls may still succeed.
   bool append(const char* text, std::size_t length);
   bool append(const std::string& text) { return append(text.data(), text.size()); }
+  // Shortens the file to its first `size` bytes, no more than it holds. Returns true when it
+  // was cut.
+  bool cutBack(std::uint64_t size);
   bool isOpen() const { return fd_ >= 0; }
   void close();
 

@@ -121,6 +121,13 @@ bool TextAppender::append(const char* text, std::size_t length) {
   return true;
 }
 
+bool TextAppender::cutBack(std::uint64_t size) {
+  if (fd_ < 0 || size > size_) return false;
+  if (ftruncate(fd_, static_cast<off_t>(size)) != 0) return false;
+  size_ = size;
+  return true;
+}
+
 void TextAppender::close() {
   if (fd_ >= 0) {
     // Gives back the blocks set aside past the end (the size stays).

@@ -76,6 +76,16 @@ bool TextAppender::append(const char* text, std::size_t length) {
   return true;
 }
 
+bool TextAppender::cutBack(std::uint64_t size) {
+  if (fd_ < 0 || size > size_) return false;
+  HANDLE handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd_));
+  LARGE_INTEGER end;
+  end.QuadPart = static_cast<LONGLONG>(size);
+  if (SetFilePointerEx(handle, end, nullptr, FILE_BEGIN) == 0 || SetEndOfFile(handle) == 0) return false;
+  size_ = size;
+  return true;
+}
+
 void TextAppender::close() {
   if (fd_ >= 0) {
     _close(fd_);  // closes the handle too

@@ -11,6 +11,8 @@ ChangeReport::ChangeReport(std::string programFolder) : programFolder_(std::move
 bool ChangeReport::open(const std::string& reportName) {
   close();
   failed_ = false;
+  size_ = 0;
+  wholeLines_ = 0;
   const std::string folder = programFolder_ + "\\Reports";
   // A failed creation shows up as a failed create below.
   if (!platform::pathExists(folder)) platform::createDirectory(folder);
@@ -31,8 +33,17 @@ bool ChangeReport::open(const std::string& reportName) {
 
 bool ChangeReport::append(const char* text, std::size_t length) {
   if (!file_.isOpen() || failed_) return false;
-  if (file_.append(text, length)) return true;
+  if (file_.append(text, length)) {
+    size_ += length;
+    // The last line end of the text: the rest of a piece is at most a line long.
+    std::size_t end = length;
+    while (end > 0 && text[end - 1] != '\n') --end;
+    if (end > 0) wholeLines_ = size_ - (length - end);
+    return true;
+  }
+  // The file is back where it was before this piece; a line the piece was to finish goes too.
   failed_ = true;
+  if (wholeLines_ < size_ && file_.cutBack(wholeLines_)) size_ = wholeLines_;
   return false;
 }
 

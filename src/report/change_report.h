@@ -4,6 +4,7 @@
 #define TESSALINE_REPORT_CHANGE_REPORT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -25,15 +26,19 @@ class ChangeReport {
   // no two writers ever share a report. Returns true when the file is open; false marks the
   // report failed.
   bool open(const std::string& reportName);
-  // Writes `length` bytes of `text`, whole lines each ended by "\r\n", at the end of the report:
-  // all of them or, on failure, none (the file keeps ending after a whole line). Returns false
-  // when they were not written: the report is not open, or it failed now or before (a failed
-  // report writes nothing more).
+  // Writes `length` bytes of `text`, lines each ended by "\r\n", at the end of the report; the
+  // first may finish a line the call before began, and the last may stop short, its rest
+  // coming first in the next call. All of them or, on failure, none, and the file is then cut
+  // back to its last whole line: a failed report never ends inside a line. Returns false when
+  // they were not written: the report is not open, or it failed now or before (a failed report
+  // writes nothing more).
   bool append(const char* text, std::size_t length);
   bool append(const std::string& text) { return append(text.data(), text.size()); }
   // Closes the file if it is open.
   void close();
   bool isOpen() const { return file_.isOpen(); }
+  // The bytes written to the report since it was opened.
+  std::uint64_t size() const { return size_; }
   // True when the report could not be created or a write to it failed.
   bool failed() const { return failed_; }
   // The report's path: the file open, or the first name tried when none could be created.
@@ -43,6 +48,8 @@ class ChangeReport {
   std::string programFolder_;
   std::string path_;
   bool failed_ = false;
+  std::uint64_t size_ = 0;
+  std::uint64_t wholeLines_ = 0;  // the bytes up to the end of the last whole line written
   platform::TextAppender file_;
 };
 

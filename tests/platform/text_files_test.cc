@@ -103,6 +103,21 @@ TEST(TextAppenderTest, CreatesANewFileAndWritesBytesAsGiven) {
   EXPECT_EQ("a\tb\r\nc\nd", test::readFile(native));
 }
 
+TEST(TextAppenderTest, CutsBackToAShorterSizeOnlyAndAppendsAfterTheCut) {
+  test::TempDir tmp;
+  {
+    TextAppender appender;
+    EXPECT_FALSE(appender.cutBack(0));  // nothing open
+    ASSERT_EQ(0, appender.create(tmp.path() + "\\r.csv"));
+    ASSERT_TRUE(appender.append("one\r\ntw"));
+    EXPECT_FALSE(appender.cutBack(10));  // past the end: the file stays as it is
+    EXPECT_TRUE(appender.cutBack(5));
+    EXPECT_TRUE(appender.append("three\r\n"));
+    EXPECT_TRUE(appender.cutBack(12));  // to its own size
+  }
+  EXPECT_EQ("one\r\nthree\r\n", test::readFile(tmp.file("r.csv")));
+}
+
 TEST(TextAppenderTest, NeverSharesAFile) {
   test::TempDir tmp;
   tmp.write("old.csv", "kept\r\n");
