@@ -900,7 +900,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     } else if (next != nullptr) {
-      isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
+      isKnown = waterBeforeCrossing(p.begin, p.end, *next->generic, roman, jyutping, &known) ||
+                establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && !scenicArea(*next->generic) &&
                  featureOfPlace(p.begin, p.end, roman, jyutping, &known));

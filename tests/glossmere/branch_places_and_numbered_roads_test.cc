@@ -1,6 +1,7 @@
 // A branch's own place read as that place is read alone, roads named by a number or a ring's
 // side, lanes and house numbers after a street, stations named by their side, autonomous regions
-// before their institutions and a bare unit before a trade word, on the built dictionaries.
+// before their institutions, a bare unit before a trade word and crossings named after a river,
+// on the built dictionaries.
 #include <string>
 
 #include "converter_fixture.h"
@@ -74,6 +75,20 @@ TEST_F(BranchPlacesAndNumberedRoadsTest, StationsRegionsAndTheWorksOfAUnit) {
       {"县新华小学", kEnglish, "", "County Xinhua Primary School"},
       {"县迎宾馆", kEnglish, "", "County Yingbin Guesthouse"},
       {"迎宾路", kEnglish, "", "Yingbin Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A bridge or tunnel named after an established river takes the river's English, after the place
+// it is in; a street or a park named after a water keeps the name in pinyin.
+TEST_F(BranchPlacesAndNumberedRoadsTest, ACrossingTakesItsRiversEnglish) {
+  const Case cases[] = {
+      {"珠江大桥", kEnglish, "", "Pearl River Bridge"},
+      {"广州珠江大桥", kEnglish, "", "Guangzhou Pearl River Bridge"},
+      {"武汉长江隧道", kEnglish, "", "Wuhan Yangtze River Tunnel"},
+      {"钱塘江路", kEnglish, "", "Qiantangjiang Road"},
+      {"黄河路", kEnglish, "", "Huanghe Road"},
+      {"西湖公园", kEnglish, "", "Xihu Park"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
