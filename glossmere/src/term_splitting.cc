@@ -45,6 +45,11 @@ bool stationTerm(const GenericTerm& t) {
   return t.term.back() == U'站' && (t.term.size() == 1 || t.termClass == TermClass::kTransport);
 }
 
+// An office of a bank or a company named after the place it is at (支行, 营业部, 营业厅, 营业所).
+bool branchOffice(const GenericTerm& t) {
+  return t.term == U"支行" || t.term == U"营业部" || t.term == U"营业厅" || t.term == U"营业所";
+}
+
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
 bool mayPrecede(TermClass c, TermClass after) {
   if (after == TermClass::kEntrance) return poiLike(c) || c == TermClass::kArea;
@@ -264,7 +269,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
          last->term == U"乡" || last->term == U"镇")) {
       break;
     }
-    const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
+    // (a bank's sub-branch or a company's sales office is named after its place as a shop's branch
+    // is: 中国银行人民广场支行 People's Square Sub-branch, 顺丰速运五四路营业部 Wusi Road Branch)
+    const bool afterBranch = tailCount == 1 && (isBranchTerm(tail[0].generic) || branchOffice(*tail[0].generic));
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&

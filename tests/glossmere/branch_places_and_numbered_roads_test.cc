@@ -29,6 +29,11 @@ TEST_F(BranchPlacesAndNumberedRoadsTest, ABranchsPlaceIsConvertedAsAName) {
       // A numbered street after a name stays an ordinal; a ring keeps its number.
       {"肯德基人民一路店", kEnglish, "", "KFC Renmin 1st Road Branch"},
       {"肯德基二环路店", kEnglish, "", "KFC 2nd Ring Road Branch"},
+      // A bank's sub-branch and a company's sales office are named after their place alike.
+      {"中国银行人民广场支行", kEnglish, "", "Bank of China People's Square Sub-branch"},
+      {"中国银行人民广场支行", kPinyin, "", "Zhongguo Yinhang Renmin Guangchang Zhihang"},
+      {"中国农业银行福州五四路支行", kEnglish, "", "Agricultural Bank of China Fuzhou Wusi Road Sub-branch"},
+      {"顺丰速运人民广场营业部", kEnglish, "", "SF Express People's Square Branch"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
