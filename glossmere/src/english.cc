@@ -904,7 +904,9 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
                 establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && !scenicArea(*next->generic) &&
-                 featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+                 featureOfPlace(p.begin, p.end, roman, jyutping, &known)) ||
+                (nextClass == TermClass::kArea && scenicArea(*next->generic) &&
+                 featureBeforeScenicArea(p.begin, p.end, roman, jyutping, &known));
     } else if (p.begin == placedBrand_) {
       // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
       if (const std::string* brand = establishedAt(p.begin, p.end - p.begin)) {

@@ -1,7 +1,7 @@
 // A branch's own place read as that place is read alone, roads named by a number or a ring's
 // side, lanes and house numbers after a street, stations named by their side, autonomous regions
-// before their institutions, a bare unit before a trade word and crossings named after a river,
-// on the built dictionaries.
+// before their institutions, a bare unit before a trade word, crossings named after a river and scenic
+// areas named after a mountain or lake, on the built dictionaries.
 #include <string>
 
 #include "converter_fixture.h"
@@ -94,6 +94,20 @@ TEST_F(BranchPlacesAndNumberedRoadsTest, ACrossingTakesItsRiversEnglish) {
       {"钱塘江路", kEnglish, "", "Qiantangjiang Road"},
       {"黄河路", kEnglish, "", "Huanghe Road"},
       {"西湖公园", kEnglish, "", "Xihu Park"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A scenic area named after a mountain or lake of two characters or more translates the feature; a
+// one-character name keeps it in pinyin, and a gully or gorge stays in the name.
+TEST_F(BranchPlacesAndNumberedRoadsTest, AScenicAreaNamedAfterItsMountainOrLake) {
+  const Case cases[] = {
+      {"武夷山风景区", kEnglish, "", "Wuyi Mountain Scenic Area"},
+      {"九华山风景区", kEnglish, "", "Jiuhua Mountain Scenic Area"},
+      {"千岛湖风景区", kEnglish, "", "Qiandao Lake Scenic Area"},
+      {"黄山风景区", kEnglish, "", "Huangshan Scenic Area"},
+      {"太湖风景区", kEnglish, "", "Taihu Scenic Area"},
+      {"九寨沟风景区", kEnglish, "", "Jiuzhaigou Scenic Area"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
