@@ -201,7 +201,7 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   const Glossary& g = data_->glossary;
   const GenericTerm* before = g.genericEndingAt(text_.data(), begin + 1, shop, TermClass::kOther, static_cast<size_t>(-1));
   if (before != nullptr && before->termClass != TermClass::kAdmin && before->termClass != TermClass::kDirection &&
-      before->termClass != TermClass::kOrdinal && before->termClass != TermClass::kWater &&
+      (before->termClass != TermClass::kOrdinal || numberedStreetTerm(*before)) && before->termClass != TermClass::kWater &&
       before->termClass != TermClass::kMountain) {
     return &kShop;
   }

@@ -409,11 +409,14 @@ namespace {
 struct NumberedPart {
   std::u32string_view word;
   const char32_t* english;
+  bool wholeRun = false;  // only where it is all the Chinese after the number (1号店 is a shop's name)
 };
 constexpr NumberedPart kNumberedParts[] = {
     {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
     {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
     {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+    // A lane or house number after its street: 新华路211弄 Xinhua Road Lane 211, 中山路15号 No. 15.
+    {U"弄", U"Lane", true}, {U"巷", U"Lane", true}, {U"号", U"No.", true},
 };
 
 }  // namespace
@@ -434,7 +437,7 @@ size_t NameConverter::appendNumberedPart(size_t begin, size_t runBegin, size_t r
   const std::u32string_view written = std::u32string_view(text_).substr(token, runBegin - token);
   const std::u32string_view run = std::u32string_view(text_).substr(runBegin, runEnd - runBegin);
   for (const NumberedPart& part : kNumberedParts) {
-    if (run.compare(0, part.word.size(), part.word) != 0) continue;
+    if (run.compare(0, part.word.size(), part.word) != 0 || (part.wholeRun && run.size() != part.word.size())) continue;
     if (out->size() < written.size() ||
         std::u32string_view(*out).substr(out->size() - written.size()) != written) {
       return 0;
@@ -812,10 +815,17 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       if (next->begin == p.end && establishedAt(p.begin + 1, next->end - p.begin - 1) != nullptr) ++idx;
       continue;
     }
-    if (idx == 0 && next != nullptr && poiLike(nextClass) && bareUnitBeforeName(p, *next) &&
-        properNameEntry(data_->lexicon->find(text_.data() + p.begin + 1, static_cast<uint32_t>(p.end - p.begin - 1)))) {
+    const LexiconEntry* afterUnit =
+        idx == 0 && next != nullptr && poiLike(nextClass) && bareUnitBeforeName(p, *next)
+            ? data_->lexicon->find(text_.data() + p.begin + 1, static_cast<uint32_t>(p.end - p.begin - 1))
+            : nullptr;
+    bool oneWord = afterUnit != nullptr && (afterUnit->flags & kEntryWord) != 0;
+    for (size_t k = p.begin + 2; oneWord && k < p.end; ++k) oneWord = wordStarts_[k] == 0;
+    if (properNameEntry(afterUnit) || oneWord) {
       // A bare unit before a name of its own is the unit's institution named so: 县新华小学 County
-      // Xinhua Primary School (市 is left out, as before its other institutions).
+      // Xinhua Primary School (市 is left out, as before its other institutions); so is one before a
+      // word of its trade the glossary does not list (县针织厂 County Zhenzhi Factory), which is
+      // no part of a name 县针织.
       const GenericTerm* unit = g.genericEqualTo(text_.data(), p.begin, p.begin + 1);
       if (text_[p.begin] == U'省') {
         appendSeparator(f, out);
@@ -890,10 +900,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         continue;
       }
     } else if (next != nullptr) {
-      isKnown = establishedSpecific(p.begin, p.end, next->generic, &known) ||
+      isKnown = waterBeforeCrossing(p.begin, p.end, *next->generic, roman, jyutping, &known) ||
+                establishedSpecific(p.begin, p.end, next->generic, &known) ||
                 regionBeforeInstitution(p.begin, p.end, *next->generic, &known) ||
                 (nextClass == TermClass::kArea && !scenicArea(*next->generic) &&
-                 featureOfPlace(p.begin, p.end, roman, jyutping, &known));
+                 featureOfPlace(p.begin, p.end, roman, jyutping, &known)) ||
+                (nextClass == TermClass::kArea && scenicArea(*next->generic) &&
+                 featureBeforeScenicArea(p.begin, p.end, roman, jyutping, &known));
     } else if (p.begin == placedBrand_) {
       // The brand after its shop's place (人民路肯德基 Renmin Road KFC).
       if (const std::string* brand = establishedAt(p.begin, p.end - p.begin)) {

@@ -175,6 +175,11 @@ class NameConverter {
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+  bool featureBeforeScenicArea(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                               std::u32string* out) const;  // scenic_features.cc
+  // water_crossings.cc
+  bool waterBeforeCrossing(size_t begin, size_t end, const GenericTerm& next, const ModeFlags& roman, bool jyutping,
+                           std::u32string* out) const;
 
   // address.cc.
   int address(const ModeFlags& f, TermClass filter, std::u32string* out);

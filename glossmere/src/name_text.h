@@ -87,6 +87,13 @@ bool communityCommittee(const GenericTerm& t);
 // A street a community is named after (路, 街, 大道, 巷, 弄, 胡同), or its number (第四社区).
 bool communityStreet(const GenericTerm& t);
 
+// A numbered street or ring (一路, 四路 of 五四路, 二环路, 三巷): a street a branch may be named after.
+inline bool numberedStreetTerm(const GenericTerm& t) {
+  if (t.termClass != TermClass::kOrdinal) return false;
+  const char32_t last = t.term.back();
+  return last == U'路' || last == U'街' || last == U'巷' || last == U'道';
+}
+
 inline bool poiLike(TermClass c) { return c == TermClass::kPoi || c == TermClass::kBuilding || c == TermClass::kTransport; }
 
 // Whether a record of the kind `filter` may be named by a description in common words: any

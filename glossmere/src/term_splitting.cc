@@ -25,6 +25,13 @@ bool numberedRing(const GenericTerm& t) {
          e.compare(e.size() - 9, 9, "Ring Road") == 0;
 }
 
+// True for an inner or outer ring (内环, 外环路), whose side a direction before it names (北外环路 North
+// Outer Ring Road), as it names a numbered ring's.
+bool innerOrOuterRing(const GenericTerm& t) {
+  return t.termClass == TermClass::kRoad && (t.term[0] == U'内' || t.term[0] == U'外') && t.term.size() >= 2 &&
+         t.term[1] == U'环';
+}
+
 // True for a campus or branch of a school or hospital (东校区, 院区, 分校, 分院).
 bool campusTerm(const GenericTerm& t) {
   if (t.termClass != TermClass::kPoi || t.term.size() < 2) return false;
@@ -36,6 +43,11 @@ bool campusTerm(const GenericTerm& t) {
 // before it as a term of its own (人民广场地铁站 People's Square Metro Station).
 bool stationTerm(const GenericTerm& t) {
   return t.term.back() == U'站' && (t.term.size() == 1 || t.termClass == TermClass::kTransport);
+}
+
+// An office of a bank or a company named after the place it is at (支行, 营业部, 营业厅, 营业所).
+bool branchOffice(const GenericTerm& t) {
+  return t.term == U"支行" || t.term == U"营业部" || t.term == U"营业厅" || t.term == U"营业所";
 }
 
 // Whether a term of class `c` may stand before an already split-off term of class `after`.
@@ -135,7 +147,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     // 南一环路: the direction before a numbered ring is the ring's side, whatever the segmentation.
     const GenericTerm* side = start == begin + 1 ? g.genericEqualTo(text_.data(), begin, start) : nullptr;
     const bool ringAfterDirection =
-        side != nullptr && side->termClass == TermClass::kDirection && numberedRing(*term);
+        side != nullptr && side->termClass == TermClass::kDirection && (numberedRing(*term) || innerOrOuterRing(*term));
     // (a school's number is its own even where the lexicon lists the school: 合肥一中)
     const bool numberedSchool = numberedSchoolAbbreviation(*term) && placeOfNumberedSchool(begin, start);
     if (term->term.size() >= 2 && start > begin && !ringAfterDirection && !numberedSchool &&
@@ -165,7 +177,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     if (term->term.size() >= 3 && term->term.front() == U'区' && poiLike(term->termClass) && start > begin &&
         pinyinRead_ && wordStarts_[start] == 0) {
-      if (twoCharacterDistrict(std::u32string_view(text_).substr(start - 1, 2))) {
+      if (twoCharacterDistrict(std::u32string_view(text_).substr(start - 1, 2)) ||
+          (start >= begin + 2 && text_.compare(start - 2, 3, U"自治区") == 0)) {
+        // (so is an autonomous region's: 内蒙古自治区人民医院 is 内蒙古 自治区 | 人民医院)
         // A new area's institution: 浦东新区人民政府 is 浦东 新区 | 人民政府, not 浦东新 区人民政府.
         maxLength = term->term.size() - 1;
         continue;
@@ -199,7 +213,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           ((tail[tailCount - 1].generic->termClass == TermClass::kDirection ||
             (tail[tailCount - 1].generic->termClass == TermClass::kRoad && !directionFirst(*tail[tailCount - 1].generic))) &&
            numberedRing(*term)) ||
-          (tailCount == 1 && isBranchTerm(tail[0].generic) && poiLike(term->termClass)) ||
+          (tailCount == 1 && isBranchTerm(tail[0].generic) &&
+           (poiLike(term->termClass) || term->termClass == TermClass::kArea || term->termClass == TermClass::kRoad)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            !villageCommittee(*tail[tailCount - 1].generic) &&
@@ -254,7 +269,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
          last->term == U"乡" || last->term == U"镇")) {
       break;
     }
-    const bool afterBranch = tailCount == 1 && isBranchTerm(tail[0].generic);
+    // (a bank's sub-branch or a company's sales office is named after its place as a shop's branch
+    // is: 中国银行人民广场支行 People's Square Sub-branch, 顺丰速运五四路营业部 Wusi Road Branch)
+    const bool afterBranch = tailCount == 1 && (isBranchTerm(tail[0].generic) || branchOffice(*tail[0].generic));
     const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
@@ -282,7 +299,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
       // a zone before its phase (阳光小区北区二期).
-    } else if (afterBranch && term->termClass != TermClass::kDirection && term->termClass != TermClass::kOrdinal &&
+    } else if (afterBranch && term->termClass != TermClass::kDirection &&
+        (term->termClass != TermClass::kOrdinal || numberedStreetTerm(*term)) &&
         term->termClass != TermClass::kWater && term->termClass != TermClass::kMountain &&
         (term->term.size() >= 2 || term->termClass == TermClass::kRoad)) {
       // Before a branch any place, street or building names it (火车站店, 人民广场店, 万达广场店);
@@ -359,6 +377,23 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   // A direction alone is a name only before a generic of two characters or more (温州南站 is the
   // south station of 温州, a station of its own).
   const bool directionFollows = nameFollows && unit->term.size() >= 2;
+  // A numeral before an ordinal street is the street's own number going on (经十一路 Jingshiyi Road,
+  // 五四路 Wusi Road, 福州五四路店: the road 五四 in 福州), not a name and a numbered street: the
+  // number joins the name and the street keeps its plain term. A ring keeps its number (东二环路).
+  if (tailCount > 0 && e - begin >= 2 && numberedStreetTerm(*tail[tailCount - 1].generic)) {
+    const int digit = chineseDigit(text_[e - 1]);
+    Part& ordinal = tail[tailCount - 1];
+    size_t k = ordinal.begin;
+    while (k < ordinal.end && chineseDigit(text_[k]) >= 0) ++k;
+    const GenericTerm* street = k > ordinal.begin && k < ordinal.end
+                                    ? g.genericEqualTo(text_.data(), k, ordinal.end)
+                                    : nullptr;
+    if (digit >= 1 && digit <= 10 && street != nullptr && street->termClass == TermClass::kRoad) {
+      ordinal.begin = k;
+      ordinal.generic = street;
+      e = k;
+    }
+  }
   if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts)) return;
   const size_t specificBegin =
       splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
@@ -467,7 +502,12 @@ size_t NameConverter::splitPrefixes(size_t begin, size_t end, bool tailFollows, 
       }
       // The rest begins with a word of its own (太平川 keeps 川), and holds no village or community
       // (青阳社区居委员会 is the community 青阳).
-      bool ownName = len != 0 && (end - from - len == 1 || (from + len + 1 < wordStarts_.size() && wordStarts_[from + len + 1] == 0));
+      // (or is all numerals, a road's number: 福州八一路店 is the road 八一 in 福州, whatever the
+      // segmentation makes of 一路)
+      bool numerals = len != 0 && end - from - len >= 2;
+      for (size_t k = from + len; numerals && k < end; ++k) numerals = chineseDigit(text_[k]) >= 0;
+      bool ownName = len != 0 && (end - from - len == 1 || numerals ||
+                                  (from + len + 1 < wordStarts_.size() && wordStarts_[from + len + 1] == 0));
       for (size_t k = from + len; ownName && k < end; ++k) {
         ownName = text_[k] != U'村' && text_.compare(k, 2, U"社区") != 0 && text_.compare(k, 2, U"嘎查") != 0;
       }
