@@ -26,8 +26,9 @@ TEST_F(InstitutionAndFeatureNamesTest, UniversitiesByTheirOwnEnglish) {
       {"福建农林大学", kEnglish, "", "Fujian Agriculture and Forestry University"},
       {"西南民族大学", kEnglish, "", "Southwest Minzu University"},
       {"济南大学", kEnglish, "", "University of Jinan"},
-      // A river's name inside a university's is the university's.
+      // A river's or a lake's name inside a university's is the university's.
       {"长江大学", kEnglish, "", "Yangtze University"},
+      {"西湖大学", kEnglish, "", "Westlake University"},
       // The pinyin is not affected.
       {"昆明理工大学", kPinyin, "", "Kunming Ligong Daxue"},
   };
