@@ -61,6 +61,10 @@ TEST_F(InstitutionAndFeatureNamesTest, BodiesOfThePartyTheStateAndTheArmy) {
       {"县政法委员会", kEnglish, "", "County Political and Legal Affairs Commission"},
       {"县委统一战线工作部", kEnglish, "", "County Party Committee United Front Work Department"},
       {"县人民武装部", kEnglish, "", "County People's Armed Forces Department"},
+      // 县政 and 市政 are words of their own; the unit stays with the body.
+      {"县政协", kEnglish, "", "County CPPCC Committee"},
+      {"市政法委", kEnglish, "", "Municipal Political and Legal Affairs Commission"},
+      {"市政工程公司", kEnglish, "", "Municipal Engineering Company"},
       // The armies of the revolution before a memorial, a site or a further name.
       {"八路军纪念馆", kEnglish, "", "Eighth Route Army Memorial Hall"},
       {"八路军太行纪念馆", kEnglish, "", "Eighth Route Army Taihang Memorial Hall"},
