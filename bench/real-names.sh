@@ -16,7 +16,8 @@
 # gold_test8.tsv is blind, scored once at the end of the fifth round: POIs, chain stores, roads and
 # towns with polyphonic characters.
 # gold_test9.tsv is blind, scored once at the end of the sixth round: POIs, chain stores and roads,
-# each expected cell listing the wordings a map editor accepts.
+# each expected cell listing the wordings a map editor accepts. gold_test10.tsv is the same kind of
+# set, written blind during that round and scored once at its end.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -32,8 +32,8 @@
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - gold_test8.tsv (held out, written blind): POIs, chain stores, roads and towns with characters
 //   of more than one reading; every failure is listed.
-// - gold_test9.tsv (held out, written blind): POIs, chain stores and roads, with the accepted
-//   wordings listed; every failure is listed.
+// - gold_test9.tsv and gold_test10.tsv (held out, written blind): POIs, chain stores and roads,
+//   with the accepted wordings listed; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -690,6 +690,9 @@ int main(int argc, char** argv) {
   HandSet heldOut9;  // blind: POIs, chain stores and roads, with the accepted wordings listed
   heldOut9.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test9.tsv", " (held out 9)", &heldOut9);
+  HandSet heldOut10;  // blind: POIs, chain stores and roads, with the accepted wordings listed
+  heldOut10.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test10.tsv", " (held out 10)", &heldOut10);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -724,6 +727,7 @@ int main(int argc, char** argv) {
   handSets.push_back(&heldOut6);
   handSets.push_back(&heldOut8);
   handSets.push_back(&heldOut9);
+  handSets.push_back(&heldOut10);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);

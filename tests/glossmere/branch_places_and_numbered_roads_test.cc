@@ -99,14 +99,15 @@ TEST_F(BranchPlacesAndNumberedRoadsTest, ACrossingTakesItsRiversEnglish) {
 }
 
 // A scenic area named after a mountain or lake of two characters or more translates the feature; a
-// one-character name keeps it in pinyin, and a gully or gorge stays in the name.
+// one-character name keeps it in pinyin unless the water has an established English (太湖 Taihu
+// Lake), and a gully or gorge stays in the name.
 TEST_F(BranchPlacesAndNumberedRoadsTest, AScenicAreaNamedAfterItsMountainOrLake) {
   const Case cases[] = {
       {"武夷山风景区", kEnglish, "", "Wuyi Mountain Scenic Area"},
       {"九华山风景区", kEnglish, "", "Jiuhua Mountain Scenic Area"},
       {"千岛湖风景区", kEnglish, "", "Qiandao Lake Scenic Area"},
       {"黄山风景区", kEnglish, "", "Huangshan Scenic Area"},
-      {"太湖风景区", kEnglish, "", "Taihu Scenic Area"},
+      {"太湖风景区", kEnglish, "", "Taihu Lake Scenic Area"},
       {"九寨沟风景区", kEnglish, "", "Jiuzhaigou Scenic Area"},
   };
   expectAll(std::begin(cases), std::end(cases));

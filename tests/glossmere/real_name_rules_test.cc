@@ -636,7 +636,9 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"县退役军人事务局", kPinyin, "", "Xian Tuiyi Junren Shiwuju"},
       // A city written without its unit before an institution's own name (English); an
       // established name that begins with the city stays whole.
-      {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University of Science and Technology"},
+      {"温州电子科技大学", kEnglish, "", "Wenzhou Dianzi University of Science and Technology"},
+      // A university that writes its name otherwise is listed as it writes it.
+      {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University"},
       {"南京夫子庙", kEnglish, "", "Nanjing Fuzi Temple"},
       {"北京大学第一医院", kEnglish, "", "Peking University First Hospital"},
       // A city's railway station, with its direction; other stations are plain stations, and a
