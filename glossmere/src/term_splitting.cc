@@ -326,7 +326,15 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
-    if (!chainsOn(term->termClass) && !estatePart(*term)) break;
+    if (!chainsOn(term->termClass) && !estatePart(*term)) {
+      // A park, square or farm described by its subject or trade goes on to that word (城北恐龙公园
+      // Chengbei Dinosaur Park); any other word before it is the place's own name.
+      // (only where it ends the name: 顺丰速运人民广场营业部 is the brand's office at a square)
+      const GenericTerm* before = tailCount == 1 && e > begin
+                                      ? g.genericEndingAt(text_.data(), begin, e, filter, static_cast<size_t>(-1))
+                                      : nullptr;
+      if (before == nullptr || before->termClass != TermClass::kTrade || !tradeBeforeTerm(*before, *term)) break;
+    }
   }
   // The ethnic names before an autonomous unit or an ethnic township are words of their own
   // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).

@@ -41,10 +41,13 @@ bool companyOnly(const GenericTerm& t) {
 // the rest (寺, 庙, 宫, 观, 塔, 亭 …) are named by their own words.
 bool venueCharacter(char32_t c) { return c == U'店' || c == U'馆' || c == U'站' || c == U'场' || c == U'社' || c == U'行'; }
 
-// Residential estates, scenic areas and zones are named, not described by a trade (建设花园, 恐龙谷).
+// Residential estates and state farms are named, not described by a trade (建设花园, 创业农场); parks,
+// squares and industrial parks are described (恐龙公园, 新材料产业园).
 bool venueArea(const GenericTerm& t) {
   const std::u32string& s = t.term;
   if (endsWith(s, U"花园") || endsWith(s, U"庄园") || endsWith(s, U"家园") || endsWith(s, U"小区")) return false;
+  // State farms are named, most by a word of the times (创业农场, 青年农场, 保安林场)
+  if (endsWith(s, U"农场") || endsWith(s, U"林场") || endsWith(s, U"牧场") || endsWith(s, U"渔场")) return false;
   return endsWith(s, U"公园") || endsWith(s, U"广场") || endsWith(s, U"场") || endsWith(s, U"园") ||
          endsWith(s, U"园区") || endsWith(s, U"基地");
 }

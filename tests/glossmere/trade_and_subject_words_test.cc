@@ -48,6 +48,10 @@ TEST_F(TradeAndSubjectWordsTest, SubjectsOfMuseumsAndHallsAndThePeopleACentreSer
       {"县文体中心", kEnglish, "", "County Culture and Sports Center"},
       {"县体育运动中心", kEnglish, "", "County Sports Center"},
       {"县培训中心", kEnglish, "", "County Training Center"},
+      // parks and industrial parks go on to the word that describes them
+      {"城北恐龙公园", kEnglish, "", "Chengbei Dinosaur Park"},
+      {"新材料产业园", kEnglish, "", "New Materials Industrial Park"},
+      {"劳动公园", kEnglish, "", "Laodong Park"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -60,6 +64,8 @@ TEST_F(TradeAndSubjectWordsTest, WordsOfAPlacesOwnNameStayInIt) {
       {"建设农场", kEnglish, "", "Jianshe Farm"},            // a farm named so, as villages and streets are
       {"发展广场", kEnglish, "", "Fazhan Square"},
       {"建设花园", kEnglish, "", "Jianshe Garden"},          // estates are named, not described
+      {"创业农场", kEnglish, "", "Chuangye Farm"},           // and so are state farms
+      {"青年农场", kEnglish, "", "Qingnian Farm"},
       {"海鲜饭店", kEnglish, "", "Haixian Restaurant"},      // a hotel's or restaurant's own words
       {"华侨国际大酒店", kEnglish, "", "Huaqiao International Hotel"},
       {"中国石化加油站", kEnglish, "", "Sinopec Gas Station"},  // the established name wins
