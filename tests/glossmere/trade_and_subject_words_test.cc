@@ -22,7 +22,7 @@ TEST_F(TradeAndSubjectWordsTest, ProductsAndTradesBeforeCompaniesPlantsMarketsAn
       {"县火力发电厂", kEnglish, "", "County Thermal Power Plant"},
       {"城关镇光伏发电站", kEnglish, "", "Chengguan Town Photovoltaic Power Station"},
       {"马家清真肉类加工厂", kEnglish, "", "Majia Muslim Meat Processing Plant"},
-      {"金穗农机专业合作社", kEnglish, "", "Jinsui Agricultural Machinery Specialized Cooperative"},
+      {"金穗农机专业合作社", kEnglish, "", "Jinsui Agricultural Machinery Professional Cooperative"},
       {"红星果蔬批发市场", kEnglish, "", "Hongxing Fruit and Vegetable Wholesale Market"},
       {"城北茶叶市场", kEnglish, "", "Chengbei Tea Market"},
       {"县物流中心", kEnglish, "", "County Logistics Center"},
@@ -72,7 +72,7 @@ TEST_F(TradeAndSubjectWordsTest, WordsOfAPlacesOwnNameStayInIt) {
       {"华星电子科技有限公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd."},
       {"共青城市", kEnglish, "", "Gongqingcheng City"},     // no trade swallows a city's unit
       {"刘路桥村委会", kEnglish, "", "Liulu Bridge Villagers' Committee"},
-      {"李家村养殖专业合作社", kEnglish, "", "Lijia Village Breeding Specialized Cooperative"},
+      {"李家村养殖专业合作社", kEnglish, "", "Lijia Village Breeding Professional Cooperative"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
