@@ -48,6 +48,9 @@ TEST_F(TradeAndSubjectWordsTest, SubjectsOfMuseumsAndHallsAndThePeopleACentreSer
       {"县文体中心", kEnglish, "", "County Culture and Sports Center"},
       {"县体育运动中心", kEnglish, "", "County Sports Center"},
       {"县培训中心", kEnglish, "", "County Training Center"},
+      {"县消防教育馆", kEnglish, "", "County Fire Protection Education Hall"},
+      {"县科普教育基地", kEnglish, "", "County Popular Science Education Base"},
+      {"县水产技术推广站", kEnglish, "", "County Aquatic Products Technology Extension Station"},
       // parks and industrial parks go on to the word that describes them
       {"城北恐龙公园", kEnglish, "", "Chengbei Dinosaur Park"},
       {"新材料产业园", kEnglish, "", "New Materials Industrial Park"},
