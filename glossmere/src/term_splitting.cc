@@ -5,6 +5,7 @@
 #include "name_converter.h"
 #include "name_text.h"
 #include "surname_reading.h"
+#include "trade_words.h"
 
 namespace glossmere {
 namespace {
@@ -209,6 +210,13 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         parts->push_back({begin, end, term});
         return;
       }
+      if (term->termClass == TermClass::kTrade && tradeBeforeTerm(*term, *tail[tailCount - 1].generic)) {
+        // A trade or subject that is all of the name before its generic describes it (恐龙博物馆
+        // Dinosaur Museum, 塑料制品厂 Plastic Products Factory).
+        parts->push_back({begin, e, term});
+        for (int k = tailCount - 1; k >= 0; --k) parts->push_back(tail[k]);
+        return;
+      }
       if (tail[tailCount - 1].generic->termClass == TermClass::kEntrance ||
           ((tail[tailCount - 1].generic->termClass == TermClass::kDirection ||
             (tail[tailCount - 1].generic->termClass == TermClass::kRoad && !directionFirst(*tail[tailCount - 1].generic))) &&
@@ -243,8 +251,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     if (term->termClass == TermClass::kTrade) {
-      // A trade is a term only before its company or factory, or before another trade (华星电子科技
-      // 有限公司): 宏达建设有限公司 is Hongda Construction Co., Ltd.; a trade that ends a name stays in it.
+      // A trade is a term only before a company, body, facility or venue term, or before another trade
+      // (华星电子科技有限公司, 自贡恐龙博物馆; trade_words.cc); a trade that ends a name stays in it.
       // A trade right after a chain brand, at the name's end or before its store word, names the
       // brand's shop or outlet (丰田汽车 Toyota Motor, 周大福珠宝 Chow Tai Fook Jewelry, 华为手机专卖店
       // Huawei Mobile Phones Store).
@@ -253,7 +261,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         e = start;
         break;
       }
-      if (last == nullptr || (!companyTerm(*last) && last->termClass != TermClass::kTrade)) break;
+      if (last == nullptr || !tradeBeforeTerm(*term, *last)) break;
       tail[tailCount++] = {start, e, term};
       e = start;
       continue;
@@ -318,7 +326,15 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
-    if (!chainsOn(term->termClass) && !estatePart(*term)) break;
+    if (!chainsOn(term->termClass) && !estatePart(*term)) {
+      // A park, square or farm described by its subject or trade goes on to that word (城北恐龙公园
+      // Chengbei Dinosaur Park); any other word before it is the place's own name.
+      // (only where it ends the name: 顺丰速运人民广场营业部 is the brand's office at a square)
+      const GenericTerm* before = tailCount == 1 && e > begin
+                                      ? g.genericEndingAt(text_.data(), begin, e, filter, static_cast<size_t>(-1))
+                                      : nullptr;
+      if (before == nullptr || before->termClass != TermClass::kTrade || !tradeBeforeTerm(*before, *term)) break;
+    }
   }
   // The ethnic names before an autonomous unit or an ethnic township are words of their own
   // (广西壮族自治区 Guangxi Zhuangzu Zizhiqu, 茅兰沟满族蒙古族乡 Maolangou Manzu Mengguzu Xiang).

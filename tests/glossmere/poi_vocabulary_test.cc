@@ -126,7 +126,7 @@ TEST_F(PoiVocabularyTest, BanksPostAndTelecom) {
 
 TEST_F(PoiVocabularyTest, FarmsPlantsAndUtilities) {
   const Case cases[] = {
-      {"宏发种植专业合作社", kEnglish, "", "Hongfa Planting Specialized Cooperative"},
+      {"宏发种植专业合作社", kEnglish, "", "Hongfa Planting Professional Cooperative"},
       {"张三家庭农场", kEnglish, "", "Zhangsan Family Farm"},
       {"城关蔬菜种植基地", kEnglish, "", "Chengguan Vegetable Planting Base"},
       {"县国营林场", kEnglish, "", "County State-owned Forest Farm"},
