@@ -71,6 +71,11 @@ TEST_F(StateBodiesTest, BareUnitBeforeABodyStaysAWordOfItsOwn) {
       {"市民政局", kPinyin, "", "Shi Minzhengju"},
       {"县妇女儿童活动中心", kEnglish, "", "County Women and Children's Activity Center"},
       {"县妇女儿童活动中心", kPinyin, "", "Xian Funü Ertong Huodong Zhongxin"},
+      // So is 市长 (mayor) before a long-distance bus station; a town's square keeps its unit.
+      {"市长途汽车客运站", kEnglish, "", "Long-distance Bus Station"},
+      {"市长途汽车客运站", kPinyin, "", "Shi Changtu Qiche Keyunzhan"},
+      {"镇文体广场", kEnglish, "", "Town Cultural and Sports Square"},
+      {"县人大常委会", kEnglish, "", "County People's Congress Standing Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
