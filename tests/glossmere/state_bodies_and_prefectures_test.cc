@@ -76,6 +76,11 @@ TEST_F(StateBodiesTest, BareUnitBeforeABodyStaysAWordOfItsOwn) {
       {"市长途汽车客运站", kPinyin, "", "Shi Changtu Qiche Keyunzhan"},
       {"镇文体广场", kEnglish, "", "Town Cultural and Sports Square"},
       {"县人大常委会", kEnglish, "", "County People's Congress Standing Committee"},
+      // Before a known term and words the glossary does not list, the unit stays apart in English
+      // too; a place that begins with the unit's character keeps it (县城).
+      {"县文化艺术发展中心", kEnglish, "", "County Wenhuayishufazhan Center"},
+      {"县城新华书店", kEnglish, "", "Xianchengxinhua Bookstore"},
+      {"县国防教育基地", kEnglish, "", "County National Defense Education Base"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
