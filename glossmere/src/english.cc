@@ -928,6 +928,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       *out += known;
     } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
       appendWords(p.begin, p.end, roman, jyutping, out);
+    } else if (parts.size() == 1 && bareUnitBeforeUnknownBody(p)) {
+      // A body of a bare unit that the glossary does not know: the unit stays a word (县老干部体协
+      // Xian Laoganbutixie), romanised, since no institution says whose English it would take.
+      appendRoman(p.begin, p.begin + 1, roman, jyutping, out);
+      appendSeparator(f, out);
+      appendRoman(p.begin + 1, p.end, roman, jyutping, out);
     } else {
       appendRoman(p.begin, p.end, roman, jyutping, out);
     }

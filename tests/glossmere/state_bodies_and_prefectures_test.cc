@@ -81,6 +81,12 @@ TEST_F(StateBodiesTest, BareUnitBeforeABodyStaysAWordOfItsOwn) {
       {"县文化艺术发展中心", kEnglish, "", "County Wenhuayishufazhan Center"},
       {"县城新华书店", kEnglish, "", "Xianchengxinhua Bookstore"},
       {"县国防教育基地", kEnglish, "", "County National Defense Education Base"},
+      // With no term known at all the unit is still a word of its own, in both modes; a place
+      // that begins with the unit's character (县前) or a word of it (市中心) is one word.
+      {"县老干部体协", kEnglish, "", "Xian Laoganbutixie"},
+      {"县老干部体协", kPinyin, "", "Xian Laoganbutixie"},
+      {"县前", kEnglish, "", "Xianqian"},
+      {"市中心", kPinyin, "", "Shizhongxin"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
