@@ -30,6 +30,9 @@ TEST_F(StateBodiesTest, BodiesAtEveryLevelHaveTheirUsualEnglish) {
       {"县公安局刑事侦查大队", kEnglish, "", "County Public Security Bureau Criminal Investigation Brigade"},
       {"市公安局特警支队", kEnglish, "", "Municipal Public Security Bureau Special Police Detachment"},
       {"镇民政所", kEnglish, "", "Town Civil Affairs Office"},
+      {"县城市管理综合执法大队", kEnglish, "", "County Urban Management Comprehensive Law Enforcement Brigade"},
+      {"县人民法院执行局", kEnglish, "", "County People's Court Enforcement Bureau"},
+      {"县人武部", kEnglish, "", "County People's Armed Forces Department"},
       // The pinyin divides the body into its words and keeps the unit apart.
       {"县行政审批局", kPinyin, "", "Xian Xingzheng Shenpi Ju"},
       {"县公安局刑事侦查大队", kPinyin, "", "Xian Gong'anju Xingshi Zhencha Dadui"},
