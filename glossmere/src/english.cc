@@ -815,13 +815,15 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       if (next->begin == p.end && establishedAt(p.begin + 1, next->end - p.begin - 1) != nullptr) ++idx;
       continue;
     }
+    const bool unitApart = idx == 0 && next != nullptr && poiLike(nextClass) && bareUnitBeforeName(p, *next);
     const LexiconEntry* afterUnit =
-        idx == 0 && next != nullptr && poiLike(nextClass) && bareUnitBeforeName(p, *next)
-            ? data_->lexicon->find(text_.data() + p.begin + 1, static_cast<uint32_t>(p.end - p.begin - 1))
-            : nullptr;
+        unitApart ? data_->lexicon->find(text_.data() + p.begin + 1, static_cast<uint32_t>(p.end - p.begin - 1))
+                  : nullptr;
     bool oneWord = afterUnit != nullptr && (afterUnit->flags & kEntryWord) != 0;
     for (size_t k = p.begin + 2; oneWord && k < p.end; ++k) oneWord = wordStarts_[k] == 0;
-    if (properNameEntry(afterUnit) || oneWord) {
+    // (and before words of the language the glossary does not list, which the segmentation divides
+    // from the unit: 县老年体育协会 County Laoniantiyu Association, never Xianlaoniantiyu)
+    if (properNameEntry(afterUnit) || oneWord || unitApart) {
       // A bare unit before a name of its own is the unit's institution named so: 县新华小学 County
       // Xinhua Primary School (市 is left out, as before its other institutions); so is one before a
       // word of its trade the glossary does not list (县针织厂 County Zhenzhi Factory), which is
@@ -926,6 +928,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       *out += known;
     } else if (parts.size() == 1 && describesPoi(filter) && commonWordsOnly(p.begin, p.end)) {
       appendWords(p.begin, p.end, roman, jyutping, out);
+    } else if (parts.size() == 1 && bareUnitBeforeUnknownBody(p)) {
+      // A body of a bare unit that the glossary does not know: the unit stays a word (县老干部体协
+      // Xian Laoganbutixie), romanised, since no institution says whose English it would take.
+      appendRoman(p.begin, p.begin + 1, roman, jyutping, out);
+      appendSeparator(f, out);
+      appendRoman(p.begin + 1, p.end, roman, jyutping, out);
     } else {
       appendRoman(p.begin, p.end, roman, jyutping, out);
     }

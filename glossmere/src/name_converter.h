@@ -171,6 +171,7 @@ class NameConverter {
   size_t appendNamedRing(const std::vector<Part>& parts, size_t idx, std::u32string* out) const;
   bool restaurantName(size_t begin, size_t end) const;
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
+  bool bareUnitBeforeUnknownBody(const Part& p) const;
   bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);

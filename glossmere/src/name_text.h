@@ -87,6 +87,12 @@ bool communityCommittee(const GenericTerm& t);
 // A street a community is named after (路, 街, 大道, 巷, 弄, 胡同), or its number (第四社区).
 bool communityStreet(const GenericTerm& t);
 
+// An autonomous prefecture by its short form (黔东南州, 凉山州, 延边州): a listed division that names
+// the bodies after it (黔东南州人民医院 Qiandongnan Prefecture People's Hospital), unlike 自治州 itself.
+inline bool prefectureShortForm(const GenericTerm& t) {
+  return t.termClass == TermClass::kAdmin && t.term.size() >= 3 && t.term.back() == U'州' &&
+         t.term.find(U"自治") == std::u32string::npos;
+}
 // A numbered street or ring (一路, 四路 of 五四路, 二环路, 三巷): a street a branch may be named after.
 inline bool numberedStreetTerm(const GenericTerm& t) {
   if (t.termClass != TermClass::kOrdinal) return false;

@@ -513,6 +513,15 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           appendRoman(p.end - unit, p.end, f, jyutping, out);
           continue;
         }
+        if (parts.size() == 1 && bareUnitBeforeUnknownBody(p)) {
+          // A body the glossary does not know, of a bare unit: the unit stays a word of its own
+          // (县老干部体协 Xian Laoganbutixie), as before a known one.
+          appendSeparator(f, out);
+          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
+          appendSeparator(f, out);
+          appendRoman(p.begin + 1, p.end, f, jyutping, out);
+          continue;
+        }
         if (&p == parts.data() && parts.size() > 1 && bareUnitBeforeName(p, parts[1])) {
           // The city's or county's own institution named by a name of its own: 县新华书店 Xian Xinhua
           // Shudian, 区中国银行 Qu Zhongguo Yinhang, as 县人民医院 is Xian Renmin Yiyuan.
@@ -560,6 +569,19 @@ bool NameConverter::bareUnitBeforeName(const Part& p, const Part& next) const {
   }
   const char32_t unit = text_[p.begin];
   if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'镇' && unit != U'乡' && unit != U'省') return false;
+  if (p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0 || wordStarts_[p.begin] == 0) return false;
+  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  return term != nullptr && term->termClass == TermClass::kAdmin;
+}
+
+// True when `p`, a whole name with no generic term, begins with a bare unit of a county, city,
+// district or province that the segmentation reads as a word of its own, before three characters
+// or more: a body of that unit whose term the glossary does not list (县老干部体协). Towns' and
+// townships' units are left out, since villages and streets begin with 镇 and 乡 as words too.
+bool NameConverter::bareUnitBeforeUnknownBody(const Part& p) const {
+  if (p.generic != nullptr || p.begin != 0 || p.end - p.begin < 4 || !segmented_) return false;
+  const char32_t unit = text_[p.begin];
+  if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'省') return false;
   if (p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0 || wordStarts_[p.begin] == 0) return false;
   const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
   return term != nullptr && term->termClass == TermClass::kAdmin;

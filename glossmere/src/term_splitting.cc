@@ -186,6 +186,20 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         continue;
       }
     }
+    if (term->term.size() >= 3 && poiLike(term->termClass) && start >= begin + 4 &&
+        (term->term.front() == U'县' || term->term.front() == U'州' || term->term.front() == U'旗') &&
+        text_.compare(start - 2, 2, U"自治") == 0) {
+      // An autonomous county's, prefecture's or banner's body keeps the unit whole: 丰宁满族自治县人民政府
+      // is 丰宁 满族 自治县 | 人民政府, not 丰宁满族自治 县人民政府.
+      maxLength = term->term.size() - 1;
+      continue;
+    }
+    if (term->term.size() >= 3 && poiLike(term->termClass) && start >= begin + 3 && term->term.front() == U'区' &&
+        text_[start - 1] == U'地') {
+      // So does a prefecture's (喀什地区人民医院 is 喀什 地区 | 人民医院, not a district of 喀什地).
+      maxLength = term->term.size() - 1;
+      continue;
+    }
     if (term->term.size() >= 2 && start > begin && fixedNameEndsInside(begin, start, e)) {
       // A name of the fixed readings ends inside the term: the term's first characters are the
       // name's (万柏林区 is 万柏林 区, Wanbailin Qu, not 万柏 林区).
@@ -226,7 +240,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            !villageCommittee(*tail[tailCount - 1].generic) &&
-           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区')))) {
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区') ||
+            prefectureShortForm(*term)))) {
         // A numbered ring before the side and section it is divided into or its side road (一环路南三段
         // 1st Ring Road South Section 3, 二环辅路 2nd Ring Road Side Road), a gate of a place that is a term as a whole (人民公园东门, 火车站出口), the branch at
         // one (麦当劳（火车站店）: Railway Station Branch), the station of a square (人民广场站), an
