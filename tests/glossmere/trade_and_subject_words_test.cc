@@ -45,7 +45,7 @@ TEST_F(TradeAndSubjectWordsTest, SubjectsOfMuseumsAndHallsAndThePeopleACentreSer
       {"县妇女儿童活动中心", kEnglish, "", "County Women and Children's Activity Center"},
       {"县妇女儿童活动中心", kPinyin, "", "Xian Funü Ertong Huodong Zhongxin"},
       {"县退役军人服务中心", kEnglish, "", "County Veterans Service Center"},
-      {"县文体中心", kEnglish, "", "County Culture and Sports Center"},
+      {"县文体中心", kEnglish, "", "County Cultural and Sports Center"},
       {"县体育运动中心", kEnglish, "", "County Sports Center"},
       {"县培训中心", kEnglish, "", "County Training Center"},
       {"县消防教育馆", kEnglish, "", "County Fire Protection Education Hall"},
