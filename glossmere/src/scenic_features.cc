@@ -4,6 +4,7 @@
 // Area), as a one-syllable specific does everywhere.
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "name_converter.h"
 #include "name_text.h"
@@ -26,6 +27,17 @@ bool NameConverter::featureBeforeScenicArea(size_t begin, size_t end, const Mode
   }
   if (!properNameEntry(data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(end - begin)))) return false;
   out->clear();
+  // A lake or mountain with an established English of the same feature keeps it (赛里木湖景区 Sayram
+  // Lake Scenic Area, 玉龙雪山景区 Jade Dragon Snow Mountain Scenic Area); a form of another shape
+  // (Mount Emei, Wuyi Mountains) leaves the rule's.
+  const std::u32string_view whole(text_.data() + begin, end - begin);
+  const std::string* known = data_->glossary.establishedEnglish(whole);
+  const std::string tail = " " + feature->english;
+  if (known != nullptr && data_->glossary.establishedArea(whole) == NameArea::kAnywhere && known->size() > tail.size() &&
+      known->compare(known->size() - tail.size(), tail.size(), tail) == 0) {
+    *out = utf8ToU32(*known);
+    return true;
+  }
   appendRoman(begin, end - 1, roman, jyutping, out);
   *out += U" " + utf8ToU32(feature->english);
   return true;
