@@ -83,6 +83,11 @@ TEST_F(EstablishedNamesInPoisTest, MinorityLanguageAndEstablishedNamesOfSights) 
       {"武夷山风景区", kEnglish, "", "Wuyi Mountain Scenic Area"},
       {"峨眉山风景区", kEnglish, "", "Emei Mountain Scenic Area"},
       {"青秀山风景区", kEnglish, "", "Qingxiu Mountain Scenic Area"},
+      // A waterfall, cave, canyon or grassland of a name before its scenic area is the feature's.
+      {"天生桥溶洞景区", kEnglish, "", "Tianshengqiao Karst Cave Scenic Area"},
+      {"天龙峡谷景区", kEnglish, "", "Tianlong Canyon Scenic Area"},
+      {"那拉提草原景区", kEnglish, "", "Nalati Grassland Scenic Area"},
+      {"呼伦贝尔草原景区", kEnglish, "", "Hulunbuir Grassland Scenic Area"},
       // A village named after a sight keeps its reading where its name is only the sight's start.
       {"巴音布鲁克镇", kEnglish, "", "Bayinbuluke Town"},
       {"禾木村", kEnglish, "", "Hemu Village"},
