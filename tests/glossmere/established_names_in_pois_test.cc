@@ -27,6 +27,8 @@ TEST_F(EstablishedNamesInPoisTest, CompaniesByTheirOwnEnglish) {
       {"中信村", kEnglish, "", "Zhongxin Village"},
       {"华润社区", kEnglish, "", "Huarun Community"},
       {"宝钢一村居委会", kEnglish, "", "Baogangyi Village Residents' Committee"},
+      // A chain brand's shop keeps the brand's row.
+      {"李宁专卖店", kEnglish, "", "Li-Ning Store"},
       // The pinyin is not affected.
       {"华为技术有限公司", kPinyin, "", "Huawei Jishu Youxian Gongsi"},
   };
@@ -59,6 +61,10 @@ TEST_F(EstablishedNamesInPoisTest, HistoricEventsBeforeTheirMemorials) {
       {"淮海战役纪念馆", kEnglish, "", "Huaihai Campaign Memorial Hall"},
       {"西安事变纪念馆", kEnglish, "", "Xi'an Incident Memorial Hall"},
       {"辛亥革命纪念馆", kEnglish, "", "1911 Revolution Memorial Hall"},
+      {"淞沪会战纪念馆", kEnglish, "", "Battle of Shanghai Memorial Hall"},
+      {"黄花岗起义纪念碑", kEnglish, "", "Huanghuagang Uprising Monument"},
+      // A conference's site, which has no generic of its own, is listed whole.
+      {"遵义会议会址", kEnglish, "", "Site of the Zunyi Conference"},
       // 长征 names villages and streets all over the country.
       {"长征村", kEnglish, "", "Changzheng Village"},
       {"长征路", kEnglish, "", "Changzheng Road"},
@@ -91,6 +97,7 @@ TEST_F(EstablishedNamesInPoisTest, MinorityLanguageAndEstablishedNamesOfSights) 
       // A village named after a sight keeps its reading where its name is only the sight's start.
       {"巴音布鲁克镇", kEnglish, "", "Bayinbuluke Town"},
       {"禾木村", kEnglish, "", "Hemu Village"},
+      {"滇池路", kEnglish, "", "Dianchi Road"},
       // The romanisation modes keep the syllables of the characters.
       {"扎鲁特旗", kPinyin, "", "Zalute Qi"},
   };
