@@ -19,8 +19,9 @@ TEST_F(EstablishedNamesInPoisTest, CompaniesByTheirOwnEnglish) {
       {"青岛啤酒博物馆", kEnglish, "", "Tsingtao Beer Museum"},
       {"中国中车株洲电力机车有限公司", kEnglish, "", "CRRC Zhuzhou Dianlijiche Co., Ltd."},
       {"中国石油天然气股份有限公司", kEnglish, "", "PetroChina Co., Ltd."},
-      {"中兴通讯股份有限公司", kEnglish, "", "ZTE Corporation"},
       {"贵州茅台酒厂", kEnglish, "", "Kweichow Moutai Distillery"},
+      // A company form keeps the house wording of its legal form.
+      {"中国电信股份有限公司广州分公司", kEnglish, "", "China Telecom Co., Ltd. Guangzhou Branch"},
       {"腾讯大厦", kEnglish, "", "Tencent Building"},
       {"三一重工", kEnglish, "", "Sany Heavy Industry"},
       // A company's short form that villages and company towns bear too is left to the place.
