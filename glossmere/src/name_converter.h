@@ -177,7 +177,9 @@ class NameConverter {
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
   bool featureBeforeScenicArea(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
-                               std::u32string* out) const;  // scenic_features.cc
+                               std::u32string* out) const;
+  bool waterfallOrSpringBeforeScenicArea(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
+                                          std::u32string* out) const;  // scenic_features.cc
   // water_crossings.cc
   bool waterBeforeCrossing(size_t begin, size_t end, const GenericTerm& next, const ModeFlags& roman, bool jyutping,
                            std::u32string* out) const;
