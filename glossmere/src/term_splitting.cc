@@ -277,6 +277,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         break;
       }
       if (last == nullptr || !tradeBeforeTerm(*term, *last)) break;
+      // A company or brand listed whole with its trade keeps its own English (华为技术有限公司 Huawei
+      // Technologies Co., Ltd., 青岛啤酒博物馆 Tsingtao Beer Museum).
+      if (start > begin && establishedAt(begin, e - begin) != nullptr) break;
       tail[tailCount++] = {start, e, term};
       e = start;
       continue;
