@@ -32,7 +32,7 @@
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - gold_test8.tsv (held out, written blind): POIs, chain stores, roads and towns with characters
 //   of more than one reading; every failure is listed.
-// - gold_test9.tsv and gold_test10.tsv (held out, written blind): POIs, chain stores and roads,
+// - gold_test9.tsv, gold_test10.tsv and gold_test11.tsv (held out, written blind): POIs, chain stores and roads,
 //   with the accepted wordings listed; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
@@ -693,6 +693,9 @@ int main(int argc, char** argv) {
   HandSet heldOut10;  // blind: POIs, chain stores and roads, with the accepted wordings listed
   heldOut10.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test10.tsv", " (held out 10)", &heldOut10);
+  HandSet heldOut11;  // blind: POIs, chain stores and roads, with the accepted wordings listed
+  heldOut11.shownFailures = 1000;
+  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test11.tsv", " (held out 11)", &heldOut11);
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -728,6 +731,7 @@ int main(int argc, char** argv) {
   handSets.push_back(&heldOut8);
   handSets.push_back(&heldOut9);
   handSets.push_back(&heldOut10);
+  handSets.push_back(&heldOut11);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
