@@ -13,6 +13,7 @@
 
 #include "gtest/gtest.h"
 #include "platform/platform.h"
+#include "support/size_limit_posix.h"
 #include "support/temp_dir.h"
 
 namespace tessaline {
@@ -35,20 +36,13 @@ TEST(TextReaderTest, OnlyRegularFilesOpen) {
 // of `pieces` and exits with the bit mask of the appends that succeeded.
 int appendUnderSizeLimit(const std::string& path, rlim_t limit,
                          const std::vector<std::string>& pieces) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    struct rlimit rl = {limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
+  return test::inChildUnderSizeLimit(limit, [&] {
     TextAppender appender;
-    if (appender.create(path) != 0) _exit(255);
+    if (appender.create(path) != 0) return 255;
     int ok = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) ok |= appender.append(pieces[i]) ? 1 << i : 0;
-    _exit(ok);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+    return ok;
+  });
 }
 
 TEST(TextAppenderTest, AFailedAppendLeavesTheFileAtItsLastWholePiece) {

@@ -1,16 +1,12 @@
 // A change report whose writes fail part way (a file size limit in a child process) never ends
 // inside a line, also when the piece before ended inside one.
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "report/change_report.h"
+#include "support/size_limit_posix.h"
 #include "support/temp_dir.h"
 
 namespace tessaline {
@@ -20,20 +16,13 @@ namespace {
 // `program`, appends each of `pieces` and exits with the bit mask of the appends that succeeded.
 int appendUnderSizeLimit(const std::string& program, const std::string& name, rlim_t limit,
                          const std::vector<std::string>& pieces) {
-  const pid_t pid = fork();
-  if (pid == 0) {
-    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
-    struct rlimit rl = {limit, limit};
-    setrlimit(RLIMIT_FSIZE, &rl);
+  return test::inChildUnderSizeLimit(limit, [&] {
     ChangeReport report(program);
-    if (!report.open(name)) _exit(255);
+    if (!report.open(name)) return 255;
     int ok = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) ok |= report.append(pieces[i]) ? 1 << i : 0;
-    _exit(ok);
-  }
-  int status = 0;
-  if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
+    return ok;
+  });
 }
 
 TEST(ChangeReportTest, AFailedAppendCutsTheReportBackToItsLastWholeLine) {
