@@ -255,7 +255,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
             (tail[tailCount - 1].generic->termClass == TermClass::kRoad && !directionFirst(*tail[tailCount - 1].generic))) &&
            numberedRing(*term)) ||
           (tailCount == 1 && isBranchTerm(tail[0].generic) &&
-           (poiLike(term->termClass) || term->termClass == TermClass::kArea || term->termClass == TermClass::kRoad)) ||
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2) ||
+            term->termClass == TermClass::kRoad)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            !villageCommittee(*tail[tailCount - 1].generic) &&

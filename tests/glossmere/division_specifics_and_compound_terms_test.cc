@@ -28,6 +28,25 @@ TEST_F(DivisionSpecificsAndCompoundTermsTest, TownAndVillageNamesAreRomanisedWho
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A bank branch's office, a post office and a courier's service point are named as such; a shop's
+// bracketed branch is its place alone, a term of a place read as that place, a bare area word of two
+// characters as a name.
+TEST_F(DivisionSpecificsAndCompoundTermsTest, BranchOfficesKeepTheirOwnWords) {
+  const Case cases[] = {
+      {"中国银行南宁分行营业部", kEnglish, "", "Bank of China Nanning Branch Business Department"},
+      {"中国工商银行杭州分行营业部", kEnglish, "", "Industrial and Commercial Bank of China Hangzhou Branch Business Department"},
+      {"中国邮政（城关营业所）", kEnglish, "", "China Post (Chengguan Business Office)"},
+      {"顺丰速运（科技园营业点）", kEnglish, "", "SF Express (Kejiyuan Service Point)"},
+      {"顺丰速运城东营业部", kEnglish, "", "SF Express Chengdong Branch"},
+      {"真功夫（体育中心店）", kEnglish, "", "Real Kungfu (Sports Center Branch)"},
+      {"真功夫（体育中心店）", kPinyin, "", "Zhengongfu (Tiyu Zhongxin Dian)"},
+      {"美宜佳（新村店）", kEnglish, "", "Meiyijia (Xincun Branch)"},
+      {"华润万家（新城店）", kEnglish, "", "China Resources Vanguard (Xincheng Branch)"},
+      {"肯德基（火车站店）", kEnglish, "", "KFC (Railway Station Branch)"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
