@@ -739,6 +739,10 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
   };
   for (size_t len = 2; directionRest && len <= 4 && begin + len + 1 == end; ++len) {
     if (wordStarts_[begin + len] == 0 || !directionAt(begin + len)) continue;
+    // (a listed division is one before its direction whatever the dictionary tags it: 宝鸡 | 南 收费站)
+    bool wordInside = true;
+    for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
+    if (wordInside && data_->glossary.divisionName(std::u32string_view(text_).substr(begin, len))) return len;
     return divisionWithoutUnitAt(begin, end + 1, false) == len ? len : 0;
   }
   const Lexicon& lex = *data_->lexicon;

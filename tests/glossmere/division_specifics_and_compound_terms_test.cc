@@ -47,6 +47,17 @@ TEST_F(DivisionSpecificsAndCompoundTermsTest, BranchOfficesKeepTheirOwnWords) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A listed city written without its unit before a direction and a station is a place of its own.
+TEST_F(DivisionSpecificsAndCompoundTermsTest, CityBeforeDirectionAndStation) {
+  const Case cases[] = {
+      {"宝鸡南收费站", kEnglish, "", "Baoji South Toll Station"},
+      {"宝鸡南收费站", kPinyin, "", "Baoji Nan Shoufeizhan"},
+      {"杭州北收费站", kEnglish, "", "Hangzhou North Toll Station"},
+      {"信阳东收费站", kEnglish, "", "Xinyang East Toll Station"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
