@@ -58,6 +58,18 @@ TEST_F(DivisionSpecificsAndCompoundTermsTest, CityBeforeDirectionAndStation) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// A river keeps its English before a highway or railway bridge, as before a bridge; a street
+// named after it stays in pinyin.
+TEST_F(DivisionSpecificsAndCompoundTermsTest, WaterBeforeHighwayAndRailwayBridges) {
+  const Case cases[] = {
+      {"黄河公路大桥", kEnglish, "", "Yellow River Highway Bridge"},
+      {"长江铁路大桥", kEnglish, "", "Yangtze River Railway Bridge"},
+      {"郑州黄河公路大桥", kEnglish, "", "Zhengzhou Yellow River Highway Bridge"},
+      {"黄河路", kEnglish, "", "Huanghe Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
