@@ -70,6 +70,20 @@ TEST_F(DivisionSpecificsAndCompoundTermsTest, WaterBeforeHighwayAndRailwayBridge
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// Companies and facilities whose trade and group are glued to their name, and bodies whose words
+// the glossary lists whole.
+TEST_F(DivisionSpecificsAndCompoundTermsTest, GluedCompanyChainsAndFacilities) {
+  const Case cases[] = {
+      {"鞍山钢铁集团公司", kEnglish, "", "Anshan Iron and Steel Group Corporation"},
+      {"大同煤矿集团燕子山矿", kEnglish, "", "Datong Coal Mine Group Yanzishan Mine"},
+      {"风力发电场", kEnglish, "", "Wind Farm"},
+      {"镇农业综合服务站", kEnglish, "", "Town Comprehensive Agricultural Service Station"},
+      {"市民广场", kEnglish, "", "Citizen Square"},
+      {"县新时代文明实践中心", kEnglish, "", "County New Era Civilization Practice Center"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
