@@ -179,10 +179,18 @@ bool NameConverter::isBranchTerm(const GenericTerm* term) {
 const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   if (!pinyinRead_ || end - begin < 2 || text_[end - 1] != U'店') return nullptr;
   const size_t shop = end - 1;
-  if (wordStarts_[shop] == 0 && text_[shop - 1] != U'门' && text_[shop - 1] != U'分') return nullptr;  // 酒店, 书店
   // A shop term that ends in 店 is the shop itself (华为体验店, 李宁专卖店: Experience Store, Store).
   const GenericTerm* own = data_->glossary.genericEndingAt(text_.data(), begin, end, TermClass::kOther, 3);
   if (own != nullptr && own->term.size() >= 2 && own->term != U"分店" && own->term != U"门店") return nullptr;
+  if (wordStarts_[shop] == 0 && text_[shop - 1] != U'门' && text_[shop - 1] != U'分') {
+    // 酒店 and 书店 are words; in brackets after a brand a place's term may still end right before
+    // the shop word, whatever the segmentation joins (真功夫（体育中心店）: the branch at the sports centre).
+    const GenericTerm* place =
+        bracketedAfterName(begin, end) && shop - begin >= 2
+            ? data_->glossary.genericEndingAt(text_.data(), begin, shop, TermClass::kOther, static_cast<size_t>(-1))
+            : nullptr;
+    if (place == nullptr || place->term.size() < 2) return nullptr;
+  }
   if (bracketedAfterName(begin, end)) {
     // The branch in brackets after the brand (必胜客（东门店）): the bracketed name is the branch's.
     return text_[shop - 1] == U'分' && end - begin >= 3 ? &kSubShop : &kShop;

@@ -698,6 +698,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         *out += U"Restaurant";
         continue;
       }
+      if (p.generic->term == U"营业部" && idx > 0 && parts[idx - 1].generic != nullptr &&
+          (parts[idx - 1].generic->term == U"分行" || parts[idx - 1].generic->term == U"支行")) {
+        // A bank branch's own office is its business department (中国银行南宁分行营业部 Bank of China
+        // Nanning Branch Business Department), where a courier's or a broker's is a branch.
+        *out += U"Business Department";
+        continue;
+      }
       if (p.generic->term == U"路口" && idx > 0 && parts[idx - 1].generic == nullptr) {
         // Right after a name, 路口 is the crossing of that name's road: 人民路口 Renmin Road
         // Intersection (人民路路口 and 二环路口 say the road themselves).

@@ -81,6 +81,19 @@ bool twoCharacterDistrict(std::u32string_view unit) {
 // 杏花村): their units never end a prefix.
 bool villageLevel(const std::u32string& unit) { return unit == U"村" || unit == U"社区" || unit == U"嘎查"; }
 
+// A town's, township's, subdistrict's or village's unit, or a body named after it (镇人民政府,
+// 街道办事处): what stands before it is the division's name, romanised whole, not a bridge or an
+// ancient city (太平桥街道 Taipingqiao Jiedao, 古城镇人民政府 Gucheng Town People's Government).
+bool townOrVillageUnit(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  if (t.termClass == TermClass::kAdmin) {
+    return s == U"镇" || s == U"乡" || s == U"街道" || s == U"街道办事处" || villageLevel(s);
+  }
+  if (!poiLike(t.termClass) || s.size() < 3) return false;
+  return (s[0] == U'镇' || (s[0] == U'乡' && s[1] != U'村') || s.compare(0, 2, U"街道") == 0) &&
+         s.find(U"委") == std::u32string::npos;
+}
+
 // A company or factory term, which the trade of the business may stand before (有限公司, 集团,
 // 机械厂).
 bool companyTerm(const GenericTerm& t) {
@@ -214,6 +227,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     maxLength = static_cast<size_t>(-1);
+    // Before a town's or village's unit only the units it lies in and the street a community is
+    // named after are terms of their own; any other term is part of the division's name.
+    if (tailCount > 0 && townOrVillageUnit(*tail[tailCount - 1].generic) && term->termClass != TermClass::kAdmin &&
+        term->termClass != TermClass::kEthnic && !communityStreet(*term)) {
+      break;
+    }
     if (term->term.size() >= e - begin) {
       // A name that is nothing but a term is that term (公园 is a park); a specific part that
       // happens to be a term stays the specific (公园路 is Gongyuan Road).
@@ -236,7 +255,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
             (tail[tailCount - 1].generic->termClass == TermClass::kRoad && !directionFirst(*tail[tailCount - 1].generic))) &&
            numberedRing(*term)) ||
           (tailCount == 1 && isBranchTerm(tail[0].generic) &&
-           (poiLike(term->termClass) || term->termClass == TermClass::kArea || term->termClass == TermClass::kRoad)) ||
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2) ||
+            term->termClass == TermClass::kRoad)) ||
           (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            !villageCommittee(*tail[tailCount - 1].generic) &&
@@ -719,6 +739,10 @@ size_t NameConverter::divisionWithoutUnitAt(size_t begin, size_t end, bool direc
   };
   for (size_t len = 2; directionRest && len <= 4 && begin + len + 1 == end; ++len) {
     if (wordStarts_[begin + len] == 0 || !directionAt(begin + len)) continue;
+    // (a listed division is one before its direction whatever the dictionary tags it: 宝鸡 | 南 收费站)
+    bool wordInside = true;
+    for (size_t k = begin + 1; k < begin + len; ++k) wordInside = wordInside && wordStarts_[k] == 0;
+    if (wordInside && data_->glossary.divisionName(std::u32string_view(text_).substr(begin, len))) return len;
     return divisionWithoutUnitAt(begin, end + 1, false) == len ? len : 0;
   }
   const Lexicon& lex = *data_->lexicon;

@@ -46,7 +46,7 @@ TEST_F(PoiVocabularyTest, OfficesAndPublicServices) {
       {"县城市管理综合行政执法局", kEnglish, "", "County Urban Management and Comprehensive Law Enforcement Bureau"},
       {"城关公路养护站", kEnglish, "", "Chengguan Highway Maintenance Station"},
       {"县人民代表大会常务委员会", kEnglish, "", "County People's Congress Standing Committee"},
-      {"李家村新时代文明实践站", kEnglish, "", "Lijia Village Civilization Practice Station"},
+      {"李家村新时代文明实践站", kEnglish, "", "Lijia Village New Era Civilization Practice Station"},
       {"县融媒体中心", kEnglish, "", "County Media Convergence Center"},
       {"县港务局", kEnglish, "", "County Port Authority"},
       {"县军分区", kEnglish, "", "County Military Subdistrict"},

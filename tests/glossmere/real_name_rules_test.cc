@@ -523,7 +523,7 @@ TEST_F(RealNameRulesTest, ABrandsTradeIsTranslatedAfterIt) {
       {"周大福珠宝人民路店", kPinyin, "", "Zhoudafu Zhubao Renmin Lu Dian"},
       // A brand whose English says its trade is not followed by it again.
       {"圆通速递人民路服务点", kEnglish, "", "YTO Express Renmin Road Service Point"},
-      {"顺丰速运人民路营业点", kEnglish, "", "SF Express Renmin Road Outlet"},
+      {"顺丰速运人民路营业点", kEnglish, "", "SF Express Renmin Road Service Point"},
       {"安踏体育人民路店", kEnglish, "", "Anta Sports Renmin Road Branch"},
       // A plain name, a car maker before another trade, a place: the trade stays in the name.
       {"华星电子", kEnglish, "", "Huaxingdianzi"},
