@@ -94,14 +94,6 @@ bool townOrVillageUnit(const GenericTerm& t) {
          s.find(U"委") == std::u32string::npos;
 }
 
-// A company or factory term, which the trade of the business may stand before (有限公司, 集团,
-// 机械厂).
-bool companyTerm(const GenericTerm& t) {
-  const std::u32string& s = t.term;
-  if (t.termClass != TermClass::kPoi) return false;
-  return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
-}
-
 // A part of a named estate: its residential compound (阳光花园小区), one of its phases (翠湖花园二期) or
 // numbered zones (锦绣花园一区).
 // The estate's own area term may stand before it.

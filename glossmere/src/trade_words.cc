@@ -10,13 +10,6 @@
 namespace glossmere {
 namespace {
 
-// True for a company or factory term (有限公司, 集团, 厂, 制药厂).
-bool companyOrFactory(const GenericTerm& t) {
-  const std::u32string& s = t.term;
-  if (t.termClass != TermClass::kPoi) return false;
-  return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
-}
-
 bool endsWith(const std::u32string& s, std::u32string_view tail) {
   return s.size() >= tail.size() && std::u32string_view(s).substr(s.size() - tail.size()) == tail;
 }
@@ -82,9 +75,15 @@ bool venueTerm(const GenericTerm& t) {
 
 }  // namespace
 
+bool companyTerm(const GenericTerm& t) {
+  const std::u32string& s = t.term;
+  if (t.termClass != TermClass::kPoi) return false;
+  return s.back() == U'厂' || s == U"集团" || (s.size() >= 2 && s.compare(s.size() - 2, 2, U"公司") == 0);
+}
+
 bool tradeBeforeTerm(const GenericTerm& trade, const GenericTerm& next) {
   if (next.termClass == TermClass::kTrade) return true;
-  if (companyOrFactory(next)) return true;
+  if (companyTerm(next)) return true;
   return !companyOnly(trade) && venueTerm(next);
 }
 

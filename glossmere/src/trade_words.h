@@ -7,6 +7,10 @@
 
 namespace glossmere {
 
+// Whether `t` is a company or factory term, which the trade of the business may stand before
+// (有限公司, 集团, 机械厂).
+bool companyTerm(const GenericTerm& t);
+
 // Whether the trade word `trade` is a generic term right before the already split-off term
 // `next`: before a company or factory term any trade is; before another body, facility or venue
 // (合作社, 林场, 博物馆, 中心, 站, 广场, 大厦, 店, 市场, 公园 …) every trade but the few words that
