@@ -172,6 +172,7 @@ class NameConverter {
   bool restaurantName(size_t begin, size_t end) const;
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
   bool bareUnitBeforeUnknownBody(const Part& p) const;
+  bool bareUnitWordAt(size_t at, bool townUnits) const;
   bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);

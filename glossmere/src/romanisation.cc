@@ -503,32 +503,25 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
           appendBrandWords(p.begin, p.end, f, jyutping, out);
           continue;
         }
+        // Where a specific is written as two words:
+        // - a community's name before its own committee keeps its unit a word of its own, as it is
+        //   alone and as a village's does (光明社区社区居委会 Guangming Shequ Shequ Juweihui);
+        // - the city's or county's own institution named by a name of its own (县新华书店 Xian Xinhua
+        //   Shudian, 区中国银行 Qu Zhongguo Yinhang, as 县人民医院 is Xian Renmin Yiyuan), or a body of a
+        //   bare unit the glossary does not know (县老干部体协 Xian Laoganbutixie), keeps the unit apart.
         const size_t idx = static_cast<size_t>(&p - parts.data());
-        if (const size_t unit = idx + 1 < parts.size() ? unitBeforeItsCommittee(p, parts[idx + 1]) : 0) {
-          // A community's name before its own committee keeps its unit a word of its own, as it is
-          // alone and as a village's does: 光明社区社区居委会 Guangming Shequ Shequ Juweihui.
-          appendSeparator(f, out);
-          appendRoman(p.begin, p.end - unit, f, jyutping, out);
-          appendSeparator(f, out);
-          appendRoman(p.end - unit, p.end, f, jyutping, out);
-          continue;
+        size_t split = idx + 1 < parts.size() ? unitBeforeItsCommittee(p, parts[idx + 1]) : 0;
+        if (split != 0) {
+          split = p.end - split;
+        } else if ((parts.size() == 1 && bareUnitBeforeUnknownBody(p)) ||
+                   (idx == 0 && parts.size() > 1 && bareUnitBeforeName(p, parts[1]))) {
+          split = p.begin + 1;
         }
-        if (parts.size() == 1 && bareUnitBeforeUnknownBody(p)) {
-          // A body the glossary does not know, of a bare unit: the unit stays a word of its own
-          // (县老干部体协 Xian Laoganbutixie), as before a known one.
+        if (split != 0) {
           appendSeparator(f, out);
-          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
+          appendRoman(p.begin, split, f, jyutping, out);
           appendSeparator(f, out);
-          appendRoman(p.begin + 1, p.end, f, jyutping, out);
-          continue;
-        }
-        if (&p == parts.data() && parts.size() > 1 && bareUnitBeforeName(p, parts[1])) {
-          // The city's or county's own institution named by a name of its own: 县新华书店 Xian Xinhua
-          // Shudian, 区中国银行 Qu Zhongguo Yinhang, as 县人民医院 is Xian Renmin Yiyuan.
-          appendSeparator(f, out);
-          appendRoman(p.begin, p.begin + 1, f, jyutping, out);
-          appendSeparator(f, out);
-          appendRoman(p.begin + 1, p.end, f, jyutping, out);
+          appendRoman(split, p.end, f, jyutping, out);
           continue;
         }
         appendSeparator(f, out);
@@ -567,11 +560,7 @@ bool NameConverter::bareUnitBeforeName(const Part& p, const Part& next) const {
       t.find(U"社区") != std::u32string::npos) {
     return false;
   }
-  const char32_t unit = text_[p.begin];
-  if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'镇' && unit != U'乡' && unit != U'省') return false;
-  if (p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0 || wordStarts_[p.begin] == 0) return false;
-  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
-  return term != nullptr && term->termClass == TermClass::kAdmin;
+  return bareUnitWordAt(p.begin, true);
 }
 
 // True when `p`, a whole name with no generic term, begins with a bare unit of a county, city,
@@ -580,10 +569,19 @@ bool NameConverter::bareUnitBeforeName(const Part& p, const Part& next) const {
 // townships' units are left out, since villages and streets begin with 镇 and 乡 as words too.
 bool NameConverter::bareUnitBeforeUnknownBody(const Part& p) const {
   if (p.generic != nullptr || p.begin != 0 || p.end - p.begin < 4 || !segmented_) return false;
-  const char32_t unit = text_[p.begin];
-  if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'省') return false;
-  if (p.begin + 1 >= wordStarts_.size() || wordStarts_[p.begin + 1] == 0 || wordStarts_[p.begin] == 0) return false;
-  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + 1);
+  return bareUnitWordAt(p.begin, false);
+}
+
+// True when text[at] is a bare unit (县, 市, 区, 省; also 镇 and 乡 with `townUnits`) that the
+// segmentation reads as a word of its own.
+bool NameConverter::bareUnitWordAt(size_t at, bool townUnits) const {
+  const char32_t unit = text_[at];
+  if (unit != U'县' && unit != U'市' && unit != U'区' && unit != U'省' &&
+      !(townUnits && (unit == U'镇' || unit == U'乡'))) {
+    return false;
+  }
+  if (at + 1 >= wordStarts_.size() || wordStarts_[at + 1] == 0 || wordStarts_[at] == 0) return false;
+  const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), at, at + 1);
   return term != nullptr && term->termClass == TermClass::kAdmin;
 }
 
