@@ -38,6 +38,8 @@ TEST_F(ChainBrandsBySectorTest, HotelsPharmaciesAndElectronics) {
       {"老百姓大药房解放路店", kPinyin, "", "Laobaixing Dayaofang Jiefang Lu Dian"},
       {"松下专卖店", kEnglish, "", "Panasonic Store"},
       {"荣耀授权体验店", kEnglish, "", "Honor Authorized Experience Store"},
+      {"浪琴（万达广场店）", kEnglish, "", "Longines (Wanda Plaza Branch)"},
+      {"鼎泰丰（国贸店）", kEnglish, "", "Din Tai Fung (Guomao Branch)"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -69,6 +71,9 @@ TEST_F(ChainBrandsBySectorTest, BanksAndCreditCooperatives) {
       {"城关农信社", kEnglish, "", "Chengguan Rural Credit Cooperative"},
       {"浙江省农村信用社联合社", kEnglish, "", "Zhejiang Provincial Rural Credit Cooperative Union"},
       {"某县农村合作银行", kEnglish, "", "Mouxian Rural Cooperative Bank"},
+      // The national banks' short forms on their outlets' signs.
+      {"工行", kEnglish, "", "ICBC"},
+      {"中行（人民路支行）", kEnglish, "", "Bank of China (Renmin Road Sub-branch)"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -100,6 +105,8 @@ TEST_F(ChainBrandsBySectorTest, OutletWords) {
 TEST_F(ChainBrandsBySectorTest, PlacesWithABrandsCharacters) {
   const Case cases[] = {
       {"荣耀村", kEnglish, "", "Rongyao Village"},
+      {"中行村", kEnglish, "", "Zhonghang Village"},
+      {"浪琴村", kEnglish, "", "Langqin Village"},
       {"松下村", kEnglish, "", "Songxia Village"},
       {"元祖村", kEnglish, "", "Yuanzu Village"},
       {"林肯路", kEnglish, "", "Linken Road"},
