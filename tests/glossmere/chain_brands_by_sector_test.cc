@@ -52,6 +52,10 @@ TEST_F(ChainBrandsBySectorTest, CouriersPetrolAndCars) {
       {"宅急送人民路营业部", kEnglish, "", "ZJS Express Renmin Road Branch"},
       {"中海油（城南加油站）", kEnglish, "", "CNOOC (Chengnan Gas Station)"},
       {"延长石油加油站", kEnglish, "", "Yanchang Petroleum Gas Station"},
+      // The petrol companies' own shops by their brand, not the pinyin of its characters.
+      {"中国石化易捷便利店", kEnglish, "", "Sinopec easy joy"},
+      {"昆仑好客（城南店）", kEnglish, "", "uSmile (Chengnan Branch)"},
+      {"比亚迪汽车展厅", kEnglish, "", "BYD Motor Showroom"},
       {"东风标致4S店", kEnglish, "", "Dongfeng Peugeot 4S Store"},
       {"领克4S店", kEnglish, "", "Lynk & Co 4S Store"},
   };
@@ -71,6 +75,10 @@ TEST_F(ChainBrandsBySectorTest, BanksAndCreditCooperatives) {
       {"城关农信社", kEnglish, "", "Chengguan Rural Credit Cooperative"},
       {"浙江省农村信用社联合社", kEnglish, "", "Zhejiang Provincial Rural Credit Cooperative Union"},
       {"某县农村合作银行", kEnglish, "", "Mouxian Rural Cooperative Bank"},
+      // Insurers by their companies' full names, with their offices.
+      {"中国平安人寿保险股份有限公司", kEnglish, "", "Ping An Life Insurance Co., Ltd."},
+      {"中国人民财产保险股份有限公司某某市分公司", kEnglish, "", "PICC Property and Casualty Co., Ltd. Moumou Branch"},
+      {"中国人寿保险公司城关营销服务部", kEnglish, "", "China Life Insurance Company Chengguan Marketing Service Department"},
       // The national banks' short forms on their outlets' signs.
       {"工行", kEnglish, "", "ICBC"},
       {"中行（人民路支行）", kEnglish, "", "Bank of China (Renmin Road Sub-branch)"},
@@ -97,6 +105,8 @@ TEST_F(ChainBrandsBySectorTest, OutletWords) {
       {"农机服务站", kEnglish, "", "Agricultural Machinery Service Station"},
       {"华为售后服务中心", kEnglish, "", "Huawei After-sales Service Center"},
       {"小米之家专柜", kEnglish, "", "Xiaomi Home Counter"},
+      {"中国移动营业网点", kEnglish, "", "China Mobile Outlet"},
+      {"物美便利超市", kEnglish, "", "Wumart Convenience Store"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
