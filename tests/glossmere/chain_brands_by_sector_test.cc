@@ -22,6 +22,8 @@ TEST_F(ChainBrandsBySectorTest, SupermarketsAndFoodChains) {
       {"好利来人民路店", kEnglish, "", "Holiland Renmin Road Branch"},
       {"巴黎贝甜万达广场店", kEnglish, "", "Paris Baguette Wanda Plaza Branch"},
       {"小肥羊火锅", kEnglish, "", "Little Sheep Hot Pot"},
+      // A brand that ends in a street's character is the brand, not a lane.
+      {"鹿角巷（万象城店）", kEnglish, "", "The Alley (The MixC Branch)"},
       // Dumplings and braised chicken rice name the shops of no listed brand too.
       {"张记水饺", kEnglish, "", "Zhangji Dumplings"},
       {"李记黄焖鸡米饭", kEnglish, "", "Liji Braised Chicken Rice"},
@@ -40,6 +42,7 @@ TEST_F(ChainBrandsBySectorTest, HotelsPharmaciesAndElectronics) {
       {"荣耀授权体验店", kEnglish, "", "Honor Authorized Experience Store"},
       {"浪琴（万达广场店）", kEnglish, "", "Longines (Wanda Plaza Branch)"},
       {"鼎泰丰（国贸店）", kEnglish, "", "Din Tai Fung (Guomao Branch)"},
+      {"爱康国宾体检中心", kEnglish, "", "iKang Physical Examination Center"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -117,6 +120,7 @@ TEST_F(ChainBrandsBySectorTest, PlacesWithABrandsCharacters) {
       {"荣耀村", kEnglish, "", "Rongyao Village"},
       {"中行村", kEnglish, "", "Zhonghang Village"},
       {"浪琴村", kEnglish, "", "Langqin Village"},
+      {"鹿角巷村", kEnglish, "", "Lujiaoxiang Village"},
       {"松下村", kEnglish, "", "Songxia Village"},
       {"元祖村", kEnglish, "", "Yuanzu Village"},
       {"林肯路", kEnglish, "", "Linken Road"},
