@@ -61,6 +61,8 @@ TEST_F(ChainBrandsBySectorTest, CouriersPetrolAndCars) {
       {"比亚迪汽车展厅", kEnglish, "", "BYD Motor Showroom"},
       {"东风标致4S店", kEnglish, "", "Dongfeng Peugeot 4S Store"},
       {"领克4S店", kEnglish, "", "Lynk & Co 4S Store"},
+      {"雅迪电动车人民路店", kEnglish, "", "Yadea Renmin Road Branch"},
+      {"新奥燃气（城南营业厅）", kEnglish, "", "ENN Gas (Chengnan Business Hall)"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -121,6 +123,7 @@ TEST_F(ChainBrandsBySectorTest, PlacesWithABrandsCharacters) {
       {"中行村", kEnglish, "", "Zhonghang Village"},
       {"浪琴村", kEnglish, "", "Langqin Village"},
       {"鹿角巷村", kEnglish, "", "Lujiaoxiang Village"},
+      {"新日村", kEnglish, "", "Xinri Village"},
       {"松下村", kEnglish, "", "Songxia Village"},
       {"元祖村", kEnglish, "", "Yuanzu Village"},
       {"林肯路", kEnglish, "", "Linken Road"},
