@@ -21,6 +21,7 @@ TEST_F(ChainBrandsBySectorTest, SupermarketsAndFoodChains) {
       {"欧尚（城北店）", kEnglish, "", "Auchan (Chengbei Branch)"},
       {"好利来人民路店", kEnglish, "", "Holiland Renmin Road Branch"},
       {"巴黎贝甜万达广场店", kEnglish, "", "Paris Baguette Wanda Plaza Branch"},
+      {"星巴克（凯德广场店）", kEnglish, "", "Starbucks (CapitaMall Branch)"},
       {"小肥羊火锅", kEnglish, "", "Little Sheep Hot Pot"},
       // A brand that ends in a street's character is the brand, not a lane.
       {"鹿角巷（万象城店）", kEnglish, "", "The Alley (The MixC Branch)"},
