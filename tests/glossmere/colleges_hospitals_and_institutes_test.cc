@@ -25,6 +25,10 @@ TEST_F(CollegesHospitalsAndInstitutesTest, CollegesByTheEnglishTheyUseThemselves
       // The old name and the new one both stay on maps.
       {"蚌埠医学院", kEnglish, "", "Bengbu Medical College"},
       {"蚌埠医科大学", kEnglish, "", "Bengbu Medical University"},
+      // Hong Kong, Macao and Taiwan, in either script.
+      {"香港浸会大学", kEnglish, "", "Hong Kong Baptist University"},
+      {"國立臺灣大學", kEnglish, "", "National Taiwan University"},
+      {"澳門城市大學", kEnglish, "", "City University of Macau"},
       // The college's English carries into its hospital, campus and the community named after it.
       {"邵阳学院附属第一医院", kEnglish, "", "Shaoyang University First Affiliated Hospital"},
       {"邵阳学院东校区", kEnglish, "", "Shaoyang University East Campus"},
@@ -46,6 +50,10 @@ TEST_F(CollegesHospitalsAndInstitutesTest, KindsOfCollegeWhereNoRowNamesIt) {
       // A plain 学院 and a vocational college keep their pattern.
       {"某某学院", kEnglish, "", "Moumou College"},
       {"某某职业技术学院", kEnglish, "", "Moumou Vocational and Technical College"},
+      // A vocational college's field before its kind, not glued to the name.
+      {"某某卫生职业技术学院", kEnglish, "", "Moumou Health Vocational and Technical College"},
+      {"某某司法警官职业学院", kEnglish, "", "Moumou Judicial Police Vocational College"},
+      {"某某幼儿师范高等专科学校", kEnglish, "", "Moumou Preschool Education College"},
       {"某某工学院", kPinyin, "", "Moumou Gongxueyuan"},
   };
   expectAll(std::begin(cases), std::end(cases));
@@ -93,6 +101,9 @@ TEST_F(CollegesHospitalsAndInstitutesTest, ResearchInstitutesAndAcademies) {
       {"中国农业科学院", kEnglish, "", "Chinese Academy of Agricultural Sciences"},
       {"中国工程物理研究院", kEnglish, "", "China Academy of Engineering Physics"},
       {"紫金山天文台", kEnglish, "", "Purple Mountain Observatory"},
+      // Short forms.
+      {"中科院植物研究所", kEnglish, "", "Chinese Academy of Sciences Institute of Botany"},
+      {"县林科所", kEnglish, "", "County Forestry Research Institute"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
