@@ -59,6 +59,17 @@ TEST_F(CollegesHospitalsAndInstitutesTest, KindsOfCollegeWhereNoRowNamesIt) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(CollegesHospitalsAndInstitutesTest, PartySchoolsAndTheArmedForcesUniversities) {
+  const Case cases[] = {
+      {"中共湖南省委党校", kEnglish, "", "CPC Hunan Provincial Party Committee Party School"},
+      {"中共某某县委党校", kEnglish, "", "CPC Moumou County Party Committee Party School"},
+      {"中共中央党校", kEnglish, "", "Party School of the Central Committee of the CPC"},
+      {"陆军工程大学", kEnglish, "", "Army Engineering University of PLA"},
+      {"国防大学", kEnglish, "", "National Defense University"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(CollegesHospitalsAndInstitutesTest, SchoolsWithinAUniversityAfterIt) {
   const Case cases[] = {
       {"北京大学法学院", kEnglish, "", "Peking University Law School"},
@@ -82,6 +93,9 @@ TEST_F(CollegesHospitalsAndInstitutesTest, HospitalsAndHealthInstitutions) {
       {"山东省立医院", kEnglish, "", "Shandong Provincial Hospital"},
       {"郑州市第九人民医院", kEnglish, "", "Zhengzhou Ninth People's Hospital"},
       {"上海市第一人民医院", kEnglish, "", "Shanghai General Hospital"},
+      // A Beijing hospital a medical university holds keeps the city in its own name.
+      {"首都医科大学附属北京安贞医院", kEnglish, "", "Capital Medical University Beijing Anzhen Hospital"},
+      {"中国人民解放军总医院第五医学中心", kEnglish, "", "Chinese PLA General Hospital Fifth Medical Center"},
       // County and town institutions by their pattern.
       {"县疾病预防控制中心", kEnglish, "", "County Center for Disease Control and Prevention"},
       {"县中西医结合医院", kEnglish, "", "County Hospital of Integrated Traditional Chinese and Western Medicine"},
