@@ -49,6 +49,9 @@ TEST_F(CollegesHospitalsAndInstitutesTest, KindsOfCollegeWhereNoRowNamesIt) {
       {"某某财经政法大学", kEnglish, "", "Moumou University of Economics and Law"},
       // A plain 学院 and a vocational college keep their pattern.
       {"某某学院", kEnglish, "", "Moumou College"},
+      // A university's city college is a college; the independent ones that write University are rows.
+      {"大连理工大学城市学院", kEnglish, "", "Dalian University of Technology City College"},
+      {"湖南城市学院", kEnglish, "", "Hunan City University"},
       {"某某职业技术学院", kEnglish, "", "Moumou Vocational and Technical College"},
       // A vocational college's field before its kind, not glued to the name.
       {"某某卫生职业技术学院", kEnglish, "", "Moumou Health Vocational and Technical College"},
