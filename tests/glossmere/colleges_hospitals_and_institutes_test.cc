@@ -132,6 +132,10 @@ TEST_F(CollegesHospitalsAndInstitutesTest, SchoolsByTheirKind) {
       {"县职业中学", kEnglish, "", "County Vocational High School"},
       {"某某九年一贯制学校", kEnglish, "", "Moumou Nine-year School"},
       {"县特殊教育学校", kEnglish, "", "County Special Education School"},
+      // Short forms as maps write them.
+      {"市卫校", kEnglish, "", "Health School"},
+      {"县职业中专", kEnglish, "", "County Vocational Secondary School"},
+      {"某某口腔门诊", kEnglish, "", "Moumou Dental Clinic"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
