@@ -99,6 +99,9 @@ TEST_F(CollegesHospitalsAndInstitutesTest, HospitalsAndHealthInstitutions) {
       // A Beijing hospital a medical university holds keeps the city in its own name.
       {"首都医科大学附属北京安贞医院", kEnglish, "", "Capital Medical University Beijing Anzhen Hospital"},
       {"中国人民解放军总医院第五医学中心", kEnglish, "", "Chinese PLA General Hospital Fifth Medical Center"},
+      {"联勤保障部队第九二〇医院", kEnglish, "", "Joint Logistics Support Force No. 920 Hospital"},
+      {"上海儿童医学中心", kEnglish, "", "Shanghai Children's Medical Center"},
+      {"上海市肺科医院", kEnglish, "", "Shanghai Pulmonary Hospital"},
       // County and town institutions by their pattern.
       {"县疾病预防控制中心", kEnglish, "", "County Center for Disease Control and Prevention"},
       {"县中西医结合医院", kEnglish, "", "County Hospital of Integrated Traditional Chinese and Western Medicine"},
