@@ -789,8 +789,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
       appendSeparator(f, out);
       appendRoman(p.begin, next->end, roman, jyutping, out);
-      out->push_back(' ');
-      *out += utf8ToU32(next->generic->english);
+      // A one-character county before the rest of a name is its map form alone, as before an
+      // institution (沛县汉城公园 Peixian Hancheng Park, 丰县人民医院 Fengxian People's Hospital).
+      if (!(p.prefix && next->prefix && idx + 2 < parts.size())) {
+        out->push_back(' ');
+        *out += utf8ToU32(next->generic->english);
+      }
       status = kStatusTranslated;
       ++idx;
       continue;

@@ -66,6 +66,7 @@ class NameConverter {
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
                        bool nameFollows, bool directionFollows, std::vector<Part>* parts) const;
   size_t divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest = false) const;
+  bool cityOrCountyName(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
