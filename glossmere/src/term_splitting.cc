@@ -267,6 +267,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && isBranchTerm(tail[0].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2) ||
             term->termClass == TermClass::kRoad)) ||
+          // (an office at a place that is a POI by its generic: 人民广场营业厅 People's Square Business Hall;
+          // a bare street before it is the street's name, 南街支行 Nanjie Sub-branch)
+          (tailCount == 1 && branchOffice(*tail[0].generic) &&
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2))) ||
           (tailCount == 1 && (stationTerm(*tail[0].generic) || parkingTerm(*tail[0].generic)) &&
            term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
