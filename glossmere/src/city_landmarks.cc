@@ -48,4 +48,34 @@ bool NameConverter::landmarkAfterCity(size_t begin, size_t end, const ModeFlags&
   return false;
 }
 
+// Where a city or county without its unit begins text[begin..end) and the rest is one word of the
+// segmentation that ends in a feature's, street's, building's or area's term and is no generic term
+// of its own (青岛栈桥, 乌鲁木齐红山): the length of the city's name, else 0. The rest is then named as
+// it is alone (Qingdao Zhanqiao Bridge, Urumqi Hongshan Mountain), where the dictionary would glue
+// the city to the rest's first syllable.
+size_t NameConverter::cityBeforeLandmarkWord(size_t begin, size_t end) const {
+  if (!pinyinRead_ || end - begin < 4 || end != text_.size() || begin != 0) return 0;
+  const Glossary& g = data_->glossary;
+  for (size_t len = std::min<size_t>(4, end - begin - 2); len >= 2; --len) {
+    const size_t at = begin + len;
+    if (wordStarts_[at] == 0) continue;
+    bool oneWord = true;
+    for (size_t k = begin + 1; k < at && oneWord; ++k) oneWord = wordStarts_[k] == 0;
+    for (size_t k = at + 1; k < end && oneWord; ++k) oneWord = wordStarts_[k] == 0;
+    if (!oneWord || !cityOrCountyName(begin, at)) continue;
+    const std::u32string_view rest = std::u32string_view(text_).substr(at, end - at);
+    if (institutionEnding(rest) || g.genericEqualTo(text_.data(), at, end) != nullptr) return 0;
+    const GenericTerm* last = g.genericEndingAt(text_.data(), at + 1, end, TermClass::kOther, static_cast<size_t>(-1));
+    // (a feature, a street, a building or an area; a works or a farm is no landmark: 山西铝厂)
+    if (last == nullptr || (last->termClass != TermClass::kWater && last->termClass != TermClass::kMountain &&
+                            last->termClass != TermClass::kBuilding && last->termClass != TermClass::kRoad &&
+                            last->termClass != TermClass::kArea) ||
+        (last->term.size() >= 2 && end - at - last->term.size() < 2)) {  // (安达畜牧场: 畜 is no name)
+      return 0;
+    }
+    return len;
+  }
+  return 0;
+}
+
 }  // namespace glossmere

@@ -565,6 +565,12 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
   if (wholeName && bankBranchOfUnit(begin, end, f, out)) return kStatusTranslated;
   if (wholeName && landmarkAfterCity(begin, end, roman, jyutping, out)) return kStatusTranslated;
+  if (const size_t city = wholeName && !jyutping ? cityBeforeLandmarkWord(begin, end) : 0) {
+    appendSeparator(roman, out);
+    appendRoman(begin, begin + city, roman, jyutping, out);
+    english(f, filter, begin + city, end, false, out);
+    return kStatusTranslated;
+  }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
