@@ -81,6 +81,12 @@ TEST_F(PlacesInsidePoisTest, ABareUnitBeforeABankIsThatBanksBranch) {
       {"县建设银行", kEnglish, "", "County Branch of China Construction Bank"},
       {"县人民银行支行", kEnglish, "", "County Sub-branch of the People's Bank of China"},
       {"市工商银行", kEnglish, "", "Municipal Branch of the Industrial and Commercial Bank of China"},
+      // after a named county, district or city the place keeps its unit as before an institution
+      {"单县人民银行", kEnglish, "", "Shanxian Branch of the People's Bank of China"},
+      {"彭泽县人民银行", kEnglish, "", "Pengze County Branch of the People's Bank of China"},
+      {"杭州市工商银行", kEnglish, "", "Hangzhou Branch of the Industrial and Commercial Bank of China"},
+      // a town's name with 市 is no city
+      {"新市农业银行", kEnglish, "", "Xinshi Agricultural Bank of China"},
       // a bank of the glossary's kinds is the county's own
       {"县农村商业银行", kEnglish, "", "County Rural Commercial Bank"},
       {"县人民剧院", kEnglish, "", "County People's Theater"},
