@@ -563,6 +563,14 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
     }
   }
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
+  if (wholeName && bankBranchOfUnit(begin, end, f, out)) return kStatusTranslated;
+  if (wholeName && landmarkAfterCity(begin, end, roman, jyutping, out)) return kStatusTranslated;
+  if (const size_t city = wholeName && !jyutping ? cityBeforeLandmarkWord(begin, end) : 0) {
+    appendSeparator(roman, out);
+    appendRoman(begin, begin + city, roman, jyutping, out);
+    english(f, filter, begin + city, end, false, out);
+    return kStatusTranslated;
+  }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
@@ -789,8 +797,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
       appendSeparator(f, out);
       appendRoman(p.begin, next->end, roman, jyutping, out);
-      out->push_back(' ');
-      *out += utf8ToU32(next->generic->english);
+      // A one-character county before the rest of a name is its map form alone, as before an
+      // institution (沛县汉城公园 Peixian Hancheng Park, 丰县人民医院 Fengxian People's Hospital).
+      if (!(p.prefix && next->prefix && idx + 2 < parts.size())) {
+        out->push_back(' ');
+        *out += utf8ToU32(next->generic->english);
+      }
       status = kStatusTranslated;
       ++idx;
       continue;
