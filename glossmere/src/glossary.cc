@@ -74,6 +74,8 @@ void Glossary::load(const std::string& dictFolder) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
       } else if (r.size() >= 3 && r[2].compare(0, 5, "brand") == 0) {
         area = r[2] == "brand car" ? NameArea::kCarBrand : r[2] == "brand courier" ? NameArea::kCourierBrand : NameArea::kBrand;
+      } else if (r.size() >= 3 && r[2] == "sight") {
+        area = NameArea::kSight;
       }
       if (!addEstablished(name, r[1], area)) continue;
       if (area != NameArea::kHongKongMacao && area != NameArea::kHongKongMacaoShared) continue;

@@ -35,8 +35,10 @@ struct GenericTerm {
 // Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田). A brand's
 // name (丰田 Toyota, 瑞幸 Luckin) is established only where the name is a shop or office of it:
 // villages, towns and roads share the characters (丰田村 Fengtian Cun); a car maker's or a courier's
-// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店).
-enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand };
+// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店). A sight's
+// name (兰亭 Orchid Pavilion, 岱庙 Dai Temple) is established except in the name of a division, a
+// committee or a road named after it, which keeps the reading of a place (兰亭街道 Lanting Subdistrict).
+enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand, kSight };
 
 struct OpenccOverride {
   std::u32string from;

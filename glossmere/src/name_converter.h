@@ -94,6 +94,7 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
+  bool namesDivisionOrRoad() const;
   bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
