@@ -22,6 +22,11 @@ TEST_F(SightsAndTransportHubsTest, SightsByTheirEstablishedEnglish) {
       {"塞罕坝国家森林公园", kEnglish, "", "Saihanba National Forest Park"},
       {"五台山风景名胜区", kEnglish, "", "Mount Wutai Scenic and Historic Area"},
       {"黄果树瀑布", kEnglish, "", "Huangguoshu Waterfall"},
+      // With its usual generic, where the generic would glue to the sight or its English names a feature.
+      {"乔家大院景区", kEnglish, "", "Qiao Family Compound Scenic Area"},
+      {"西湖风景名胜区", kEnglish, "", "West Lake Scenic Area"},
+      {"周庄古镇景区", kEnglish, "", "Zhouzhuang Ancient Town Scenic Area"},
+      {"珠海长隆海洋王国", kEnglish, "", "Zhuhai Chimelong Ocean Kingdom"},
       // A sight the rule reads right needs no row, and keeps its city before it.
       {"杭州灵隐寺", kEnglish, "", "Hangzhou Lingyin Temple"},
       {"张家界国家森林公园", kEnglish, "", "Zhangjiajie National Forest Park"},
@@ -83,6 +88,8 @@ TEST_F(SightsAndTransportHubsTest, PortsAndPlacesWhoseOwnNameHasThePortCharacter
       {"港口村", kEnglish, "", "Gangkou Village"},
       {"香港", kEnglish, "", "Hong Kong"},
       {"连云港", kEnglish, "", "Lianyungang"},
+      {"贵港", kEnglish, "", "Guigang"},
+      {"贵港港", kEnglish, "", "Guigang Port"},
       {"宁波港", kPinyin, "", "Ningbo Gang"},
   };
   expectAll(std::begin(cases), std::end(cases));
