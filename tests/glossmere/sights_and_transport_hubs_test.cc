@@ -95,6 +95,20 @@ TEST_F(SightsAndTransportHubsTest, PortsAndPlacesWhoseOwnNameHasThePortCharacter
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SightsAndTransportHubsTest, TerminalsPiersAndBusStations) {
+  const Case cases[] = {
+      {"国际邮轮码头", kEnglish, "", "International Cruise Terminal"},
+      {"集装箱码头", kEnglish, "", "Container Terminal"},
+      {"上海吴淞口国际邮轮港", kEnglish, "", "Shanghai Wusongkou International Cruise Port"},
+      {"虹桥综合交通枢纽", kEnglish, "", "Hongqiao Comprehensive Transportation Hub"},
+      // A bus station named by its side after 客运 is the side's, not a motor one.
+      {"汽车客运南站", kEnglish, "", "South Bus Station"},
+      {"郑州汽车客运总站", kEnglish, "", "Zhengzhou Bus Terminal"},
+      {"上海国际港务集团", kEnglish, "", "Shanghai Guoji Port Group"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(SightsAndTransportHubsTest, RailwayStationsOfCitiesByTheirSide) {
   const Case cases[] = {
       // A city whose name ends in a direction's character is the city, not its side.
