@@ -515,7 +515,9 @@ bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFla
   else direction = nullptr;
   if (!isDivision(placeEnd)) return false;
   out->clear();
-  if (const std::string* known = establishedAt(p.begin, placeEnd - p.begin)) {
+  // A city named after its mountain is the city here (黄山北站 Huangshan North Railway Station).
+  const std::string* known = establishedAt(p.begin, placeEnd - p.begin);
+  if (known != nullptr && !g.namesFeature(*known)) {
     *out = utf8ToU32(*known);
   } else {
     appendRoman(p.begin, placeEnd, roman, jyutping, out);

@@ -119,6 +119,8 @@ TEST_F(SightsAndTransportHubsTest, RailwayStationsOfCitiesByTheirSide) {
       {"呼和浩特东站", kEnglish, "", "Hohhot East Railway Station"},
       {"乌鲁木齐站", kEnglish, "", "Urumqi Railway Station"},
       {"温州南站", kEnglish, "", "Wenzhou South Railway Station"},
+      // A city named after its mountain is the city.
+      {"黄山北站", kEnglish, "", "Huangshan North Railway Station"},
       // A station named after no city is a plain station.
       {"东站", kEnglish, "", "Dongzhan Station"},
       {"济南站", kPinyin, "", "Jinan Zhan"},
