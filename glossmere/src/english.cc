@@ -494,7 +494,9 @@ size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd,
 // plain station (公交站, 东站).
 bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping,
                                    std::u32string* out) const {
-  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic->term != U"站") return false;
+  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic == nullptr || parts[1].generic->term != U"站") {
+    return false;
+  }
   const Part& p = parts[0];
   const Glossary& g = data_->glossary;
   // A city or county of two to four characters (呼和浩特站), with its unit a word of the lexicon.

@@ -453,7 +453,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // are divided off as before a district, where the rest is an established name or a proper name
 // that is one word of the segmentation. Fills `parts` and returns true, or leaves them empty.
 bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const {
-  if (!pinyinRead_ || end - begin < 5) return false;
+  if (!pinyinRead_ || end - begin < 4) return false;
   size_t rest = splitPrefixes(begin, end, true, false, true, false, false, parts);
   if (rest > begin && rest < end && wordStarts_[rest] != 0) {
     // The district after its city, one word of the dictionary's names (渝中区).
@@ -467,8 +467,12 @@ bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Pa
       rest = wordEnd;
     }
   }
-  bool landmark = rest > begin && end - rest >= 2 && parts->size() >= 2;
-  if (landmark && establishedAt(rest, end - rest) == nullptr) {
+  // An established sight or landmark may follow its city alone (北京故宫 Beijing The Palace Museum is
+  // 北京 | 故宫, 南京中山陵 Nanjing Sun Yat-sen Mausoleum); a proper name only after city and district.
+  const bool placed = rest > begin && end - rest >= 2 && !parts->empty();
+  const bool established = placed && establishedAt(rest, end - rest) != nullptr;
+  bool landmark = placed && (established || (parts->size() >= 2 && end - begin >= 5));
+  if (landmark && !established) {
     for (size_t k = rest + 1; k < end && landmark; ++k) landmark = wordStarts_[k] == 0;
     landmark = landmark && properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(end - rest)));
   }

@@ -34,6 +34,21 @@ TEST_F(SightsAndTransportHubsTest, SightsByTheirEstablishedEnglish) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(SightsAndTransportHubsTest, ASightAfterItsCityAlone) {
+  const Case cases[] = {
+      {"南京中山陵", kEnglish, "", "Nanjing Sun Yat-sen Mausoleum"},
+      {"北京天坛", kEnglish, "", "Beijing Temple of Heaven"},
+      {"杭州灵隐寺", kEnglish, "", "Hangzhou Lingyin Temple"},
+      {"上海东方明珠", kEnglish, "", "Shanghai Oriental Pearl Tower"},
+      // The pinyin divides the city off too.
+      {"南京中山陵", kPinyin, "", "Nanjing Zhongshanling"},
+      {"北京鸟巢", kPinyin, "", "Beijing Niaochao"},
+      // A city's characters before a rest that is no sight stay one word with it.
+      {"大同庄", kEnglish, "", "Datongzhuang"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(SightsAndTransportHubsTest, DivisionsCommitteesAndRoadsNamedAfterASightKeepThePlaceReading) {
   const Case cases[] = {
       {"兰亭街道", kEnglish, "", "Lanting Subdistrict"},
