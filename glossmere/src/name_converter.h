@@ -174,7 +174,7 @@ class NameConverter {
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
   bool bareUnitBeforeUnknownBody(const Part& p) const;
   bool bareUnitWordAt(size_t at, bool townUnits) const;
-  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
+  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);

@@ -40,6 +40,10 @@ TEST_F(SightsAndTransportHubsTest, ASightAfterItsCityAlone) {
       {"北京天坛", kEnglish, "", "Beijing Temple of Heaven"},
       {"杭州灵隐寺", kEnglish, "", "Hangzhou Lingyin Temple"},
       {"上海东方明珠", kEnglish, "", "Shanghai Oriental Pearl Tower"},
+      // A sight listed with its generic keeps it after its city; an institution's row does not.
+      {"西安大雁塔广场", kEnglish, "", "Xi'an Big Wild Goose Pagoda Square"},
+      {"广州长隆野生动物世界", kEnglish, "", "Guangzhou Chimelong Safari Park"},
+      {"温州电子科技大学", kEnglish, "", "Wenzhou Dianzi University of Science and Technology"},
       // The pinyin divides the city off too.
       {"南京中山陵", kPinyin, "", "Nanjing Zhongshanling"},
       {"北京鸟巢", kPinyin, "", "Beijing Niaochao"},
