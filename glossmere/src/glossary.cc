@@ -135,6 +135,10 @@ bool Glossary::addEstablished(std::u32string name, std::string english, NameArea
     if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
     brandFinals_[name.back()] = true;
   }
+  if (area == NameArea::kSight && name.back() < 0x10000) {
+    if (sightFinals_.empty()) sightFinals_.assign(0x10000, false);
+    sightFinals_[name.back()] = true;
+  }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));
   return true;
