@@ -41,7 +41,7 @@ TEST_F(SightsAndTransportHubsTest, ASightAfterItsCityAlone) {
       {"杭州灵隐寺", kEnglish, "", "Hangzhou Lingyin Temple"},
       {"上海东方明珠", kEnglish, "", "Shanghai Oriental Pearl Tower"},
       // A sight listed with its generic keeps it after its city; an institution's row does not.
-      {"西安大雁塔广场", kEnglish, "", "Xi'an Big Wild Goose Pagoda Square"},
+      {"西安大雁塔广场", kEnglish, "", "Xi'an Giant Wild Goose Pagoda Square"},
       {"广州长隆野生动物世界", kEnglish, "", "Guangzhou Chimelong Safari Park"},
       {"温州电子科技大学", kEnglish, "", "Wenzhou Dianzi University of Science and Technology"},
       // The pinyin divides the city off too.
@@ -61,6 +61,7 @@ TEST_F(SightsAndTransportHubsTest, DivisionsCommitteesAndRoadsNamedAfterASightKe
       {"兰亭御湖城社区居委会", kEnglish, "", "Lantingyuhucheng Community Residents' Committee"},
       {"大明宫路", kEnglish, "", "Daminggong Road"},
       {"首都机场街道", kEnglish, "", "Shoudujichang Subdistrict"},
+      {"大雁塔街道", kEnglish, "", "Dayanta Subdistrict"},
       // The sight itself, as a whole name, keeps its form.
       {"岱庙", kEnglish, "", "Dai Temple"},
   };
@@ -73,7 +74,8 @@ TEST_F(SightsAndTransportHubsTest, TemplesMosquesAndMuseums) {
       {"怀圣寺", kEnglish, "", "Huaisheng Mosque"},
       {"天后宫", kEnglish, "", "Tianhou Temple"},
       {"泉州天后宫", kEnglish, "", "Quanzhou Tianhou Temple"},
-      {"城隍庙", kEnglish, "", "Town God's Temple"},
+      {"城隍庙", kEnglish, "", "Chenghuang Temple"},
+      {"土地庙", kEnglish, "", "Tudi Temple"},
       {"清真寺", kEnglish, "", "Mosque"},
       {"中国美术馆", kEnglish, "", "National Art Museum of China"},
       {"陕西历史博物馆", kEnglish, "", "Shaanxi History Museum"},
