@@ -135,9 +135,8 @@ bool Glossary::addEstablished(std::u32string name, std::string english, NameArea
     if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
     brandFinals_[name.back()] = true;
   }
-  if (area == NameArea::kSight && name.back() < 0x10000) {
-    if (sightFinals_.empty()) sightFinals_.assign(0x10000, false);
-    sightFinals_[name.back()] = true;
+  if (area == NameArea::kSight && name.size() >= 2) {
+    sightFinals_.insert((static_cast<uint64_t>(name[name.size() - 2]) << 32) | name.back());
   }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));

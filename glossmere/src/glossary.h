@@ -4,6 +4,7 @@
 #ifndef GLOSSMERE_SRC_GLOSSARY_H_
 #define GLOSSMERE_SRC_GLOSSARY_H_
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -65,8 +66,11 @@ class Glossary {
   bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
   // Whether an established name that may be a brand after a place ends in c (基 of 肯德基).
   bool endsBrand(char32_t c) const { return c < brandFinals_.size() && brandFinals_[c]; }
-  // True when a sight's row (area kSight) ends in c: a cheap test before looking a sight up.
-  bool endsSight(char32_t c) const { return c < sightFinals_.size() && sightFinals_[c]; }
+  // True when a sight's row (area kSight) ends in the two characters a, b: a cheap test before
+  // looking a sight up.
+  bool endsSight(char32_t a, char32_t b) const {
+    return sightFinals_.count((static_cast<uint64_t>(a) << 32) | b) != 0;
+  }
 
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
@@ -133,7 +137,7 @@ class Glossary {
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<bool> brandFinals_;   // by code point below 0x10000
-  std::vector<bool> sightFinals_;   // by code point below 0x10000
+  std::unordered_set<uint64_t> sightFinals_;  // the last two characters of each sight's row
   std::vector<GenericTerm> ethnic_;
   ViewIndex ethnicIndex_;  // views into ethnic_
   std::deque<Established> established_;  // a deque, so that the index's views stay in place

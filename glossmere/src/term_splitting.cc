@@ -117,7 +117,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
   }
   // A sight listed whole, generic and all, after its city (西安大雁塔广场, 珠海长隆海洋王国); not an
   // institution of the same characters (温州电子科技大学 is no university of 电子科技大学's city).
-  if (end - begin >= 4 && data_->glossary.endsSight(text_[end - 1]) && landmarkAfterPlaces(begin, end, parts, true)) {
+  if (end - begin >= 4 && data_->glossary.endsSight(text_[end - 2], text_[end - 1]) &&
+      landmarkAfterPlaces(begin, end, parts, true)) {
     return;
   }
   const Glossary& g = data_->glossary;
