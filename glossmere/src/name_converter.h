@@ -95,6 +95,7 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
+  bool namesDivisionOrRoad() const;
   bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
@@ -177,7 +178,7 @@ class NameConverter {
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
   bool bareUnitBeforeUnknownBody(const Part& p) const;
   bool bareUnitWordAt(size_t at, bool townUnits) const;
-  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
+  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);

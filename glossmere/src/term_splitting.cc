@@ -125,6 +125,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     placedBrand_ = brand;
     return;
   }
+  // A sight listed whole, generic and all, after its city (西安大雁塔广场, 珠海长隆海洋王国); not an
+  // institution of the same characters (温州电子科技大学 is no university of 电子科技大学's city).
+  if (end - begin >= 4 && data_->glossary.endsSight(text_[end - 2], text_[end - 1]) &&
+      landmarkAfterPlaces(begin, end, parts, true)) {
+    return;
+  }
   const Glossary& g = data_->glossary;
   constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
@@ -465,7 +471,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     }
   }
   if (tailCount == 1 && tail[0].generic->term == U"港" && cityOrCountyName(begin, e)) tail[0].generic = &kCityPort;
-  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts)) return;
+  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts, false)) return;
   const size_t specificBegin =
       splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
@@ -476,9 +482,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // A name with no generic term that is a landmark or a shopping centre after the city and district
 // it lies in (北京朝阳大悦城: 北京 | 朝阳 | 大悦城, 重庆渝中区解放碑: 重庆 | 渝中 区 | 解放碑): the places
 // are divided off as before a district, where the rest is an established name or a proper name
-// that is one word of the segmentation. Fills `parts` and returns true, or leaves them empty.
-bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const {
-  if (!pinyinRead_ || end - begin < 5) return false;
+// that is one word of the segmentation; with `establishedOnly`, only where the rest is a sight's row. Fills `parts` and returns true, or leaves them empty.
+bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const {
+  if (!pinyinRead_ || end - begin < 4) return false;
   size_t rest = splitPrefixes(begin, end, true, false, true, false, false, parts);
   if (rest > begin && rest < end && wordStarts_[rest] != 0) {
     // The district after its city, one word of the dictionary's names (渝中区).
@@ -492,8 +498,15 @@ bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Pa
       rest = wordEnd;
     }
   }
-  bool landmark = rest > begin && end - rest >= 2 && parts->size() >= 2;
-  if (landmark && establishedAt(rest, end - rest) == nullptr) {
+  // An established sight or landmark may follow its city alone (北京故宫 Beijing The Palace Museum is
+  // 北京 | 故宫, 南京中山陵 Nanjing Sun Yat-sen Mausoleum); a proper name only after city and district.
+  const bool placed = rest > begin && end - rest >= 2 && !parts->empty();
+  const bool established =
+      placed && establishedAt(rest, end - rest) != nullptr &&
+      (!establishedOnly ||
+       data_->glossary.establishedArea(std::u32string_view(text_).substr(rest, end - rest)) == NameArea::kSight);
+  bool landmark = placed && (established || (!establishedOnly && parts->size() >= 2 && end - begin >= 5));
+  if (landmark && !established) {
     for (size_t k = rest + 1; k < end && landmark; ++k) landmark = wordStarts_[k] == 0;
     landmark = landmark && properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(end - rest)));
   }
