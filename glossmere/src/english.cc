@@ -941,6 +941,10 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       appendRoman(p.begin, p.begin + 1, roman, jyutping, out);
       appendSeparator(f, out);
       appendRoman(p.begin + 1, p.end, roman, jyutping, out);
+    } else if (const size_t middle = estateNameDivision(parts, idx, filter)) {
+      appendRoman(p.begin, middle, roman, jyutping, out);  // 锦绣江南小区 Jinxiu Jiangnan Residential Community
+      appendSeparator(f, out);
+      appendRoman(middle, p.end, roman, jyutping, out);
     } else {
       appendRoman(p.begin, p.end, roman, jyutping, out);
     }

@@ -334,6 +334,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
       // The school or hospital a campus belongs to, with the street it is named after before it:
       // 解放路小学东校区 Jiefang Road Primary School East Campus.
+    } else if (last != nullptr && last->term == U"小区" && term->term == U"苑" && start - begin >= 2) {
+      break;  // 西湖苑小区: the compound of the estate 西湖苑 (Xihuyuan Residential Community)
     } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
       // a zone before its phase (阳光小区北区二期).

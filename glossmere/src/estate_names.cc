@@ -1,0 +1,77 @@
+// The names of residential estates: a florid name of four characters is two words of two, as the
+// estate's own signs divide it (锦绣江南 Jinxiu Jiangnan, 碧水蓝天小区 Bishui Lantian Residential
+// Community), where a place's name of four characters is one word (五大连池 Wudalianchi).
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "lexicon.h"
+#include "name_converter.h"
+#include "name_text.h"
+
+namespace glossmere {
+namespace {
+
+// The estate terms a florid name stands before: its compound, garden, apartments, villas, phases and
+// zones (锦绣江南小区, 锦绣江南花园, 锦绣江南二期).
+bool estateTerm(const GenericTerm& t) {
+  if (t.termClass == TermClass::kOrdinal) {
+    return t.term.size() == 2 && (t.term.back() == U'期' || t.term.back() == U'区');
+  }
+  if (t.termClass != TermClass::kArea) return false;
+  for (const char32_t* s : {U"小区", U"住宅小区", U"花园", U"花苑", U"苑", U"公寓", U"别墅", U"山庄"}) {
+    if (t.term == s) return true;
+  }
+  return false;
+}
+
+// The last characters of the villages, teams, farms and works that are named by four characters
+// with no unit (向阳一队, 南梁台子, 河曲马场, 德保铝业): their names stay one word.
+bool settlementEnd(char32_t c) {
+  for (char32_t s : std::u32string_view(U"队组社场子业垦庄屯营村寨铺沟台坊集岗堡窑洼坡坪垸围厂矿站所湾口")) {
+    if (c == s) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Where the estate's name parts[idx] of four characters divides into two words: after its second
+// character, or 0 when it stays one word. Only a name that begins the run and is the whole name or
+// stands before an estate term, with no place kind, made of two words of two characters (a
+// common word of four, an idiom such as 书香门第, divides too) that are together no proper name, no
+// division's name, no established name and no fixed reading.
+size_t NameConverter::estateNameDivision(const std::vector<Part>& parts, size_t idx, TermClass filter) const {
+  const Part& p = parts[idx];
+  if (idx != 0 || p.generic != nullptr || p.prefix || p.end - p.begin != 4 || !segmented_) return 0;
+  if (!describesPoi(filter) && filter != TermClass::kArea) return 0;
+  if (parts.size() > 1 && (parts[1].generic == nullptr || !estateTerm(*parts[1].generic))) return 0;
+  if (p.end > wordStarts_.size() || settlementEnd(text_[p.end - 1])) return 0;
+  // The name stands alone: no Chinese before or after its run but its generic (阳光佳园（西）社区 is a
+  // community named so, 碧水蓝天3号楼 a building of the estate).
+  for (size_t k = 0; k < text_.size(); ++k) {
+    if ((k < p.begin || k >= parts.back().end) && isHan(text_[k])) return 0;
+  }
+  const size_t middle = p.begin + 2;
+  const LexiconEntry* whole = data_->lexicon->find(text_.data() + p.begin, 4);
+  const bool twoWords = wordStarts_[middle] != 0 && wordStarts_[p.begin + 1] == 0 && wordStarts_[p.begin + 3] == 0;
+  const bool commonWhole = whole != nullptr && (whole->flags & kEntryCommonWord) != 0 && wordStarts_[p.begin + 1] == 0 &&
+                           wordStarts_[middle] == 0 && wordStarts_[p.begin + 3] == 0;
+  if (!twoWords && !commonWhole) return 0;
+  if (twoWords && (properNameEntry(whole) || (whole != nullptr && (whole->flags & kEntryCurated) != 0))) return 0;
+  // A name and its trade stay one word (丰田物流 Fengtianwuliu).
+  const GenericTerm* trade = data_->glossary.genericEqualTo(text_.data(), middle, p.end);
+  if (trade != nullptr && trade->termClass == TermClass::kTrade) return 0;
+  for (size_t half : {p.begin, middle}) {
+    const LexiconEntry* e = data_->lexicon->find(text_.data() + half, 2);
+    if (e == nullptr || (e->flags & kEntryCurated) != 0) return 0;
+  }
+  const std::u32string_view name(text_.data() + p.begin, 4);
+  if (data_->glossary.divisionName(name) || data_->glossary.transliteration(name.data(), 4) != nullptr ||
+      establishedAt(p.begin, 4) != nullptr) {
+    return 0;
+  }
+  return middle;
+}
+
+}  // namespace glossmere

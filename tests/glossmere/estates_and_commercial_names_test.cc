@@ -1,0 +1,82 @@
+// Residential estates, commercial complexes and business parks as a city map writes them: an
+// estate's florid word is part of its own name (a word of its own, in pinyin in English too), its
+// plain generics are translated, a florid name of four characters is two words, and the same words
+// inside a community's or village's name leave that name whole.
+#include <string>
+
+#include "converter_fixture.h"
+
+namespace tessaline {
+namespace test {
+namespace {
+
+class EstatesAndCommercialNamesTest : public NameTableTest {};
+
+TEST_F(EstatesAndCommercialNamesTest, AnEstatesOwnWordIsAWordOfItsNameInPinyin) {
+  const Case cases[] = {
+      {"康居家园", kEnglish, "", "Kangju Jiayuan"},
+      {"康居家园", kPinyin, "", "Kangju Jiayuan"},
+      {"盛世华庭", kEnglish, "", "Shengshi Huating"},
+      {"中海公馆", kEnglish, "", "Zhonghai Gongguan"},
+      {"丽都雅居", kPinyin, "", "Lidu Yaju"},
+      {"阳光水岸", kEnglish, "", "Yangguang Shui'an"},
+      {"金色港湾", kEnglish, "", "Jinse Gangwan"},  // an estate, not a bay
+      {"和谐家园小区", kEnglish, "", "Hexie Jiayuan Residential Community"},
+      {"金色家园一期", kEnglish, "", "Jinse Jiayuan Phase 1"},
+      {"幸福家园东区", kEnglish, "", "Xingfu Jiayuan East Zone"},
+      {"康居家园3号楼", kEnglish, "", "Kangju Jiayuan Building 3"},
+      {"新家园", kEnglish, "", "Xinjiayuan"},  // a name of one character keeps the word
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EstatesAndCommercialNamesTest, AFloridNameOfFourCharactersIsTwoWords) {
+  const Case cases[] = {
+      {"锦绣江南", kEnglish, "", "Jinxiu Jiangnan"},
+      {"碧水蓝天小区", kEnglish, "", "Bishui Lantian Residential Community"},
+      {"碧水蓝天小区", kPinyin, "", "Bishui Lantian Xiaoqu"},
+      {"书香门第", kEnglish, "", "Shuxiang Mendi"},
+      {"锦绣江南花园", kEnglish, "", "Jinxiu Jiangnan Garden"},
+      // The estate 西湖苑's compound: 苑 before 小区 is the estate's own.
+      {"西湖苑小区", kEnglish, "", "Xihuyuan Residential Community"},
+      // Villages, teams and farms named by four characters stay one word.
+      {"向阳一队", kPinyin, "", "Xiangyangyidui"},
+      {"南梁台子", kPinyin, "", "Nanliangtaizi"},
+      {"河曲马场", kPinyin, "", "Hequmachang"},
+      {"锦绣江南", kPinyin, "admin", "Jinxiujiangnan"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EstatesAndCommercialNamesTest, AnEstateWordInACommunitysNameLeavesItWhole) {
+  const Case cases[] = {
+      {"幸福家园社区居委会", kEnglish, "", "Xingfujiayuan Community Residents' Committee"},
+      {"恒大名都居民委员会", kEnglish, "", "Hengdamingdu Residents' Committee"},
+      {"阳光佳园（西）社区居委会", kPinyin, "", "Yangguangjiayuan (Xi) Shequ Juweihui"},
+      {"锦绣江南社区", kPinyin, "", "Jinxiujiangnan Shequ"},
+      {"公馆镇", kEnglish, "", "Gongguan Town"},
+      {"港湾路", kEnglish, "", "Gangwan Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EstatesAndCommercialNamesTest, ComplexesTradeCentresAndBusinessParks) {
+  const Case cases[] = {
+      {"国际贸易中心", kEnglish, "", "International Trade Center"},
+      {"北京国际贸易中心", kEnglish, "", "Beijing International Trade Center"},
+      {"义乌国际商贸城", kEnglish, "", "Yiwu International Trade City"},
+      {"百货商厦", kEnglish, "", "Department Store"},
+      {"商业综合体", kEnglish, "", "Commercial Complex"},
+      {"时代天街", kEnglish, "", "Shidai Tianjie"},
+      {"爱琴海购物公园", kEnglish, "", "Aiqinhai Shopping Park"},
+      {"标准厂房", kEnglish, "", "Standard Factory Buildings"},
+      {"文化创意产业园", kEnglish, "", "Cultural and Creative Industry Park"},
+      {"空港物流园", kEnglish, "", "Airport Logistics Park"},
+      {"中小企业创业园", kEnglish, "", "SME Business Incubation Park"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tessaline
