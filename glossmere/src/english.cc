@@ -908,6 +908,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         ++idx;  // 如家酒店 Home Inn
         continue;
       }
+    } else if (next != nullptr && estateTerm(*next->generic)) {
+      isKnown = establishedBeforeEstate(p.begin, p.end, next->generic, &known);  // 长城小区 Changcheng …
     } else if (next != nullptr) {
       isKnown = waterBeforeCrossing(p.begin, p.end, *next->generic, roman, jyutping, &known) ||
                 establishedSpecific(p.begin, p.end, next->generic, &known) ||

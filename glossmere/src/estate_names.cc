@@ -12,29 +12,33 @@
 namespace glossmere {
 namespace {
 
-// The estate terms a florid name stands before: its compound, garden, apartments, villas, phases and
-// zones (锦绣江南小区, 锦绣江南花园, 锦绣江南二期).
-bool estateTerm(const GenericTerm& t) {
-  if (t.termClass == TermClass::kOrdinal) {
-    return t.term.size() == 2 && (t.term.back() == U'期' || t.term.back() == U'区');
-  }
-  if (t.termClass != TermClass::kArea) return false;
-  for (const char32_t* s : {U"小区", U"住宅小区", U"花园", U"花苑", U"苑", U"公寓", U"别墅", U"山庄"}) {
-    if (t.term == s) return true;
-  }
-  return false;
-}
-
-// The last characters of the villages, teams, farms and works that are named by four characters
-// with no unit (向阳一队, 南梁台子, 河曲马场, 德保铝业): their names stay one word.
+// The last characters of the villages, teams, regiments, farms and works that are named by four
+// characters with no unit (向阳一队, 一六三团, 东阁华侨, 南梁台子, 河曲马场, 德保铝业): their names stay one word.
 bool settlementEnd(char32_t c) {
-  for (char32_t s : std::u32string_view(U"队组社场子业垦庄屯营村寨铺沟台坊集岗堡窑洼坡坪垸围厂矿站所湾口")) {
+  for (char32_t s : std::u32string_view(U"队组社团侨场子业垦庄屯营村寨铺沟台坊集岗堡窑洼坡坪垸围厂矿站所湾口")) {
     if (c == s) return true;
   }
   return false;
 }
 
 }  // namespace
+
+// True for a term of an estate: its compound, garden, apartments, villas, phases and
+// zones, or the florid word its name ends in (锦绣江南小区, 锦绣江南花园, 锦绣江南二期, 碧水蓝天家园).
+bool NameConverter::estateTerm(const GenericTerm& t) {
+  if (t.termClass == TermClass::kOrdinal) {
+    return t.term.size() == 2 && (t.term.back() == U'期' || t.term.back() == U'区');
+  }
+  if (t.termClass != TermClass::kArea) return false;
+  static const char32_t* const kTerms[] = {
+      U"小区", U"住宅小区", U"花园", U"花苑", U"苑", U"公寓", U"别墅", U"山庄", U"家园", U"嘉园", U"家苑",
+      U"华庭", U"豪庭", U"华府", U"御府", U"首府", U"府邸", U"名邸", U"官邸", U"公馆", U"雅居", U"名居", U"雅苑",
+      U"名苑", U"雅园", U"雅筑", U"名都", U"名门", U"名城", U"丽城", U"尚城", U"帝景", U"美地", U"水岸", U"港湾", U"蓝湾"};
+  for (const char32_t* s : kTerms) {
+    if (t.term == s) return true;
+  }
+  return false;
+}
 
 // Where the estate's name parts[idx] of four characters divides into two words: after its second
 // character, or 0 when it stays one word. Only a name that begins the run and is the whole name or
@@ -54,7 +58,8 @@ size_t NameConverter::estateNameDivision(const std::vector<Part>& parts, size_t 
   }
   const size_t middle = p.begin + 2;
   const LexiconEntry* whole = data_->lexicon->find(text_.data() + p.begin, 4);
-  const bool twoWords = wordStarts_[middle] != 0 && wordStarts_[p.begin + 1] == 0 && wordStarts_[p.begin + 3] == 0;
+  // Two words of two characters, or two single characters before a word of two (上 东 国际, 茂 业 天地).
+  const bool twoWords = wordStarts_[middle] != 0 && wordStarts_[p.begin + 3] == 0;
   const bool commonWhole = whole != nullptr && (whole->flags & kEntryCommonWord) != 0 && wordStarts_[p.begin + 1] == 0 &&
                            wordStarts_[middle] == 0 && wordStarts_[p.begin + 3] == 0;
   if (!twoWords && !commonWhole) return 0;
@@ -64,14 +69,26 @@ size_t NameConverter::estateNameDivision(const std::vector<Part>& parts, size_t 
   if (trade != nullptr && trade->termClass == TermClass::kTrade) return 0;
   for (size_t half : {p.begin, middle}) {
     const LexiconEntry* e = data_->lexicon->find(text_.data() + half, 2);
-    if (e == nullptr || (e->flags & kEntryCurated) != 0) return 0;
+    if ((e == nullptr && half == middle) || (e != nullptr && (e->flags & kEntryCurated) != 0)) return 0;
   }
   const std::u32string_view name(text_.data() + p.begin, 4);
   if (data_->glossary.divisionName(name) || data_->glossary.transliteration(name.data(), 4) != nullptr ||
-      establishedAt(p.begin, 4) != nullptr) {
+      (parts.size() == 1 && establishedAt(p.begin, 4) != nullptr)) {
     return 0;
   }
   return middle;
+}
+
+// The English of the specific text[begin..end) before an estate's term: an estate named after a
+// city, a county or a place of Hong Kong or Macao keeps the place's English (拉萨小区 Lhasa Residential
+// Community), one named after a sight, a river or a mountain is named, not described: its name stays
+// in pinyin (长城小区 Changcheng Residential Community, 东方明珠花园 Dongfang Mingzhu Garden).
+bool NameConverter::establishedBeforeEstate(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const {
+  const std::u32string_view name(text_.data() + begin, end - begin);
+  NameArea area = NameArea::kAnywhere;
+  const bool place = data_->glossary.divisionName(name) || data_->glossary.transliteration(name.data(), name.size()) != nullptr ||
+                     (establishedAt(begin, end - begin, &area) != nullptr && area == NameArea::kHongKongMacao);
+  return place && establishedSpecific(begin, end, next, out);
 }
 
 }  // namespace glossmere

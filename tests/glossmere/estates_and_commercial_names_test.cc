@@ -44,6 +44,11 @@ TEST_F(EstatesAndCommercialNamesTest, AFloridNameOfFourCharactersIsTwoWords) {
       {"南梁台子", kPinyin, "", "Nanliangtaizi"},
       {"河曲马场", kPinyin, "", "Hequmachang"},
       {"锦绣江南", kPinyin, "admin", "Jinxiujiangnan"},
+      {"一六三团", kPinyin, "", "Yiliusantuan"},
+      {"东阁华侨", kPinyin, "", "Donggehuaqiao"},
+      {"上东国际", kEnglish, "", "Shangdong Guoji"},  // 上 东 国际: two characters before a word of two
+      {"茂业天地", kEnglish, "", "Maoye Tiandi"},
+      {"丰田物流", kPinyin, "", "Fengtianwuliu"},  // a name and its trade
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -56,6 +61,19 @@ TEST_F(EstatesAndCommercialNamesTest, AnEstateWordInACommunitysNameLeavesItWhole
       {"锦绣江南社区", kPinyin, "", "Jinxiujiangnan Shequ"},
       {"公馆镇", kEnglish, "", "Gongguan Town"},
       {"港湾路", kEnglish, "", "Gangwan Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EstatesAndCommercialNamesTest, AnEstateNamedAfterASightIsNamedNotDescribed) {
+  const Case cases[] = {
+      {"长城小区", kEnglish, "", "Changcheng Residential Community"},
+      {"黄鹤楼小区", kEnglish, "", "Huanghelou Residential Community"},
+      {"长白山小区", kEnglish, "", "Changbaishan Residential Community"},
+      {"北部湾花园", kEnglish, "", "Beibuwan Garden"},
+      // A city's or a Hong Kong place's English stays.
+      {"拉萨小区", kEnglish, "", "Lhasa Residential Community"},
+      {"尖沙咀花园", kEnglish, "", "Tsim Sha Tsui Garden"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -73,6 +91,9 @@ TEST_F(EstatesAndCommercialNamesTest, ComplexesTradeCentresAndBusinessParks) {
       {"文化创意产业园", kEnglish, "", "Cultural and Creative Industry Park"},
       {"空港物流园", kEnglish, "", "Airport Logistics Park"},
       {"中小企业创业园", kEnglish, "", "SME Business Incubation Park"},
+      {"环球金融中心", kEnglish, "", "World Financial Center"},
+      {"长沙经开区", kEnglish, "", "Changsha Economic and Technological Development Zone"},
+      {"酒吧街", kEnglish, "", "Bar Street"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
