@@ -415,6 +415,7 @@ constexpr NumberedPart kNumberedParts[] = {
     {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
     {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
     {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+    {U"号厂房", U"Factory Building"}, {U"区", U"Zone", true}, {U"层", U"Floor", true},  // 3号厂房, 阳光水岸A区
     // A lane or house number after its street: 新华路211弄 Xinhua Road Lane 211, 中山路15号 No. 15.
     {U"弄", U"Lane", true}, {U"巷", U"Lane", true}, {U"号", U"No.", true},
 };

@@ -26,6 +26,8 @@ TEST_F(EstatesAndCommercialNamesTest, AnEstatesOwnWordIsAWordOfItsNameInPinyin) 
       {"幸福家园东区", kEnglish, "", "Xingfu Jiayuan East Zone"},
       {"康居家园3号楼", kEnglish, "", "Kangju Jiayuan Building 3"},
       {"新家园", kEnglish, "", "Xinjiayuan"},  // a name of one character keeps the word
+      {"天通西苑", kEnglish, "", "Tiantong Xiyuan"},  // the estate's west quarter
+      {"北苑路", kEnglish, "", "Beiyuan Road"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
@@ -94,6 +96,23 @@ TEST_F(EstatesAndCommercialNamesTest, ComplexesTradeCentresAndBusinessParks) {
       {"环球金融中心", kEnglish, "", "World Financial Center"},
       {"长沙经开区", kEnglish, "", "Changsha Economic and Technological Development Zone"},
       {"酒吧街", kEnglish, "", "Bar Street"},
+      {"科技企业孵化器", kEnglish, "", "Technology Business Incubator"},
+      {"常熟国家大学科技园", kEnglish, "", "Changshu National University Science Park"},
+      {"临港化工园区", kEnglish, "", "Lingang Chemical Industry Park"},
+      {"国际陆港", kEnglish, "", "International Inland Port"},
+      {"美食广场", kEnglish, "", "Food Court"},
+      {"闽南茶城", kEnglish, "", "Minnan Tea Mall"},
+      {"茶城乡", kEnglish, "", "Chacheng Township"},  // a township of the same characters
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(EstatesAndCommercialNamesTest, NumberedPartsOfEstatesAndParks) {
+  const Case cases[] = {
+      {"3号厂房", kEnglish, "", "Factory Building 3"},
+      {"阳光水岸A区", kEnglish, "", "Yangguang Shui'an Zone A"},
+      {"金融大厦18层", kEnglish, "", "Finance Building Floor 18"},
+      {"朝阳区3区", kEnglish, "", "Chaoyang District Zone 3"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
