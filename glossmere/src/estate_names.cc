@@ -2,6 +2,7 @@
 // estate's own signs divide it (锦绣江南 Jinxiu Jiangnan, 碧水蓝天小区 Bishui Lantian Residential
 // Community), where a place's name of four characters is one word (五大连池 Wudalianchi).
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,21 +24,36 @@ bool settlementEnd(char32_t c) {
 
 }  // namespace
 
-// True for a term of an estate: its compound, garden, apartments, villas, phases and
-// zones, or the florid word its name ends in (锦绣江南小区, 锦绣江南花园, 锦绣江南二期, 碧水蓝天家园).
+// True for an area term written in its own pinyin as one word: an estate's florid word, listed as a term
+// so that the estate's name divides before it (家园 Jiayuan, 华庭 Huating, 水岸 Shui'an).
+bool NameConverter::estateOwnWord(const GenericTerm& t) {
+  if (t.termClass != TermClass::kArea || t.term.size() < 2) return false;
+  std::string joined;
+  for (const std::string& syllable : t.pinyin) {
+    for (char c : syllable) {
+      if (c >= 'a' && c <= 'z') joined += c;
+    }
+  }
+  std::string english;
+  for (char c : t.english) {
+    if (c >= 'A' && c <= 'Z') english += static_cast<char>(c - 'A' + 'a');
+    else if (c >= 'a' && c <= 'z') english += c;
+    else if (c != '\'') return false;
+  }
+  return english == joined;
+}
+
+// True for a term of an estate: its compound, garden, apartments, villas, phases and zones, or the
+// florid word its name ends in (锦绣江南小区, 锦绣江南花园, 锦绣江南二期, 碧水蓝天家园).
 bool NameConverter::estateTerm(const GenericTerm& t) {
   if (t.termClass == TermClass::kOrdinal) {
     return t.term.size() == 2 && (t.term.back() == U'期' || t.term.back() == U'区');
   }
   if (t.termClass != TermClass::kArea) return false;
-  static const char32_t* const kTerms[] = {
-      U"小区", U"住宅小区", U"花园", U"花苑", U"苑", U"公寓", U"别墅", U"山庄", U"家园", U"嘉园", U"家苑",
-      U"华庭", U"豪庭", U"华府", U"御府", U"首府", U"府邸", U"名邸", U"官邸", U"公馆", U"雅居", U"名居", U"雅苑",
-      U"名苑", U"雅园", U"雅筑", U"名都", U"名门", U"名城", U"丽城", U"尚城", U"帝景", U"美地", U"水岸", U"港湾", U"蓝湾"};
-  for (const char32_t* s : kTerms) {
+  for (const char32_t* s : {U"小区", U"住宅小区", U"花园", U"花苑", U"苑", U"公寓", U"别墅", U"山庄"}) {
     if (t.term == s) return true;
   }
-  return false;
+  return estateOwnWord(t);
 }
 
 // Where the estate's name parts[idx] of four characters divides into two words: after its second

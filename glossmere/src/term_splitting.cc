@@ -356,6 +356,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
     }
+    if (start - begin == 1 && estateOwnWord(*term)) break;  // 丽景苑 Lijingyuan: one character keeps the estate's word
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
     if (!chainsOn(term->termClass) && !estatePart(*term)) {

@@ -26,6 +26,10 @@ TEST_F(EstatesAndCommercialNamesTest, AnEstatesOwnWordIsAWordOfItsNameInPinyin) 
       {"幸福家园东区", kEnglish, "", "Xingfu Jiayuan East Zone"},
       {"康居家园3号楼", kEnglish, "", "Kangju Jiayuan Building 3"},
       {"新家园", kEnglish, "", "Xinjiayuan"},  // a name of one character keeps the word
+      {"锦绣佳苑", kEnglish, "", "Jinxiu Jiayuan"},
+      {"江南人家", kPinyin, "", "Jiangnan Renjia"},
+      {"溪雅苑", kEnglish, "", "Xiyayuan"},
+      {"丽景苑", kEnglish, "", "Lijing Garden"},
       {"天通西苑", kEnglish, "", "Tiantong Xiyuan"},  // the estate's west quarter
       {"北苑路", kEnglish, "", "Beiyuan Road"},
   };
@@ -63,6 +67,9 @@ TEST_F(EstatesAndCommercialNamesTest, AnEstateWordInACommunitysNameLeavesItWhole
       {"锦绣江南社区", kPinyin, "", "Jinxiujiangnan Shequ"},
       {"公馆镇", kEnglish, "", "Gongguan Town"},
       {"港湾路", kEnglish, "", "Gangwan Road"},
+      // Other terms written in their own pinyin are no estate's words.
+      {"王胡同村委会", kEnglish, "", "Wang Hutong Villagers' Committee"},
+      {"七苏木村民委员会", kEnglish, "", "Qi Sumu Villagers' Committee"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
