@@ -58,41 +58,48 @@ bool NameConverter::estateTerm(const GenericTerm& t) {
 
 // Where the estate's name parts[idx] of four characters divides into two words: after its second
 // character, or 0 when it stays one word. Only a name that begins the run and is the whole name or
-// stands before an estate term, with no place kind, made of two words of two characters (a
-// common word of four, an idiom such as 书香门第, divides too) that are together no proper name, no
-// division's name, no established name and no fixed reading.
+// stands before an estate term, with no place kind (see floridEstateName).
 size_t NameConverter::estateNameDivision(const std::vector<Part>& parts, size_t idx, TermClass filter) const {
   const Part& p = parts[idx];
-  if (idx != 0 || p.generic != nullptr || p.prefix || p.end - p.begin != 4 || !segmented_) return 0;
-  if (!describesPoi(filter) && filter != TermClass::kArea) return 0;
+  if (idx != 0 || p.generic != nullptr || p.prefix) return 0;
   if (parts.size() > 1 && (parts[1].generic == nullptr || !estateTerm(*parts[1].generic))) return 0;
-  if (p.end > wordStarts_.size() || settlementEnd(text_[p.end - 1])) return 0;
+  return floridEstateName(p.begin, p.end, parts.back().end, filter, parts.size() == 1) ? p.begin + 2 : 0;
+}
+
+// True when text[begin..end), followed by its estate's terms up to `runEnd`, is a florid name of four
+// characters: no place kind, made of two words of two characters (a common word of four, an idiom
+// such as 书香门第, counts too) that are together no proper name, no division's name, no established
+// name (as the whole name, `alone`) and no fixed reading, and no other Chinese stands before or after.
+bool NameConverter::floridEstateName(size_t begin, size_t end, size_t runEnd, TermClass filter, bool alone) const {
+  if (end - begin != 4 || !segmented_ || end > wordStarts_.size()) return false;
+  if (!describesPoi(filter) && filter != TermClass::kArea) return false;
+  if (settlementEnd(text_[end - 1])) return false;
   // The name stands alone: no Chinese before or after its run but its generic (阳光佳园（西）社区 is a
   // community named so, 碧水蓝天3号楼 a building of the estate).
   for (size_t k = 0; k < text_.size(); ++k) {
-    if ((k < p.begin || k >= parts.back().end) && isHan(text_[k])) return 0;
+    if ((k < begin || k >= runEnd) && isHan(text_[k])) return false;
   }
-  const size_t middle = p.begin + 2;
-  const LexiconEntry* whole = data_->lexicon->find(text_.data() + p.begin, 4);
+  const size_t middle = begin + 2;
+  const LexiconEntry* whole = data_->lexicon->find(text_.data() + begin, 4);
   // Two words of two characters, or two single characters before a word of two (上 东 国际, 茂 业 天地).
-  const bool twoWords = wordStarts_[middle] != 0 && wordStarts_[p.begin + 3] == 0;
-  const bool commonWhole = whole != nullptr && (whole->flags & kEntryCommonWord) != 0 && wordStarts_[p.begin + 1] == 0 &&
-                           wordStarts_[middle] == 0 && wordStarts_[p.begin + 3] == 0;
-  if (!twoWords && !commonWhole) return 0;
-  if (twoWords && (properNameEntry(whole) || (whole != nullptr && (whole->flags & kEntryCurated) != 0))) return 0;
-  // A name and its trade stay one word (丰田物流 Fengtianwuliu).
-  const GenericTerm* trade = data_->glossary.genericEqualTo(text_.data(), middle, p.end);
-  if (trade != nullptr && trade->termClass == TermClass::kTrade) return 0;
-  for (size_t half : {p.begin, middle}) {
+  const bool twoWords = wordStarts_[middle] != 0 && wordStarts_[begin + 3] == 0;
+  const bool commonWhole = whole != nullptr && (whole->flags & kEntryCommonWord) != 0 && wordStarts_[begin + 1] == 0 &&
+                           wordStarts_[middle] == 0 && wordStarts_[begin + 3] == 0;
+  if (!twoWords && !commonWhole) return false;
+  if (twoWords && (properNameEntry(whole) || (whole != nullptr && (whole->flags & kEntryCurated) != 0))) return false;
+  // A name and its trade stay one word (丰田物流 Fengtianwuliu), and a term is no name (科技园区北区 is a
+  // zone of the science park).
+  if (data_->glossary.genericEqualTo(text_.data(), middle, end) != nullptr ||
+      data_->glossary.genericEqualTo(text_.data(), begin, end) != nullptr) {
+    return false;
+  }
+  for (size_t half : {begin, middle}) {
     const LexiconEntry* e = data_->lexicon->find(text_.data() + half, 2);
-    if ((e == nullptr && half == middle) || (e != nullptr && (e->flags & kEntryCurated) != 0)) return 0;
+    if ((e == nullptr && half == middle) || (e != nullptr && (e->flags & kEntryCurated) != 0)) return false;
   }
-  const std::u32string_view name(text_.data() + p.begin, 4);
-  if (data_->glossary.divisionName(name) || data_->glossary.transliteration(name.data(), 4) != nullptr ||
-      (parts.size() == 1 && establishedAt(p.begin, 4) != nullptr)) {
-    return 0;
-  }
-  return middle;
+  const std::u32string_view name(text_.data() + begin, 4);
+  return !data_->glossary.divisionName(name) && data_->glossary.transliteration(name.data(), 4) == nullptr &&
+         !(alone && establishedAt(begin, 4) != nullptr);
 }
 
 // The English of the specific text[begin..end) before an estate's term: an estate named after a

@@ -178,6 +178,7 @@ class NameConverter {
   // estate_names.cc
   size_t estateNameDivision(const std::vector<Part>& parts, size_t idx, TermClass filter) const;
   static bool estateTerm(const GenericTerm& t);
+  bool floridEstateName(size_t begin, size_t end, size_t runEnd, TermClass filter, bool alone) const;
   static bool estateOwnWord(const GenericTerm& t);
   bool establishedBeforeEstate(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   static bool scenicArea(const GenericTerm& term);

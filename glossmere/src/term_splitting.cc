@@ -137,8 +137,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 0 || (tailCount == 1 && estatePart(*tail[0].generic))) && start >= begin + 2
               ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
               : nullptr;
-      if (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
-          estate->term.size() >= start - begin) {
+      // (or after a florid estate name of its own: 锦绣江南北区 Jinxiu Jiangnan North Zone)
+      const bool florid = tailCount == 0 && floridEstateName(begin, start, e, filter, false);
+      if (!florid && (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
+                      estate->term.size() >= start - begin)) {
         maxLength = 1;
         continue;
       }

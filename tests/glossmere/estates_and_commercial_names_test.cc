@@ -43,6 +43,10 @@ TEST_F(EstatesAndCommercialNamesTest, AFloridNameOfFourCharactersIsTwoWords) {
       {"碧水蓝天小区", kPinyin, "", "Bishui Lantian Xiaoqu"},
       {"书香门第", kEnglish, "", "Shuxiang Mendi"},
       {"锦绣江南花园", kEnglish, "", "Jinxiu Jiangnan Garden"},
+      // Its zone named by its side is the estate's, not a district.
+      {"锦绣江南北区", kEnglish, "", "Jinxiu Jiangnan North Zone"},
+      {"锦绣江南北区", kPinyin, "", "Jinxiu Jiangnan Beiqu"},
+      {"科技园区北区", kPinyin, "", "Kejiyuanqubei Qu"},  // a term is no estate's name
       // The estate 西湖苑's compound: 苑 before 小区 is the estate's own.
       {"西湖苑小区", kEnglish, "", "Xihuyuan Residential Community"},
       // Villages, teams and farms named by four characters stay one word.
