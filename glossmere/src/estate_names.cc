@@ -28,19 +28,19 @@ bool settlementEnd(char32_t c) {
 // so that the estate's name divides before it (家园 Jiayuan, 华庭 Huating, 水岸 Shui'an).
 bool NameConverter::estateOwnWord(const GenericTerm& t) {
   if (t.termClass != TermClass::kArea || t.term.size() < 2) return false;
-  std::string joined;
+  // The English's letters, apostrophes aside and case ignored, are the syllables' letters, tones aside.
+  size_t at = 0;
+  const std::string& english = t.english;
   for (const std::string& syllable : t.pinyin) {
     for (char c : syllable) {
-      if (c >= 'a' && c <= 'z') joined += c;
+      if (c < 'a' || c > 'z') continue;
+      while (at < english.size() && english[at] == '\'') ++at;
+      if (at == english.size() || (english[at] | 0x20) != c) return false;
+      ++at;
     }
   }
-  std::string english;
-  for (char c : t.english) {
-    if (c >= 'A' && c <= 'Z') english += static_cast<char>(c - 'A' + 'a');
-    else if (c >= 'a' && c <= 'z') english += c;
-    else if (c != '\'') return false;
-  }
-  return english == joined;
+  while (at < english.size() && english[at] == '\'') ++at;
+  return at == english.size();
 }
 
 // True for a term of an estate: its compound, garden, apartments, villas, phases and zones, or the
