@@ -4,6 +4,7 @@
 #include <emmintrin.h>
 #endif
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -160,6 +161,10 @@ class ColumnScanner {
   }
   bool columns() const { return columns_; }
   const std::size_t* tabs() const { return tabs_; }
+  // The line found last took its columns from the line searched whole last, whose description
+  // changes generation() when it changes: two such lines of one generation have the same.
+  bool repeated() const { return repeated_; }
+  std::uint64_t generation() const { return generation_; }
 
  private:
   // The line end when the line takes the last line's columns and its end lies before `limit`;
@@ -171,10 +176,8 @@ class ColumnScanner {
       return nullptr;
     }
     // The record number: a few digits before the fifth tab.
-    const char* p = begin + lead;
-    const char* numberLimit = p + kNumberBytes < limit ? p + kNumberBytes : limit;
-    while (p < numberLimit && *p != '\t' && *p != '\n') ++p;
-    if (p == numberLimit || *p != '\t') return nullptr;
+    const char* p = findTabOrFeed(begin + lead, limit);
+    if (p == nullptr || *p != '\t') return nullptr;
     const char* code = p + 1;
     if (static_cast<std::size_t>(limit - code) <= code_.size() ||
         !sameBytes(code, code_.data(), code_.size())) {
@@ -189,11 +192,38 @@ class ColumnScanner {
     const char* end = nullptr;
     if (!findTabAndEnd(code + code_.size(), limit, &tab, &end)) return nullptr;
     columns_ = tab != nullptr;
+    repeated_ = columns_;
     if (columns_) {
       tabs[6] = static_cast<std::size_t>(tab - begin);
       std::memcpy(tabs_, tabs, sizeof tabs);
     }
     return end;
+  }
+
+  // The first tab or '\n' of the kNumberBytes bytes from `from` (fewer before `limit`), or null.
+  static const char* findTabOrFeed(const char* from, const char* limit) {
+#if defined(__GNUC__) && defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight bytes a step: a byte of x or y is zero where a tab or a line feed is, and the
+    // lowest flagged byte of either test is the first such (a borrow flags only higher ones).
+    if (limit - from >= static_cast<std::ptrdiff_t>(kNumberBytes)) {
+      constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+      constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+      for (std::size_t i = 0; i < kNumberBytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, from + i, 8);
+        const std::uint64_t x = word ^ (kOnes * '\t');
+        const std::uint64_t y = word ^ (kOnes * '\n');
+        const std::uint64_t found = (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHigh;
+        if (found != 0) return from + i + static_cast<std::size_t>(__builtin_ctzll(found)) / 8;
+      }
+      return nullptr;
+    }
+#endif
+    const char* end = limit - from > static_cast<std::ptrdiff_t>(kNumberBytes) ? from + kNumberBytes : limit;
+    for (const char* p = from; p < end; ++p) {
+      if (*p == '\t' || *p == '\n') return p;
+    }
+    return nullptr;
   }
 
   // The first tab before the first '\n' from `from` (null when none comes before it) and that
@@ -233,10 +263,12 @@ class ColumnScanner {
     if (length > 0 && begin[length - 1] == '\r') --length;
     const std::string_view text(begin, length);
     columns_ = findColumnTabs(text, tabs_);
+    repeated_ = false;
     if (columns_) {
       lead_.assign(begin, tabs_[3] + 1);
       for (int i = 0; i < 4; ++i) leadTabs_[i] = tabs_[i];
       code_.assign(begin + tabs_[4] + 1, tabs_[5] - tabs_[4]);
+      ++generation_;
     }
     return end;
   }
@@ -248,6 +280,8 @@ class ColumnScanner {
   std::size_t leadTabs_[4];  // where their tabs are
   std::string code_;         // its description with the tab after it
   bool columns_ = false;
+  bool repeated_ = false;
+  std::uint64_t generation_ = 0;
   std::size_t tabs_[7];
 };
 
@@ -289,19 +323,25 @@ long long countChangeLines(const std::string& path, long long offset, std::map<s
   bool isWidth = false;  // code is the width description
   long long run = 0;
   ColumnScanner scanner;
+  std::uint64_t codeGeneration = 0;
   const auto findEnd = [&](const char* begin, const char* limit) { return scanner.findEnd(begin, limit); };
   const int result = forEachReportLine(path, offset, findEnd, [&](std::string_view text, int) {
     // The description is the sixth column and the output the seventh.
     if (!scanner.columns()) return;
     const std::size_t* tabs = scanner.tabs();
     const std::string_view lineCode = text.substr(tabs[4] + 1, tabs[5] - tabs[4] - 1);
-    if (run == 0 || lineCode.size() != code.size() || !sameBytes(lineCode.data(), code.data(), code.size())) {
+    // A line whose description is known to be the run's is not compared.
+    const bool sameCode = run > 0 && scanner.repeated() && scanner.generation() == codeGeneration;
+    if (!sameCode && (run == 0 || lineCode.size() != code.size() ||
+                      !sameBytes(lineCode.data(), code.data(), code.size()))) {
       if (run > 0) (*perCode)[code] += run;
       code.assign(lineCode.data(), lineCode.size());
       isWidth = code == widthCode;
       run = 0;
     }
     ++run;
+    // The run's description is now this line's, which is the scanner's of this generation.
+    codeGeneration = scanner.generation();
     if (isWidth && tabs[6] - tabs[5] - 1 == emptyOutput.size() &&
         std::memcmp(text.data() + tabs[5] + 1, emptyOutput.data(), emptyOutput.size()) == 0) {
       ++*emptyWidth;
