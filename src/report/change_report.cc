@@ -73,36 +73,9 @@ bool holdsLineFeed(std::string_view value) {
   return std::memchr(value.data(), '\n', value.size()) != nullptr;
 }
 
-// Copies `length` bytes from `from` to `to`: a column of a few dozen bytes as two overlapping
-// moves of a fixed size, which the compiler makes single loads and stores, without a call.
-inline void copyColumn(char* to, const char* from, std::size_t length) {
-  char head[16];
-  char tail[16];
-  if (length >= 16 && length <= 32) {
-    std::memcpy(head, from, 16);
-    std::memcpy(tail, from + length - 16, 16);
-    std::memcpy(to, head, 16);
-    std::memcpy(to + length - 16, tail, 16);
-  } else if (length >= 8 && length < 16) {
-    std::memcpy(head, from, 8);
-    std::memcpy(tail, from + length - 8, 8);
-    std::memcpy(to, head, 8);
-    std::memcpy(to + length - 8, tail, 8);
-  } else if (length >= 4 && length < 8) {
-    std::memcpy(head, from, 4);
-    std::memcpy(tail, from + length - 4, 4);
-    std::memcpy(to, head, 4);
-    std::memcpy(to + length - 4, tail, 4);
-  } else if (length < 4) {
-    for (std::size_t i = 0; i < length; ++i) to[i] = from[i];
-  } else {
-    std::memcpy(to, from, length);
-  }
-}
-
 // Copies `length` bytes of `text` to *out, then `after`, and moves *out past them.
 void put(char** out, const char* text, std::size_t length, char after) {
-  copyColumn(*out, text, length);
+  std::memcpy(*out, text, length);
   *out += length;
   *(*out)++ = after;
 }
@@ -178,7 +151,7 @@ void appendChangeLine(std::string* buffer, const std::string& prefix, std::strin
                              outputValue.size() + inputValue.size() + 5;
   if (length <= kShortLine && !holdsLineFeed(outputValue) && !holdsLineFeed(inputValue)) {
     char line[kShortLine];
-    copyColumn(line, prefix.data(), prefix.size());
+    std::memcpy(line, prefix.data(), prefix.size());
     char* out = line + prefix.size();
     put(&out, recordText.data(), recordText.size(), '\t');
     put(&out, description.data(), description.size(), '\t');

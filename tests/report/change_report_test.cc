@@ -54,26 +54,6 @@ TEST(FormatChangeLineTest, EightColumnsSeparatedByTabs) {
   }
 }
 
-// A short line is put together a column at a time with moves of fixed sizes: columns of every
-// length up to past the longest of those moves, each of distinct bytes, land whole and in place.
-TEST(FormatChangeLineTest, ColumnsOfEveryLengthLandWhole) {
-  auto column = [](std::size_t length, char first) {
-    std::string text;
-    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>(first + i % 26);
-    return text;
-  };
-  for (std::size_t length = 0; length <= 40; ++length) {
-    SCOPED_TRACE(length);
-    const std::string prefix = column(length, 'a') + "\t";
-    const std::string record = column(length % 11, '0');
-    const std::string output = column(length, 'A');
-    const std::string input = column(40 - length, 'a');
-    std::string buffer = "x";
-    appendChangeLine(&buffer, prefix, record, "C", output, input);
-    EXPECT_EQ("x" + prefix + record + "\tC\t" + output + "\t" + input + "\r\n", buffer);
-  }
-}
-
 TEST(ChangeReportTest, CreatesReportsFolderAndWritesLines) {
   TempDir program;
   ChangeReport report(program.path());
