@@ -46,7 +46,7 @@ struct OpenccOverride {
 class Glossary {
  public:
   Glossary() = default;
-  // The indexes view the texts of the tables they index: a copy would view the original's.
+  // Large and built once at load: handles share one through SharedData.
   Glossary(const Glossary&) = delete;
   Glossary& operator=(const Glossary&) = delete;
 
@@ -125,22 +125,22 @@ class Glossary {
   bool addEstablished(std::u32string name, std::string english, NameArea area);
 
   std::vector<GenericTerm> terms_;
-  ViewIndex termIndex_;  // views into terms_
+  ViewIndex termIndex_;  // positions in terms_
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<bool> brandFinals_;   // by code point below 0x10000
   std::vector<GenericTerm> ethnic_;
-  ViewIndex ethnicIndex_;  // views into ethnic_
-  std::deque<Established> established_;  // a deque, so that the index's views stay in place
+  ViewIndex ethnicIndex_;  // positions in ethnic_
+  std::deque<Established> established_;
   ViewIndex establishedIndex_;
   std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
   std::deque<NamedOnlyIn> institutionPlaces_;
-  ViewIndex institutionPlaceIndex_;  // views into institutionPlaces_
+  ViewIndex institutionPlaceIndex_;  // positions in institutionPlaces_
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
-  ViewIndex transliterationIndex_;  // views into transliterations_
+  ViewIndex transliterationIndex_;  // positions in transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
   std::deque<std::u32string> divisionNames_;
-  ViewIndex divisionNameIndex_;  // views into divisionNames_
+  ViewIndex divisionNameIndex_;  // the names of divisionNames_
 };
 
 }  // namespace glossmere
