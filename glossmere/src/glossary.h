@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "view_index.h"
@@ -29,6 +28,13 @@ struct GenericTerm {
   std::vector<std::string> pinyin;  // tone-numbered, one syllable per character
   std::string english;
   TermClass termClass;
+  // The glossary's terms also point to their syllables in one small block that every term shares
+  // (set at load; null for a term made elsewhere): a name's readings, read syllable by syllable
+  // while it is written, then stay in the cache instead of in each term's own strings.
+  const char* const* syllables = nullptr;
+
+  // Syllable k of the pinyin, as text that lives as long as the term.
+  const char* syllable(size_t k) const { return syllables != nullptr ? syllables[k] : pinyin[k].c_str(); }
 };
 
 // Where a name of the established table is a place: anywhere (the default), only in Hong Kong or
@@ -112,6 +118,7 @@ class Glossary {
 
  private:
   void collectEthnicNames();
+  void packSyllables();
 
   struct Established {
     std::u32string name;
@@ -124,6 +131,8 @@ class Glossary {
   }
   bool addEstablished(std::u32string name, std::string english, NameArea area);
 
+  std::string syllableText_;               // each distinct syllable of the terms once, 0-terminated
+  std::vector<const char*> termSyllables_;  // the terms' syllables in order, into syllableText_
   std::vector<GenericTerm> terms_;
   ViewIndex termIndex_;  // positions in terms_
   size_t maxTermLength_ = 0;
@@ -133,7 +142,7 @@ class Glossary {
   ViewIndex ethnicIndex_;  // positions in ethnic_
   std::deque<Established> established_;
   ViewIndex establishedIndex_;
-  std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::vector<std::string> featureWords_;  // the words of water and mountain terms' English, sorted
   std::deque<NamedOnlyIn> institutionPlaces_;
   ViewIndex institutionPlaceIndex_;  // positions in institutionPlaces_
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
