@@ -104,7 +104,7 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       break;
     }
     if (!english.empty()) english.push_back(' ');
-    english += utf8ToU32(*best);
+    appendDecodedUtf8(*best, &english);
     i += bestLength;
   }
   *out = english;
@@ -710,7 +710,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         // Intersection (人民路路口 and 二环路口 say the road themselves).
         *out += U"Road ";
       }
-      *out += utf8ToU32(p.generic->english);
+      appendDecodedUtf8(p.generic->english, out);
       continue;
     }
     if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&
