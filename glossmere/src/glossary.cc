@@ -322,6 +322,12 @@ const std::string* Glossary::establishedEnglish(std::u32string_view name) const 
   return e == nullptr ? nullptr : &e->english;
 }
 
+const std::string* Glossary::establishedEnglish(std::u32string_view name, NameArea* area) const {
+  const Established* e = established(name);
+  *area = e == nullptr ? NameArea::kAnywhere : e->area;
+  return e == nullptr ? nullptr : &e->english;
+}
+
 const std::vector<OpenccOverride>& Glossary::overrides(const std::string& config) const {
   static const std::vector<OpenccOverride> kNone;
   auto it = overrides_.find(config);

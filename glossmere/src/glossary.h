@@ -94,6 +94,8 @@ class Glossary {
 
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(std::u32string_view name) const;
+  // The same, with *area set to the name's area (kAnywhere for a name that is not listed).
+  const std::string* establishedEnglish(std::u32string_view name, NameArea* area) const;
 
   // A name whose English form holds only where it names something of its kind: a region or a
   // national body in an institution's name (华南 South China in 华南师范大学, 首都 Capital in
