@@ -42,8 +42,30 @@ const std::string* NameConverter::establishedAt(size_t begin, size_t length, Nam
     if (!brandNamesShop(begin, begin + length, found)) known = nullptr;
     found = NameArea::kAnywhere;
   }
+  if (found == NameArea::kSight) {
+    if (begin + length < text_.size() && namesDivisionOrRoad()) known = nullptr;
+    found = NameArea::kAnywhere;
+  }
   if (area != nullptr) *area = found;
   return known;
+}
+
+// True when the name is a division, a village's or community's committee or a road (its last term is
+// one): a sight's name inside it is the place's, romanised (兰亭街道 Lanting Subdistrict, 岱庙社区居委会
+// Daimiao Community Residents' Committee, 大明宫路 Daminggong Road).
+bool NameConverter::namesDivisionOrRoad() const {
+  const size_t n = text_.size();
+  for (std::u32string_view committee : {U"委会", U"委员会"}) {
+    if (n >= committee.size() && std::u32string_view(text_).substr(n - committee.size()) == committee) return true;
+  }
+  for (size_t k = 1; k <= 5 && k <= n; ++k) {
+    const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), n - k, n);
+    if (term != nullptr && (term->termClass == TermClass::kAdmin || term->termClass == TermClass::kRoad ||
+                            term->termClass == TermClass::kOrdinal)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The established English of the place text[begin, begin + length) inside a longer name (before a
@@ -477,23 +499,32 @@ size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd,
 // plain station (公交站, 东站).
 bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping,
                                    std::u32string* out) const {
-  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic->term != U"站") return false;
+  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic == nullptr || parts[1].generic->term != U"站") {
+    return false;
+  }
   const Part& p = parts[0];
   const Glossary& g = data_->glossary;
+  // A city or county of two to four characters (呼和浩特站), with its unit a word of the lexicon.
+  const auto isDivision = [&](size_t end) {
+    if (end - p.begin < 2 || end - p.begin > 4) return false;
+    for (char32_t unit : {U'市', U'县'}) {
+      std::u32string withUnit = text_.substr(p.begin, end - p.begin) + unit;
+      const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+      if (e != nullptr && (e->flags & kEntryWord) != 0) return true;
+    }
+    return false;
+  };
+  if (pinyinRead_ && wordStarts_[p.begin] == 0) return false;
   size_t placeEnd = p.end;
   const GenericTerm* direction = g.genericEqualTo(text_.data(), p.end - 1, p.end);
-  if (direction != nullptr && direction->termClass == TermClass::kDirection) --placeEnd;
+  // A city whose name ends in a direction's character is named by it whole (济南站 Jinan Railway Station).
+  if (direction != nullptr && direction->termClass == TermClass::kDirection && !isDivision(p.end)) --placeEnd;
   else direction = nullptr;
-  if (placeEnd - p.begin < 2 || placeEnd - p.begin > 3 || (pinyinRead_ && wordStarts_[p.begin] == 0)) return false;
-  bool division = false;
-  for (char32_t unit : {U'市', U'县'}) {
-    std::u32string withUnit = text_.substr(p.begin, placeEnd - p.begin) + unit;
-    const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
-    division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
-  }
-  if (!division) return false;
+  if (!isDivision(placeEnd)) return false;
   out->clear();
-  if (const std::string* known = establishedAt(p.begin, placeEnd - p.begin)) {
+  // A city named after its mountain is the city here (黄山北站 Huangshan North Railway Station).
+  const std::string* known = establishedAt(p.begin, placeEnd - p.begin);
+  if (known != nullptr && !g.namesFeature(*known)) {
     *out = utf8ToU32(*known);
   } else {
     appendRoman(p.begin, placeEnd, roman, jyutping, out);
@@ -568,6 +599,14 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
     }
   }
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
+  if (wholeName && bankBranchOfUnit(begin, end, f, out)) return kStatusTranslated;
+  if (wholeName && landmarkAfterCity(begin, end, roman, jyutping, out)) return kStatusTranslated;
+  if (const size_t city = wholeName && !jyutping ? cityBeforeLandmarkWord(begin, end) : 0) {
+    appendSeparator(roman, out);
+    appendRoman(begin, begin + city, roman, jyutping, out);
+    english(f, filter, begin + city, end, false, out);
+    return kStatusTranslated;
+  }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
@@ -794,8 +833,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
       appendSeparator(f, out);
       appendRoman(p.begin, next->end, roman, jyutping, out);
-      out->push_back(' ');
-      *out += utf8ToU32(next->generic->english);
+      // A one-character county before the rest of a name is its map form alone, as before an
+      // institution (沛县汉城公园 Peixian Hancheng Park, 丰县人民医院 Fengxian People's Hospital).
+      if (!(p.prefix && next->prefix && idx + 2 < parts.size())) {
+        out->push_back(' ');
+        *out += utf8ToU32(next->generic->english);
+      }
       status = kStatusTranslated;
       ++idx;
       continue;

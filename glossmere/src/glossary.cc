@@ -77,6 +77,8 @@ void Glossary::load(const std::string& dictFolder) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
       } else if (r.size() >= 3 && r[2].compare(0, 5, "brand") == 0) {
         area = r[2] == "brand car" ? NameArea::kCarBrand : r[2] == "brand courier" ? NameArea::kCourierBrand : NameArea::kBrand;
+      } else if (r.size() >= 3 && r[2] == "sight") {
+        area = NameArea::kSight;
       }
       if (!addEstablished(name, r[1], area)) continue;
       if (area != NameArea::kHongKongMacao && area != NameArea::kHongKongMacaoShared) continue;
@@ -135,6 +137,9 @@ bool Glossary::addEstablished(std::u32string name, std::string english, NameArea
   if ((brand || (area == NameArea::kAnywhere && name.size() >= 3)) && name.back() < 0x10000) {
     if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
     brandFinals_[name.back()] = true;
+  }
+  if (area == NameArea::kSight && name.size() >= 2) {
+    sightFinals_.insert((static_cast<uint64_t>(name[name.size() - 2]) << 32) | name.back());
   }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));

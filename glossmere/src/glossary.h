@@ -4,10 +4,12 @@
 #ifndef GLOSSMERE_SRC_GLOSSARY_H_
 #define GLOSSMERE_SRC_GLOSSARY_H_
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "view_index.h"
@@ -41,8 +43,10 @@ struct GenericTerm {
 // Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田). A brand's
 // name (丰田 Toyota, 瑞幸 Luckin) is established only where the name is a shop or office of it:
 // villages, towns and roads share the characters (丰田村 Fengtian Cun); a car maker's or a courier's
-// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店).
-enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand };
+// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店). A sight's
+// name (兰亭 Orchid Pavilion, 岱庙 Dai Temple) is established except in the name of a division, a
+// committee or a road named after it, which keeps the reading of a place (兰亭街道 Lanting Subdistrict).
+enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand, kSight };
 
 struct OpenccOverride {
   std::u32string from;
@@ -69,6 +73,11 @@ class Glossary {
   bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
   // Whether an established name that may be a brand after a place ends in c (基 of 肯德基).
   bool endsBrand(char32_t c) const { return c < brandFinals_.size() && brandFinals_[c]; }
+  // True when a sight's row (area kSight) ends in the two characters a, b: a cheap test before
+  // looking a sight up.
+  bool endsSight(char32_t a, char32_t b) const {
+    return sightFinals_.count((static_cast<uint64_t>(a) << 32) | b) != 0;
+  }
 
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
@@ -140,6 +149,7 @@ class Glossary {
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<bool> brandFinals_;   // by code point below 0x10000
+  std::unordered_set<uint64_t> sightFinals_;  // the last two characters of each sight's row
   std::vector<GenericTerm> ethnic_;
   ViewIndex ethnicIndex_;  // positions in ethnic_
   std::deque<Established> established_;

@@ -67,6 +67,7 @@ class NameConverter {
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
                        bool nameFollows, bool directionFollows, std::vector<Part>* parts) const;
   size_t divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest = false) const;
+  bool cityOrCountyName(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
@@ -95,6 +96,7 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
+  bool namesDivisionOrRoad() const;
   bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
@@ -158,6 +160,9 @@ class NameConverter {
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
   bool numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
+  bool bankBranchOfUnit(size_t begin, size_t end, const ModeFlags& f, std::u32string* out) const;
+  bool landmarkAfterCity(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+  size_t cityBeforeLandmarkWord(size_t begin, size_t end) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;
   bool bareUnitBeforeEstablished(const Part& p, const Part& next, const ModeFlags& f, std::u32string* out) const;
@@ -174,7 +179,7 @@ class NameConverter {
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
   bool bareUnitBeforeUnknownBody(const Part& p) const;
   bool bareUnitWordAt(size_t at, bool townUnits) const;
-  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
+  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
