@@ -37,7 +37,8 @@ class ViewIndex {
   // The value of `key`, or null.
   const uint32_t* find(std::u32string_view key) const {
     if (count_ == 0 || key.empty()) return nullptr;
-    if ((lengths_[lengthsPlace(key.back())] & lengthBit(key.size())) == 0) return nullptr;
+    // The hash filter alone turns away most texts that are no key; asking the length masks
+    // first as well would cost a lookup one more read of the cache.
     const uint64_t hash = hashOf(key);
     if (!marked(hash)) return nullptr;
     const uint32_t tag = static_cast<uint32_t>(hash);
