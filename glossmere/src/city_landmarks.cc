@@ -34,7 +34,8 @@ bool NameConverter::landmarkAfterCity(size_t begin, size_t end, const ModeFlags&
   for (size_t len = std::min<size_t>(4, end - begin - 2); len >= 2; --len) {
     const std::u32string_view rest = std::u32string_view(text_).substr(begin + len, end - begin - len);
     const std::string* english = g.establishedEnglish(rest);
-    if (english == nullptr || g.establishedArea(rest) != NameArea::kAnywhere) continue;
+    const NameArea area = english != nullptr ? g.establishedArea(rest) : NameArea::kAnywhere;
+    if (english == nullptr || (area != NameArea::kAnywhere && area != NameArea::kSight)) continue;
     // (an institution's name after its city is the institution's, not a landmark's: 温州电子科技大学)
     if (institutionEnding(rest)) return false;
     if (cityOrCountyName(begin, begin + len)) {

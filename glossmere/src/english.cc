@@ -442,6 +442,7 @@ constexpr NumberedPart kNumberedParts[] = {
     {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
     {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
     {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+    {U"号厂房", U"Factory Building"}, {U"区", U"Zone", true}, {U"层", U"Floor", true},  // 3号厂房, 阳光水岸A区
     // A lane or house number after its street: 新华路211弄 Xinhua Road Lane 211, 中山路15号 No. 15.
     {U"弄", U"Lane", true}, {U"巷", U"Lane", true}, {U"号", U"No.", true},
 };
@@ -956,6 +957,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         ++idx;  // 如家酒店 Home Inn
         continue;
       }
+    } else if (next != nullptr && estateTerm(*next->generic)) {
+      isKnown = establishedBeforeEstate(p.begin, p.end, next->generic, &known);  // 长城小区 Changcheng …
     } else if (next != nullptr) {
       isKnown = waterBeforeCrossing(p.begin, p.end, *next->generic, roman, jyutping, &known) ||
                 establishedSpecific(p.begin, p.end, next->generic, &known) ||
@@ -989,6 +992,10 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       appendRoman(p.begin, p.begin + 1, roman, jyutping, out);
       appendSeparator(f, out);
       appendRoman(p.begin + 1, p.end, roman, jyutping, out);
+    } else if (const size_t middle = estateNameDivision(parts, idx, filter)) {
+      appendRoman(p.begin, middle, roman, jyutping, out);  // 锦绣江南小区 Jinxiu Jiangnan Residential Community
+      appendSeparator(f, out);
+      appendRoman(middle, p.end, roman, jyutping, out);
     } else {
       appendRoman(p.begin, p.end, roman, jyutping, out);
     }

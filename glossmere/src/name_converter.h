@@ -181,6 +181,12 @@ class NameConverter {
   bool bareUnitWordAt(size_t at, bool townUnits) const;
   bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
+  // estate_names.cc
+  size_t estateNameDivision(const std::vector<Part>& parts, size_t idx, TermClass filter) const;
+  static bool estateTerm(const GenericTerm& t);
+  bool floridEstateName(size_t begin, size_t end, size_t runEnd, TermClass filter, bool alone) const;
+  static bool estateOwnWord(const GenericTerm& t);
+  bool establishedBeforeEstate(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
   bool featureBeforeScenicArea(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,

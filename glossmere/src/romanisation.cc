@@ -516,6 +516,8 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
         } else if ((parts.size() == 1 && bareUnitBeforeUnknownBody(p)) ||
                    (idx == 0 && parts.size() > 1 && bareUnitBeforeName(p, parts[1]))) {
           split = p.begin + 1;
+        } else {
+          split = estateNameDivision(parts, idx, filter);  // 锦绣江南 Jinxiu Jiangnan
         }
         if (split != 0) {
           appendSeparator(f, out);

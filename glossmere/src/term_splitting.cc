@@ -153,8 +153,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 0 || (tailCount == 1 && estatePart(*tail[0].generic))) && start >= begin + 2
               ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
               : nullptr;
-      if (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
-          estate->term.size() >= start - begin) {
+      // (or after a florid estate name of its own: 锦绣江南北区 Jinxiu Jiangnan North Zone)
+      const bool florid = tailCount == 0 && floridEstateName(begin, start, e, filter, false);
+      if (!florid && (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
+                      estate->term.size() >= start - begin)) {
         maxLength = 1;
         continue;
       }
@@ -364,6 +366,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
       // The school or hospital a campus belongs to, with the street it is named after before it:
       // 解放路小学东校区 Jiefang Road Primary School East Campus.
+    } else if (last != nullptr && last->term == U"小区" && term->term == U"苑" && start - begin >= 2) {
+      break;  // 西湖苑小区: the compound of the estate 西湖苑 (Xihuyuan Residential Community)
     } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
       // a zone before its phase (阳光小区北区二期).
@@ -384,6 +388,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
     }
+    if (start - begin == 1 && estateOwnWord(*term)) break;  // 丽景苑 Lijingyuan: one character keeps the estate's word
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
     if (!chainsOn(term->termClass) && !estatePart(*term)) {

@@ -48,8 +48,8 @@ TEST_F(PlacesInsidePoisTest, ACityBeforeALandmarkIsAWordOfItsOwn) {
       {"北京天安门", kEnglish, "", "Beijing Tian'anmen"},
       {"昆明滇池", kEnglish, "", "Kunming Dianchi Lake"},
       {"武汉黄鹤楼", kEnglish, "", "Wuhan Yellow Crane Tower"},
+      {"青岛栈桥", kEnglish, "", "Qingdao Zhanqiao Pier"},
       // a landmark of no listed form that the dictionary glues to the city is named as it is alone
-      {"青岛栈桥", kEnglish, "", "Qingdao Zhanqiao Bridge"},
       {"乌鲁木齐红山", kEnglish, "", "Urumqi Hongshan Mountain"},
       // a works or a farm is none (its name is not cut after the city's)
       {"安达畜牧场", kEnglish, "", "Andachu Ranch"},

@@ -719,8 +719,8 @@ TEST_F(RealNameRulesTest, EstatesGatesHighwaysAndRings) {
       {"阳光花园小区", kEnglish, "", "Yangguang Garden Residential Community"},
       {"阳光花园小区", kPinyin, "", "Yangguang Huayuan Xiaoqu"},
       {"翠湖花园二期", kEnglish, "", "Cuihu Garden Phase 2"},
-      {"锦绣江南小区一区", kEnglish, "", "Jinxiujiangnan Residential Community Zone 1"},
-      {"望京西园三区", kPinyin, "", "Wangjingxiyuan Sanqu"},
+      {"锦绣江南小区一区", kEnglish, "", "Jinxiu Jiangnan Residential Community Zone 1"},
+      {"望京西园三区", kPinyin, "", "Wangjing Xiyuan Sanqu"},
       // A gate after the place it opens; of its own it is a name.
       {"人民公园东门", kEnglish, "", "People's Park East Gate"},
       {"人民公园东门", kPinyin, "", "Renmin Gongyuan Dongmen"},
