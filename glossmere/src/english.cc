@@ -25,14 +25,19 @@ bool regionBeforeStreet(const Glossary& g, std::u32string_view name, const Gener
 // GBK); null when there is none. *area, when given, gets the area of the row found. A brand is
 // established only where the name is a shop of it (brandNamesShop), and then as a name of anywhere.
 const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
-  const Glossary& g = data_->glossary;
-  std::u32string_view key = std::u32string_view(text_).substr(begin, length);
-  const std::string* known = g.establishedEnglish(key);
-  if (known == nullptr && !scriptSource_.empty()) {
-    key = std::u32string_view(scriptSource_).substr(begin, length);
-    known = g.establishedEnglish(key);
+  PlaceMemo::Answer row;
+  if (const PlaceMemo::Answer* kept = placeMemo_.find(begin, length)) {
+    row = *kept;
+  } else {
+    const Glossary& g = data_->glossary;
+    row.english = g.establishedEnglish(std::u32string_view(text_).substr(begin, length), &row.area);
+    if (row.english == nullptr && !scriptSource_.empty()) {
+      row.english = g.establishedEnglish(std::u32string_view(scriptSource_).substr(begin, length), &row.area);
+    }
+    placeMemo_.keep(begin, length, row);
   }
-  NameArea found = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
+  const std::string* known = row.english;
+  NameArea found = row.area;
   if (found == NameArea::kBrand || found == NameArea::kCarBrand || found == NameArea::kCourierBrand) {
     if (!brandNamesShop(begin, begin + length, found)) known = nullptr;
     found = NameArea::kAnywhere;
@@ -126,7 +131,7 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       break;
     }
     if (!english.empty()) english.push_back(' ');
-    english += utf8ToU32(*best);
+    appendDecodedUtf8(*best, &english);
     i += bestLength;
   }
   *out = english;
@@ -750,7 +755,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         // Intersection (人民路路口 and 二环路口 say the road themselves).
         *out += U"Road ";
       }
-      *out += utf8ToU32(p.generic->english);
+      appendDecodedUtf8(p.generic->english, out);
       continue;
     }
     if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&

@@ -12,6 +12,7 @@
 #include "glossary.h"
 #include "mode_code.h"
 #include "name_part.h"
+#include "place_memo.h"
 #include "run_memory.h"
 #include "segmenter.h"
 #include "shared_data.h"
@@ -227,6 +228,7 @@ class NameConverter {
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   RunMemory runMemory_;  // the splits and readings of the current name's runs
+  mutable PlaceMemo placeMemo_;  // establishedAt's glossary answers on the current text_ and scriptSource_
   SegmentScratch scratch_;
   std::u32string out_;
   std::string marked_;

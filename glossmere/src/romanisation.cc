@@ -468,7 +468,7 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
-          for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
+          for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->syllable(k - p.begin);
         }
         if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
         if (p.generic != nullptr && p.end - p.begin == 3 && poiLike(p.generic->termClass) &&
