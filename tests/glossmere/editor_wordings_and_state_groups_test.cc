@@ -26,6 +26,7 @@ TEST_F(EditorWordingsAndStateGroupsTest, CommonGenericsInTheEditorsWording) {
       {"红星机械厂", kEnglish, "", "Hongxing Machinery Factory"},
       {"城东消防救援站", kEnglish, "", "Chengdong Fire Station"},
       {"县客运码头", kEnglish, "", "County Passenger Terminal"},
+      {"县行政审批服务中心", kEnglish, "", "County Administrative Examination and Approval Service Center"},
       {"瑞幸咖啡（科技园店）", kEnglish, "", "Luckin Coffee (Science Park Branch)"},
       // The pinyin keeps the glossary's syllables, one word per lexicon word.
       {"众诚汽车销售服务有限公司", kPinyin, "", "Zhongcheng Qiche Xiaoshou Fuwu Youxian Gongsi"},
@@ -48,6 +49,8 @@ TEST_F(EditorWordingsAndStateGroupsTest, StateGroupsBureausAndPlants) {
       {"国能岳阳电厂", kEnglish, "", "CHN Energy Yueyang Power Plant"},
       {"中煤平朔集团", kEnglish, "", "China Coal Pingshuo Group"},
       {"中石化广州分公司", kEnglish, "", "Sinopec Guangzhou Branch"},
+      {"中国石油兰州石化分公司", kEnglish, "", "PetroChina Lanzhou Petrochemical Branch"},
+      {"中建七局第四建筑有限公司", kEnglish, "", "China Construction Seventh Engineering Bureau No. 4 Construction Co., Ltd."},
       {"中铁医院", kEnglish, "", "China Railway Hospital"},
       // Communities, villages and towns named after the works or the dynasty keep their pinyin.
       {"中铁社区", kEnglish, "", "Zhongtie Community"},
