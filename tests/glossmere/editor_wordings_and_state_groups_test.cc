@@ -27,6 +27,10 @@ TEST_F(EditorWordingsAndStateGroupsTest, CommonGenericsInTheEditorsWording) {
       {"城东消防救援站", kEnglish, "", "Chengdong Fire Station"},
       {"县客运码头", kEnglish, "", "County Passenger Terminal"},
       {"县行政审批服务中心", kEnglish, "", "County Administrative Examination and Approval Service Center"},
+      {"镇广播电视站", kEnglish, "", "Town Radio and Television Station"},
+      {"110千伏变电站", kEnglish, "", "110 kV Substation"},
+      {"兰州牛肉拉面", kEnglish, "", "Lanzhou Beef Noodles"},
+      {"县棉麻公司", kEnglish, "", "County Cotton and Jute Company"},
       {"瑞幸咖啡（科技园店）", kEnglish, "", "Luckin Coffee (Science Park Branch)"},
       // The pinyin keeps the glossary's syllables, one word per lexicon word.
       {"众诚汽车销售服务有限公司", kPinyin, "", "Zhongcheng Qiche Xiaoshou Fuwu Youxian Gongsi"},
