@@ -31,6 +31,10 @@ TEST_F(EditorWordingsAndStateGroupsTest, CommonGenericsInTheEditorsWording) {
       {"110千伏变电站", kEnglish, "", "110 kV Substation"},
       {"兰州牛肉拉面", kEnglish, "", "Lanzhou Beef Noodles"},
       {"县棉麻公司", kEnglish, "", "County Cotton and Jute Company"},
+      // A city's government, procuratorate and police are written without "Municipal".
+      {"喀什市人民政府", kEnglish, "", "Kashi People's Government"},
+      {"市人民检察院", kEnglish, "", "People's Procuratorate"},
+      {"市公安局交通警察支队", kEnglish, "", "Public Security Bureau Traffic Police Detachment"},
       {"瑞幸咖啡（科技园店）", kEnglish, "", "Luckin Coffee (Science Park Branch)"},
       // The pinyin keeps the glossary's syllables, one word per lexicon word.
       {"众诚汽车销售服务有限公司", kPinyin, "", "Zhongcheng Qiche Xiaoshou Fuwu Youxian Gongsi"},
@@ -56,8 +60,10 @@ TEST_F(EditorWordingsAndStateGroupsTest, StateGroupsBureausAndPlants) {
       {"中国石油兰州石化分公司", kEnglish, "", "PetroChina Lanzhou Petrochemical Branch"},
       {"中建七局第四建筑有限公司", kEnglish, "", "China Construction Seventh Engineering Bureau No. 4 Construction Co., Ltd."},
       {"中铁医院", kEnglish, "", "China Railway Hospital"},
+      {"武钢第二医院", kEnglish, "", "WISCO Second Hospital"},
       // Communities, villages and towns named after the works or the dynasty keep their pinyin.
       {"中铁社区", kEnglish, "", "Zhongtie Community"},
+      {"首钢社区", kEnglish, "", "Shougang Community"},
       {"中煤社区居民委员会", kEnglish, "", "Zhongmei Community Residents' Committee"},
       {"水电五局社区居民委员会", kEnglish, "", "Shuidianwuju Community Residents' Committee"},
       {"大唐庄村委会", kPinyin, "", "Datangzhuang Cunweihui"},
