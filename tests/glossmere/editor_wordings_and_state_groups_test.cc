@@ -31,6 +31,7 @@ TEST_F(EditorWordingsAndStateGroupsTest, CommonGenericsInTheEditorsWording) {
       {"110千伏变电站", kEnglish, "", "110 kV Substation"},
       {"兰州牛肉拉面", kEnglish, "", "Lanzhou Beef Noodles"},
       {"县棉麻公司", kEnglish, "", "County Cotton and Jute Company"},
+      {"平安保险代理有限公司", kEnglish, "", "Ping'an Insurance Agency Co., Ltd."},
       // A city's government, procuratorate and police are written without "Municipal".
       {"喀什市人民政府", kEnglish, "", "Kashi People's Government"},
       {"市人民检察院", kEnglish, "", "People's Procuratorate"},
@@ -81,6 +82,7 @@ TEST_F(EditorWordingsAndStateGroupsTest, TaiwanPlacesByTheirOwnEnglish) {
       {"新竹县", kEnglish, "", "Hsinchu County"},
       {"桃园国际机场", kEnglish, "", "Taoyuan International Airport"},
       {"台中公园", kEnglish, "", "Taichung Park"},
+      {"台北市信义区", kEnglish, "", "Xinyi District, Taipei"},
       // Traditional script reads as its simplified form.
       {"臺北車站", kEnglish, "", "Taipei Main Station"},
       // Mainland streets, villages and communities of the same characters are romanised.
