@@ -1,0 +1,55 @@
+// A street's direction after a one-character name, the sections of rings and roads, new roads
+// named after a road, on the built dictionaries.
+#include <string>
+
+#include "converter_fixture.h"
+
+namespace tessaline {
+namespace test {
+namespace {
+
+class RoadSidesAndBranchPlacesTest : public NameTableTest {};
+
+// After a one-character name the direction belongs to the name (府西街 Fuxi Street); after a name
+// of two characters or more it is the street's side (中山北路 Zhongshan North Road). A direction
+// word that is a word with the character before it stays so.
+TEST_F(RoadSidesAndBranchPlacesTest, DirectionAfterAOneCharacterName) {
+  const Case cases[] = {
+      {"府西街", kEnglish, "", "Fuxi Street"},
+      {"府西街", kPinyin, "", "Fuxi Jie"},
+      {"府东路", kEnglish, "", "Fudong Road"},
+      {"站北路", kEnglish, "", "Zhanbei Road"},
+      {"新南路", kPinyin, "", "Xinnan Lu"},
+      {"沣东大道", kEnglish, "", "Fengdong Avenue"},
+      {"太原市府西街", kEnglish, "", "Taiyuan Fuxi Street"},
+      {"府西街社区居委会", kEnglish, "", "Fuxi Street Community Residents' Committee"},
+      {"城南路", kEnglish, "", "Chengnan Road"},
+      {"府前街", kEnglish, "", "Fuqian Street"},
+      {"中山北路", kEnglish, "", "Zhongshan North Road"},
+      {"中山北路", kPinyin, "", "Zhongshan Beilu"},
+      {"南京东路", kEnglish, "", "Nanjing East Road"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A section named by its direction after a ring keeps its word (… West Section), as after any
+// road; a section alone or a village named so is a name.
+TEST_F(RoadSidesAndBranchPlacesTest, SectionsOfRingsAndRoads) {
+  const Case cases[] = {
+      {"南二环西段", kEnglish, "", "South 2nd Ring Road West Section"},
+      {"北三环中段", kEnglish, "", "North 3rd Ring Road Middle Section"},
+      {"二环路西段", kEnglish, "", "2nd Ring Road West Section"},
+      {"东环路南段", kEnglish, "", "East Ring Road South Section"},
+      {"南二环西段", kPinyin, "", "Nan'erhuan Xiduan"},
+      {"人民路西段", kEnglish, "", "Renmin Road West Section"},
+      {"京港澳高速北段", kEnglish, "", "Jinggang'ao Expressway North Section"},
+      // the side of a ring without 段 is the direction alone
+      {"南三环西路", kEnglish, "", "South 3rd Ring Road West"},
+      {"中段村", kEnglish, "", "Zhongduan Village"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tessaline
