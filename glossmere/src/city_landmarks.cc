@@ -66,6 +66,8 @@ size_t NameConverter::cityBeforeLandmarkWord(size_t begin, size_t end) const {
     if (!oneWord || !cityOrCountyName(begin, at)) continue;
     const std::u32string_view rest = std::u32string_view(text_).substr(at, end - at);
     if (institutionEnding(rest) || g.genericEqualTo(text_.data(), at, end) != nullptr) return 0;
+    // (a new road of the city's name is that road: 中山新路 Zhongshanxin Road, 杭州新街)
+    if (end - at == 2 && text_[at] == U'新') return 0;
     const GenericTerm* last = g.genericEndingAt(text_.data(), at + 1, end, TermClass::kOther, static_cast<size_t>(-1));
     // (a feature, a street, a building or an area; a works or a farm is no landmark: 山西铝厂)
     if (last == nullptr || (last->termClass != TermClass::kWater && last->termClass != TermClass::kMountain &&

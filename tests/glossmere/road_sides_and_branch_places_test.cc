@@ -50,6 +50,22 @@ TEST_F(RoadSidesAndBranchPlacesTest, SectionsOfRingsAndRoads) {
   expectAll(std::begin(cases), std::end(cases));
 }
 
+// 新路 after a road's name is a new road of that name, also where the name is a city's or county's
+// (共和, 中山); 新路 alone and the village 新路村 are names.
+TEST_F(RoadSidesAndBranchPlacesTest, NewRoadOfARoadsName) {
+  const Case cases[] = {
+      {"共和新路", kEnglish, "", "Gonghexin Road"},
+      {"共和新路", kPinyin, "", "Gonghexin Lu"},
+      {"中山新路", kEnglish, "", "Zhongshanxin Road"},
+      {"杭州新路", kEnglish, "", "Hangzhouxin Road"},
+      {"长江新路", kEnglish, "", "Changjiangxin Road"},
+      {"中山新街", kEnglish, "", "Zhongshanxin Street"},
+      {"新路村", kEnglish, "", "Xinlu Village"},
+      {"中山新村", kEnglish, "", "Zhongshan New Village"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
