@@ -106,6 +106,7 @@ class NameConverter {
                          std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
+  bool zoneBranch(size_t begin, size_t shop) const;
   void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
   bool appendBrandRoman(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, bool jyutping,
                         std::u32string* out);

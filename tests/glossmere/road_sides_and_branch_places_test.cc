@@ -1,5 +1,5 @@
 // A street's direction after a one-character name, the sections of rings and roads, new roads
-// named after a road, on the built dictionaries.
+// named after a road, branches at a zone or a street of their city, on the built dictionaries.
 #include <string>
 
 #include "converter_fixture.h"
@@ -62,6 +62,22 @@ TEST_F(RoadSidesAndBranchPlacesTest, NewRoadOfARoadsName) {
       {"中山新街", kEnglish, "", "Zhongshanxin Street"},
       {"新路村", kEnglish, "", "Xinlu Village"},
       {"中山新村", kEnglish, "", "Zhongshan New Village"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A branch named by a zone's short name (高新, 经开) is at that zone, in brackets and after the
+// brand; a one-character street after the brand's city is the street's name whole.
+TEST_F(RoadSidesAndBranchPlacesTest, BranchesAtAZoneOrAStreetOfTheCity) {
+  const Case cases[] = {
+      {"沃尔玛（高新店）", kEnglish, "", "Walmart (Gaoxin Branch)"},
+      {"沃尔玛（高新店）", kPinyin, "", "Wo'erma (Gaoxin Dian)"},
+      {"肯德基（经开店）", kEnglish, "", "KFC (Jingkai Branch)"},
+      {"肯德基高新店", kEnglish, "", "KFC Gaoxin Branch"},
+      {"麦当劳经开店", kPinyin, "", "Maidanglao Jingkai Dian"},
+      {"必胜客太原柳巷店", kEnglish, "", "Pizza Hut Taiyuan Liuxiang Branch"},
+      {"麦当劳杭州湖滨路店", kEnglish, "", "McDonald's Hangzhou Hubin Road Branch"},
+      {"必胜客（东门店）", kEnglish, "", "Pizza Hut (Dongmen Branch)"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
