@@ -162,6 +162,7 @@ class NameConverter {
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool bankBranchOfUnit(size_t begin, size_t end, const ModeFlags& f, std::u32string* out) const;
   bool landmarkAfterCity(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+  bool complexAfterCityDistrict(size_t begin, size_t end, const ModeFlags& roman, std::u32string* out) const;
   size_t cityBeforeLandmarkWord(size_t begin, size_t end) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;

@@ -1,5 +1,6 @@
 // A street's direction after a one-character name, the sections of rings and roads, new roads
-// named after a road, branches at a zone or a street of their city, on the built dictionaries.
+// named after a road, branches at a zone or a street of their city, plazas and plants after their
+// city, on the built dictionaries.
 #include <string>
 
 #include "converter_fixture.h"
@@ -78,6 +79,24 @@ TEST_F(RoadSidesAndBranchPlacesTest, BranchesAtAZoneOrAStreetOfTheCity) {
       {"必胜客太原柳巷店", kEnglish, "", "Pizza Hut Taiyuan Liuxiang Branch"},
       {"麦当劳杭州湖滨路店", kEnglish, "", "McDonald's Hangzhou Hubin Road Branch"},
       {"必胜客（东门店）", kEnglish, "", "Pizza Hut (Dongmen Branch)"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+// A city, its district and a developer's plaza there are words of their own; a generating group's
+// short name before its plant's city; a bare county before its talent exchange centre.
+TEST_F(RoadSidesAndBranchPlacesTest, ComplexesAndPlantsAfterACity) {
+  const Case cases[] = {
+      {"南昌红谷滩万达广场", kEnglish, "", "Nanchang Honggutan Wanda Plaza"},
+      {"合肥包河万达广场", kEnglish, "", "Hefei Baohe Wanda Plaza"},
+      {"苏州吴中吾悦广场", kEnglish, "", "Suzhou Wuzhong Wuyue Plaza"},
+      {"南昌万达广场", kEnglish, "", "Nanchang Wanda Plaza"},
+      {"华能岳阳电厂", kEnglish, "", "Huaneng Yueyang Power Plant"},
+      {"华能岳阳电厂", kPinyin, "", "Huaneng Yueyang Dianchang"},
+      {"华电青岛发电厂", kEnglish, "", "Huadian Qingdao Power Plant"},
+      {"华电路", kEnglish, "", "Huadian Road"},
+      {"县人才交流中心", kEnglish, "", "County Talent Exchange Center"},
+      {"县人才服务中心", kEnglish, "", "County Talent Service Center"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
