@@ -463,6 +463,19 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   appendBrandWords(p.begin, brand, f, jyutping, out);
   if (brand < p.end) {
     appendSeparator(f, out);
+    // A one-character street after the city is the street's name whole (必胜客太原柳巷店 Bishengke
+    // Taiyuan Liuxiang Dian); its term is then taken here.
+    const Part* street = idx + 2 < parts.size() ? &parts[idx + 1] : nullptr;
+    if (!jyutping && street != nullptr && street->generic != nullptr && street->generic->termClass == TermClass::kRoad &&
+        street->begin == p.end && street->end == p.end + 1 && isBranchTerm(parts.back().generic) &&
+        p.end - brand >= 3 && cityOrCountyName(brand, p.end - 1)) {
+      pinyin_[street->begin] = street->generic->pinyin[0].c_str();
+      appendRoman(brand, p.end - 1, f, jyutping, out);
+      appendSeparator(f, out);
+      appendRoman(p.end - 1, street->end, f, jyutping, out);
+      takenPart_ = idx + 1;
+      return true;
+    }
     appendBranchPlace(brand, p.end, f, jyutping, false, out);
   }
   return true;

@@ -226,6 +226,7 @@ class NameConverter {
   TermClass lastKindClass_ = TermClass::kOther;
   bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
+  size_t takenPart_ = static_cast<size_t>(-1);    // a part already written with the one before it
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   RunMemory runMemory_;  // the splits and readings of the current name's runs

@@ -77,6 +77,7 @@ TEST_F(RoadSidesAndBranchPlacesTest, BranchesAtAZoneOrAStreetOfTheCity) {
       {"肯德基高新店", kEnglish, "", "KFC Gaoxin Branch"},
       {"麦当劳经开店", kPinyin, "", "Maidanglao Jingkai Dian"},
       {"必胜客太原柳巷店", kEnglish, "", "Pizza Hut Taiyuan Liuxiang Branch"},
+      {"必胜客太原柳巷店", kPinyin, "", "Bishengke Taiyuan Liuxiang Dian"},
       {"麦当劳杭州湖滨路店", kEnglish, "", "McDonald's Hangzhou Hubin Road Branch"},
       {"必胜客（东门店）", kEnglish, "", "Pizza Hut (Dongmen Branch)"},
   };
