@@ -189,7 +189,9 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
         bracketedAfterName(begin, end) && shop - begin >= 2
             ? data_->glossary.genericEndingAt(text_.data(), begin, shop, TermClass::kOther, static_cast<size_t>(-1))
             : nullptr;
-    if (place == nullptr || place->term.size() < 2) return nullptr;
+    // (nor where the segmentation reads a new shop, 新店, in a zone's short name: 沃尔玛（高新店）
+    // is the branch at 高新, 肯德基（经开店） at 经开)
+    if ((place == nullptr || place->term.size() < 2) && !zoneBranch(begin, shop)) return nullptr;
   }
   if (bracketedAfterName(begin, end)) {
     // The branch in brackets after the brand (必胜客（东门店）): the bracketed name is the branch's.
@@ -211,6 +213,7 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
     if (brand > begin && shop - 1 - brand <= 2) return &kShop;
     if (wordStarts_[shop - 1] != 0) return &kStoreFront;
   }
+  if (zoneBranch(begin, shop)) return &kShop;
   if (wordStarts_[shop] == 0) return nullptr;
   const Glossary& g = data_->glossary;
   const GenericTerm* before = g.genericEndingAt(text_.data(), begin + 1, shop, TermClass::kOther, static_cast<size_t>(-1));
@@ -221,6 +224,17 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   }
   if (brandEnd(begin, shop) > begin) return &kShop;
   return nullptr;
+}
+
+// True when the branch's place before 店 at `shop` is the short name of a development zone (高新 of
+// 高新区, 经开 of 经济技术开发区), by which shops in the zone name their branch: in brackets after
+// the brand (沃尔玛（高新店）) or right after a brand (肯德基高新店).
+bool NameConverter::zoneBranch(size_t begin, size_t shop) const {
+  if (shop < begin + 2 || (text_.compare(shop - 2, 2, U"高新") != 0 && text_.compare(shop - 2, 2, U"经开") != 0)) {
+    return false;
+  }
+  if (shop - 2 == begin) return bracketedAfterName(begin, shop + 1);
+  return brandEnd(begin, shop) == shop - 2;
 }
 
 // True when text[begin..end) stands in brackets right after a Chinese name (必胜客（东门店）).
@@ -296,6 +310,16 @@ bool NameConverter::appendBrand(size_t begin, size_t end, size_t placeEnd, const
   // The branch's place with its term may be an established name (喜茶万达广场店: Wanda Plaza).
   if (const std::string* place = placeEnd > end ? establishedAt(brand, placeEnd - brand) : nullptr) {
     *out += utf8ToU32(*place);
+    *placeTaken = true;
+    return true;
+  }
+  // A one-character street after the city is the street's name whole (必胜客太原柳巷店: Taiyuan
+  // Liuxiang, the lane 柳巷 of Taiyuan).
+  const GenericTerm* street = placeEnd == end + 1 ? data_->glossary.genericEqualTo(text_.data(), end, placeEnd) : nullptr;
+  if (street != nullptr && street->termClass == TermClass::kRoad && end - brand >= 3 && cityOrCountyName(brand, end - 1)) {
+    appendRoman(brand, end - 1, roman, jyutping, out);
+    appendSeparator(roman, out);
+    appendRoman(end - 1, placeEnd, roman, jyutping, out);
     *placeTaken = true;
     return true;
   }
@@ -439,6 +463,19 @@ bool NameConverter::appendBrandRoman(const std::vector<Part>& parts, size_t idx,
   appendBrandWords(p.begin, brand, f, jyutping, out);
   if (brand < p.end) {
     appendSeparator(f, out);
+    // A one-character street after the city is the street's name whole (必胜客太原柳巷店 Bishengke
+    // Taiyuan Liuxiang Dian); its term is then taken here.
+    const Part* street = idx + 2 < parts.size() ? &parts[idx + 1] : nullptr;
+    if (!jyutping && street != nullptr && street->generic != nullptr && street->generic->termClass == TermClass::kRoad &&
+        street->begin == p.end && street->end == p.end + 1 && isBranchTerm(parts.back().generic) &&
+        p.end - brand >= 3 && cityOrCountyName(brand, p.end - 1)) {
+      pinyin_[street->begin] = street->generic->pinyin[0].c_str();
+      appendRoman(brand, p.end - 1, f, jyutping, out);
+      appendSeparator(f, out);
+      appendRoman(p.end - 1, street->end, f, jyutping, out);
+      takenPart_ = idx + 1;
+      return true;
+    }
     appendBranchPlace(brand, p.end, f, jyutping, false, out);
   }
   return true;

@@ -46,6 +46,37 @@ bool NameConverter::landmarkAfterCity(size_t begin, size_t end, const ModeFlags&
       return true;
     }
   }
+  return complexAfterCityDistrict(begin, end, roman, out);
+}
+
+// Writes the English of text[begin..end) to *out and returns true when it is a city without its
+// unit, the district or quarter of it, and a developer's listed plaza there (南昌红谷滩万达广场
+// Nanchang Honggutan Wanda Plaza): each is a word of its own, the plaza keeps its English.
+bool NameConverter::complexAfterCityDistrict(size_t begin, size_t end, const ModeFlags& roman,
+                                             std::u32string* out) const {
+  if (end - begin < 8 || text_.compare(end - 2, 2, U"广场") != 0) return false;
+  const Glossary& g = data_->glossary;
+  for (size_t plaza = 4; plaza >= 3; --plaza) {
+    const size_t at = end - plaza;
+    const std::u32string_view complex = std::u32string_view(text_).substr(at, plaza);
+    const std::string* english = g.establishedEnglish(complex);
+    if (english == nullptr || g.establishedArea(complex) != NameArea::kAnywhere) continue;
+    if (wordStarts_[at] == 0) return false;
+    for (size_t len = 2; len <= 3; ++len) {
+      const size_t district = at - begin - len;
+      if (district < 2 || district > 3 || wordStarts_[begin + len] == 0 || !cityOrCountyName(begin, begin + len)) {
+        continue;
+      }
+      appendSeparator(roman, out);
+      appendRoman(begin, begin + len, roman, false, out);
+      out->push_back(' ');
+      appendRoman(begin + len, at, roman, false, out);
+      out->push_back(' ');
+      *out += utf8ToU32(*english);
+      return true;
+    }
+    return false;
+  }
   return false;
 }
 
@@ -66,6 +97,8 @@ size_t NameConverter::cityBeforeLandmarkWord(size_t begin, size_t end) const {
     if (!oneWord || !cityOrCountyName(begin, at)) continue;
     const std::u32string_view rest = std::u32string_view(text_).substr(at, end - at);
     if (institutionEnding(rest) || g.genericEqualTo(text_.data(), at, end) != nullptr) return 0;
+    // (a new road of the city's name is that road: 中山新路 Zhongshanxin Road, 杭州新街)
+    if (end - at == 2 && text_[at] == U'新') return 0;
     const GenericTerm* last = g.genericEndingAt(text_.data(), at + 1, end, TermClass::kOther, static_cast<size_t>(-1));
     // (a feature, a street, a building or an area; a works or a farm is no landmark: 山西铝厂)
     if (last == nullptr || (last->termClass != TermClass::kWater && last->termClass != TermClass::kMountain &&

@@ -227,7 +227,8 @@ size_t NameConverter::appendRingRoad(const std::vector<Part>& parts, size_t idx,
     const GenericTerm* first = g.genericEqualTo(section.term.data(), 0, 1);
     if (section.termClass == TermClass::kRoad && section.term.size() == 2 && first != nullptr &&
         first->termClass == TermClass::kDirection) {
-      *out += U" " + utf8ToU32(first->english);
+      // (a section of the ring keeps its word: 南二环西段 South 2nd Ring Road West Section)
+      *out += U" " + utf8ToU32(section.term[1] == U'段' ? section.english : first->english);
       ++used;
     }
   }
@@ -273,8 +274,9 @@ size_t NameConverter::appendNamedRing(const std::vector<Part>& parts, size_t idx
     return 0;
   }
   if (idx + used < parts.size()) {
-    if (const GenericTerm* side = sectionDirection(*parts[idx + used].generic)) {
-      ring += U" " + utf8ToU32(side->english);
+    const GenericTerm& section = *parts[idx + used].generic;
+    if (const GenericTerm* side = sectionDirection(section)) {
+      ring += U" " + utf8ToU32(section.term[1] == U'段' ? section.english : side->english);
       ++used;
     }
   }

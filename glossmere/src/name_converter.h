@@ -107,6 +107,7 @@ class NameConverter {
                          std::u32string* out) const;
   static bool isBranchTerm(const GenericTerm* term);
   bool bracketedAfterName(size_t begin, size_t end) const;
+  bool zoneBranch(size_t begin, size_t shop) const;
   void appendBrandWords(size_t begin, size_t end, const ModeFlags& f, bool jyutping, std::u32string* out);
   bool appendBrandRoman(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, bool jyutping,
                         std::u32string* out);
@@ -162,6 +163,7 @@ class NameConverter {
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
   bool bankBranchOfUnit(size_t begin, size_t end, const ModeFlags& f, std::u32string* out) const;
   bool landmarkAfterCity(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+  bool complexAfterCityDistrict(size_t begin, size_t end, const ModeFlags& roman, std::u32string* out) const;
   size_t cityBeforeLandmarkWord(size_t begin, size_t end) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;
@@ -225,6 +227,7 @@ class NameConverter {
   TermClass lastKindClass_ = TermClass::kOther;
   bool kindKnown_ = false;
   bool cantoneseArea_ = false;  // the English being built is the Cantonese-area one (0x5E)
+  size_t takenPart_ = static_cast<size_t>(-1);    // a part already written with the one before it
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   RunMemory runMemory_;  // the splits and readings of the current name's runs

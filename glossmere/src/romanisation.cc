@@ -465,7 +465,9 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
     } else {
       std::vector<Part>& parts = parts_;
       splitRun(i, j, filter, !jyutping, &parts);
+      takenPart_ = static_cast<size_t>(-1);
       for (const Part& p : parts) {
+        if (static_cast<size_t>(&p - parts.data()) == takenPart_) continue;  // written with the part before
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
           for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->syllable(k - p.begin);

@@ -174,8 +174,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         side != nullptr && side->termClass == TermClass::kDirection && (numberedRing(*term) || innerOrOuterRing(*term));
     // (a school's number is its own even where the lexicon lists the school: 合肥一中)
     const bool numberedSchool = numberedSchoolAbbreviation(*term) && placeOfNumberedSchool(begin, start);
+    // A street's direction after a one-character name is the name's: 府西街 is Fuxi Jie, 站北路
+    // Zhanbei Lu; after a longer name it is the street's side (中山北路 Zhongshan Beilu).
+    const bool directionOfOneCharacterName =
+        oneCharacterName && term->termClass == TermClass::kRoad && directionFirst(*term);
     if (term->term.size() >= 2 && start > begin && !ringAfterDirection && !numberedSchool &&
-        gluedAcross(start, oneCharacterName) &&
+        (gluedAcross(start, oneCharacterName) || directionOfOneCharacterName) &&
         (term->termClass == TermClass::kAdmin || directionFirst(*term) || (pinyinRead_ && wordStarts_[start] == 0))) {
       // The first character of a compound unit or of a street with a direction belongs to the
       // name when it forms a word with the character before it: 士林区 is Shilin Qu, not Shi

@@ -980,7 +980,7 @@ TEST_F(RealNameRulesTest, NumberedRingsWithTheirSidesSectionsAndSideRoads) {
       {"一环路南三段", kEnglish, "", "1st Ring Road South Section 3"},
       {"二环路西一段", kEnglish, "", "2nd Ring Road West Section 1"},
       {"二环路西一段", kPinyin, "", "Erhuanlu Xi Yiduan"},
-      {"三环路北段", kEnglish, "", "3rd Ring Road North"},
+      {"三环路北段", kEnglish, "", "3rd Ring Road North Section"},
       // The ring's side road.
       {"东二环辅路", kEnglish, "", "East 2nd Ring Road Side Road"},
       {"东二环辅路", kPinyin, "", "Dong Erhuan Fulu"},
