@@ -76,4 +76,21 @@ void NameConverter::divideCountyOfOneCharacter(std::vector<Part>* parts) const {
   *parts = std::move(divided);
 }
 
+// True when the unit's character text[unit] ends the name of a city or county of the division list
+// that the segmentation reads as one word (新乡, 萍乡, 景德镇, 丰镇, 辉县): the character is the
+// place's, not a township's or a town's unit (中国银行新乡分行 Bank of China Xinxiang Branch).
+bool NameConverter::divisionNameEndsWith(size_t begin, size_t unit) const {
+  if (!pinyinRead_ || unit + 1 >= wordStarts_.size() || wordStarts_[unit] != 0 || wordStarts_[unit + 1] == 0) {
+    return false;
+  }
+  for (size_t len = 2; len <= 4 && unit + 1 >= begin + len; ++len) {
+    const size_t x = unit + 1 - len;
+    if (wordStarts_[x] == 0) continue;
+    bool oneWord = true;
+    for (size_t k = x + 1; k <= unit; ++k) oneWord = oneWord && wordStarts_[k] == 0;
+    if (oneWord && data_->glossary.divisionName(std::u32string_view(text_).substr(x, len))) return true;
+  }
+  return false;
+}
+
 }  // namespace glossmere

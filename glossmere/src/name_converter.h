@@ -72,6 +72,7 @@ class NameConverter {
   // county_before_names.cc
   bool countyOfOneCharacterAt(size_t at, size_t end) const;
   void divideCountyOfOneCharacter(std::vector<Part>* parts) const;
+  bool divisionNameEndsWith(size_t begin, size_t unit) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;

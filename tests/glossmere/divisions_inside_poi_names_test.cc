@@ -53,6 +53,22 @@ TEST_F(DivisionsInsidePoiNamesTest, ThePeoplesOfAnAutonomousUnitAreListedWithAnd
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DivisionsInsidePoiNamesTest, ACityEndingInAUnitCharacterIsNotCutBeforeABranch) {
+  const Case cases[] = {
+      {"中国银行新乡分行", kEnglish, "", "Bank of China Xinxiang Branch"},
+      {"中国工商银行萍乡分行", kEnglish, "", "Industrial and Commercial Bank of China Pingxiang Branch"},
+      {"中国银行景德镇分行", kEnglish, "", "Bank of China Jingdezhen Branch"},
+      {"中国农业银行清镇支行", kEnglish, "", "Agricultural Bank of China Qingzhen Sub-branch"},
+      {"中国银行辉县支行", kEnglish, "", "Bank of China Huixian Sub-branch"},
+      {"中国建设银行湘乡支行", kPinyin, "", "Zhongguo Jianshe Yinhang Xiangxiang Zhihang"},
+      // the county's unit after the city's name stays the unit
+      {"中国银行新乡县支行", kEnglish, "", "Bank of China Xinxiang County Sub-branch"},
+      // a village's committee is the village's, whatever its characters
+      {"大丰镇村委会", kEnglish, "", "Dafeng Town Villagers' Committee"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 }  // namespace
 }  // namespace test
 }  // namespace tessaline
