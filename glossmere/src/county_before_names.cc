@@ -76,6 +76,24 @@ void NameConverter::divideCountyOfOneCharacter(std::vector<Part>* parts) const {
   *parts = std::move(divided);
 }
 
+// Divides an autonomous prefecture's short form (伊犁州, 黔东南州: rows of the admin class that end
+// in 州) off the specific that begins a POI's name, where a name of two characters or more that
+// begins a word follows: 黔东南州民族医院 Qiandongnan Prefecture Ethnic Hospital.
+void NameConverter::dividePrefectureShortForm(std::vector<Part>* parts) const {
+  if (parts->size() < 2 || (*parts)[0].generic != nullptr || (*parts)[0].prefix) return;
+  if (!poiLike(parts->back().generic->termClass)) return;
+  const Part p = (*parts)[0];
+  for (size_t len = 5; len >= 3; --len) {
+    if (p.begin + len + 2 > p.end) continue;
+    const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + len);
+    if (t == nullptr || t->termClass != TermClass::kAdmin || t->term.back() != U'州') continue;
+    if (!pinyinRead_ || wordStarts_[p.begin + len] == 0) return;
+    (*parts)[0] = {p.begin + len, p.end, nullptr, false};
+    parts->insert(parts->begin(), {p.begin, p.begin + len, t, true});
+    return;
+  }
+}
+
 // True when the unit's character text[unit] ends the name of a city or county of the division list
 // that the segmentation reads as one word (新乡, 萍乡, 景德镇, 丰镇, 辉县): the character is the
 // place's, not a township's or a town's unit (中国银行新乡分行 Bank of China Xinxiang Branch).

@@ -655,6 +655,7 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
     std::vector<Part>& parts = parts_;
     splitRun(i, j, filter, !jyutping, &parts);
     divideCountyOfOneCharacter(&parts);  // 丰县人民医院 Fengxian County People's Hospital
+    dividePrefectureShortForm(&parts);   // 黔东南州民族医院 Qiandongnan Prefecture Ethnic Hospital
     size_t main = 0;
     while (main < parts.size() && parts[main].prefix) ++main;
     bool adminOnly = main + 1 < parts.size();

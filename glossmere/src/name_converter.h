@@ -73,6 +73,7 @@ class NameConverter {
   bool countyOfOneCharacterAt(size_t at, size_t end) const;
   void divideCountyOfOneCharacter(std::vector<Part>* parts) const;
   bool divisionNameEndsWith(size_t begin, size_t unit) const;
+  void dividePrefectureShortForm(std::vector<Part>* parts) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;

@@ -53,6 +53,15 @@ TEST_F(DivisionsInsidePoiNamesTest, ThePeoplesOfAnAutonomousUnitAreListedWithAnd
   expectAll(std::begin(cases), std::end(cases));
 }
 
+TEST_F(DivisionsInsidePoiNamesTest, APrefecturesShortFormIsAWordOfItsOwnBeforeAName) {
+  const Case cases[] = {
+      {"伊犁州奎屯医院", kEnglish, "", "Ili Prefecture Kuytun Hospital"},
+      {"延边州中医院", kEnglish, "", "Yanbian Prefecture Hospital of Traditional Chinese Medicine"},
+      {"红河州第一中学", kEnglish, "", "Honghe Prefecture No. 1 Middle School"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
 TEST_F(DivisionsInsidePoiNamesTest, ACityEndingInAUnitCharacterIsNotCutBeforeABranch) {
   const Case cases[] = {
       {"中国银行新乡分行", kEnglish, "", "Bank of China Xinxiang Branch"},
