@@ -18,6 +18,16 @@ bool regionBeforeStreet(const Glossary& g, std::u32string_view name, const Gener
   return false;
 }
 
+// True when `term` names a people: an ethnic name, or an autonomous unit or ethnic township listed
+// with its people (拉祜族自治县 Lahu Autonomous County, 回族乡 Hui Ethnic Township).
+bool namesPeople(const GenericTerm* term) {
+  if (term == nullptr) return false;
+  if (term->termClass == TermClass::kEthnic) return true;
+  if (term->termClass != TermClass::kAdmin || term->term.size() < 3) return false;
+  const bool unitOfPeople = term->term.find(U"族") != std::u32string::npos || term->term.find(U"自治") != std::u32string::npos;
+  return unitOfPeople && term->english.compare(0, 10, "Autonomous") != 0 && term->english.compare(0, 6, "Ethnic") != 0;
+}
+
 }  // namespace
 
 // The established English of text[begin, begin + length), as it is read or as it is written (the
@@ -651,6 +661,8 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
     }
     std::vector<Part>& parts = parts_;
     splitRun(i, j, filter, !jyutping, &parts);
+    divideCountyOfOneCharacter(&parts);  // 丰县人民医院 Fengxian County People's Hospital
+    dividePrefectureShortForm(&parts);   // 黔东南州民族医院 Qiandongnan Prefecture Ethnic Hospital
     size_t main = 0;
     while (main < parts.size() && parts[main].prefix) ++main;
     bool adminOnly = main + 1 < parts.size();
@@ -731,6 +743,19 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
           parts[idx + 1].generic != nullptr && parts[idx + 1].generic->term.size() >= 3 &&
           parts[idx + 1].generic->term[0] == U'村' && poiLike(parts[idx + 1].generic->termClass)) {
         continue;
+      }
+      if (namesPeople(p.generic) && idx > from && parts[idx - 1].generic != nullptr &&
+          parts[idx - 1].generic->termClass == TermClass::kEthnic) {
+        // The peoples of one autonomous unit are listed as its official English lists them: two
+        // joined by "and", three or more by commas and "and" (Aba Tibetan and Qiang, Zhenyuan Yi,
+        // Hani and Lahu).
+        const bool more = idx + 1 < parts.size() && namesPeople(parts[idx + 1].generic);
+        if (more) {
+          out->push_back(',');
+        } else {
+          appendSeparator(f, out);
+          *out += U"and";
+        }
       }
       if (campusDistrict(parts, idx)) {
         appendSeparator(f, out);
@@ -836,9 +861,14 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
       appendSeparator(f, out);
       appendRoman(p.begin, next->end, roman, jyutping, out);
-      // A one-character county before the rest of a name is its map form alone, as before an
-      // institution (沛县汉城公园 Peixian Hancheng Park, 丰县人民医院 Fengxian People's Hospital).
-      if (!(p.prefix && next->prefix && idx + 2 < parts.size())) {
+      // A one-character county before the rest of a name keeps its unit too (沛县汉城公园 Peixian
+      // County Hancheng Park, 丰县人民医院 Fengxian County People's Hospital); a one-character city is
+      // its name alone there (新市农业银行 Xinshi Agricultural Bank of China), and so is a county
+      // before its development zone (滑县产业集聚区 Huaxian Industrial Cluster Zone).
+      const bool countyBeforeBody = next->generic->term == U"县" && parts.back().generic != nullptr &&
+                                    parts.back().generic->termClass != TermClass::kAdmin &&
+                                    parts.back().generic->term.back() != U'区';
+      if (!(p.prefix && next->prefix && idx + 2 < parts.size()) || countyBeforeBody) {
         out->push_back(' ');
         *out += utf8ToU32(next->generic->english);
       }

@@ -70,6 +70,11 @@ class NameConverter {
   bool cityOrCountyName(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
+  // county_before_names.cc
+  bool countyOfOneCharacterAt(size_t at, size_t end) const;
+  void divideCountyOfOneCharacter(std::vector<Part>* parts) const;
+  bool divisionNameEndsWith(size_t begin, size_t unit) const;
+  void dividePrefectureShortForm(std::vector<Part>* parts) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
   bool institutionEnd(size_t begin, size_t termEnd) const;
   bool numberedRest(size_t begin, size_t end) const;

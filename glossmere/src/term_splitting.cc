@@ -388,6 +388,11 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
         (last->termClass == TermClass::kRoad || last->termClass == TermClass::kOrdinal)) {
       break;  // 白石桥路: the street is named after a bridge, whose name is the street's (Baishiqiao Road)
     }
+    if (tailCount > 0 && term->term.size() == 1 && term->termClass == TermClass::kAdmin &&
+        poiLike(tail[tailCount - 1].generic->termClass) && tail[tailCount - 1].generic->term[0] != U'村' &&
+        tail[tailCount - 1].generic->term[0] != U'居' && divisionNameEndsWith(begin, start)) {
+      break;  // 中国银行新乡分行: 新乡 is the city, not a township 新 (Xinxiang Branch)
+    }
     if (tailCount > 0 && term->term.size() == 1 && (start - begin == 1 || oneCharacterNameBefore(begin, start))) {
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own

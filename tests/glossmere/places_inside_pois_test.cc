@@ -30,10 +30,11 @@ TEST_F(PlacesInsidePoisTest, ABranchPlaceIsTranslatedOnlyWhereItEndsInAPoiGeneri
 
 TEST_F(PlacesInsidePoisTest, AOneCharacterCountyIsItsMapFormBeforeWhatFollows) {
   const Case cases[] = {
-      {"丰县人民医院", kEnglish, "", "Fengxian People's Hospital"},
+      {"丰县人民医院", kEnglish, "", "Fengxian County People's Hospital"},
+      // a development zone takes the county's name alone
       {"滑县产业集聚区", kEnglish, "", "Huaxian Industrial Cluster Zone"},
-      {"沛县汉城公园", kEnglish, "", "Peixian Hancheng Park"},
-      {"单县湖西公园", kEnglish, "", "Shanxian Huxi Park"},
+      {"沛县汉城公园", kEnglish, "", "Peixian County Hancheng Park"},
+      {"单县湖西公园", kEnglish, "", "Shanxian County Huxi Park"},
       {"莘县燕店镇", kEnglish, "", "Yandian Town, Shenxian"},
       // alone the county keeps its unit in pinyin and adds it in English
       {"单县", kEnglish, "", "Shanxian County"},
