@@ -19,7 +19,9 @@
 # each expected cell listing the wordings a map editor accepts. gold_test10.tsv is the same kind of
 # set, written blind during that round and scored once at its end; gold_test11.tsv likewise, scored
 # once after the classes held out 10 showed were fixed. gold_test12.tsv is the same kind of set,
-# written blind while the classes held out 11 showed were fixed, and scored once after them.
+# written blind while the classes held out 11 showed were fixed, and scored once after them;
+# gold_test13.tsv likewise, written at the same time and scored once after the classes held out 12
+# showed were fixed.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
