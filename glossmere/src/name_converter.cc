@@ -85,6 +85,9 @@ void NameConverter::segmentText() {
   syllableIds_.clear();
   wordStarts_.clear();
   const Lexicon& lex = *data_->lexicon;
+  // The jyutping steps of a record follow its pinyin: their first reads go out now, beside the
+  // segmentation's, and are in the cache when the readings are chosen.
+  if (!jyutpingKnown_ && data_->cantonese != nullptr) data_->cantonese->prefetch(scriptSource_.empty() ? text_ : scriptSource_);
   size_t i = 0;
   while (i < text_.size()) {
     if (!isHan(text_[i])) {
