@@ -32,8 +32,8 @@
 //   characters of more than one reading, Hong Kong and Macao estates, streets, stations and villages.
 // - gold_test8.tsv (held out, written blind): POIs, chain stores, roads and towns with characters
 //   of more than one reading; every failure is listed.
-// - gold_test9.tsv, gold_test10.tsv and gold_test11.tsv (held out, written blind): POIs, chain stores and roads,
-//   with the accepted wordings listed; every failure is listed.
+// - gold_test9.tsv onwards (held out, written blind, each scored once): POIs, chain stores and
+//   roads, with the accepted wordings listed; every failure is listed.
 // - traditional: the same names through the converter's own simplified-to-traditional mode must
 //   give the same pinyin and English as their simplified form.
 #include <algorithm>
@@ -684,18 +684,17 @@ int main(int argc, char** argv) {
   HandSet heldOut7;  // blind: roads, towns with polyphonic characters, Hong Kong and Macao names
   heldOut7.shownFailures = 1000;
   scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test7.tsv", " (held out 7)", &heldOut7);
-  HandSet heldOut8;  // blind: POIs, chain stores, roads and towns with polyphonic characters
-  heldOut8.shownFailures = 1000;
-  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test8.tsv", " (held out 8)", &heldOut8);
-  HandSet heldOut9;  // blind: POIs, chain stores and roads, with the accepted wordings listed
-  heldOut9.shownFailures = 1000;
-  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test9.tsv", " (held out 9)", &heldOut9);
-  HandSet heldOut10;  // blind: POIs, chain stores and roads, with the accepted wordings listed
-  heldOut10.shownFailures = 1000;
-  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test10.tsv", " (held out 10)", &heldOut10);
-  HandSet heldOut11;  // blind: POIs, chain stores and roads, with the accepted wordings listed
-  heldOut11.shownFailures = 1000;
-  scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test11.tsv", " (held out 11)", &heldOut11);
+  // The later blind sets, each scored once and listing every failure: 8 (POIs, chain stores, roads
+  // and towns with polyphonic characters), then 9 onwards (POIs, chain stores and roads, with the
+  // accepted wordings listed).
+  std::deque<HandSet> laterBlind;  // a deque: the print list below keeps pointers to its sets
+  for (int n : {8, 9, 10, 11}) {
+    laterBlind.emplace_back();
+    laterBlind.back().shownFailures = 1000;
+    const std::string number = std::to_string(n);
+    scoreHand(std::string(GLOSSMERE_REAL_NAMES_GOLD) + "/gold_test" + number + ".tsv",
+              (" (held out " + number + ")").c_str(), &laterBlind.back());
+  }
 
   // Villages and communities: traditional input only (their generic terms are bodies of the
   // village, scored with the POIs).
@@ -728,10 +727,7 @@ int main(int argc, char** argv) {
   std::vector<HandSet*> handSets{&dev, &heldOut, &heldOut2, &heldOut3};
   handSets.push_back(&heldOut4);
   handSets.push_back(&heldOut6);
-  handSets.push_back(&heldOut8);
-  handSets.push_back(&heldOut9);
-  handSets.push_back(&heldOut10);
-  handSets.push_back(&heldOut11);
+  for (HandSet& set : laterBlind) handSets.push_back(&set);
   for (HandSet* set : handSets) {
     print(set->scores.at("poly"), ">= 90 %", 90);
     print(set->scores.at("road"), ">= 95 %", 95);
