@@ -153,14 +153,17 @@ struct CantoneseReadings::Tables {
     }
   }
 
-  void prefetchText(const char32_t* text, size_t n) const {
-    prefetchIndexes(text, n);
-    for (size_t i = 0; i < n; ++i) {
-      if (i + 1 >= n) continue;
+  void prefetchPairs(const char32_t* text, size_t n) const {
+    for (size_t i = 0; i + 1 < n; ++i) {
       const uint64_t key = pairKey(text[i], text[i + 1]);
       const uint64_t bit = pairFilterBit(key);
       if ((pairFilter[bit / 64] & (uint64_t{1} << (bit % 64))) != 0) prefetch(&pairs[pairSlot(key)]);
     }
+  }
+
+  void prefetchText(const char32_t* text, size_t n) const {
+    prefetchIndexes(text, n);
+    prefetchPairs(text, n);
     for (size_t i = 0; i + 1 < n; ++i) {
       const PairRange* pair = findPair(static_cast<uint32_t>(text[i]), static_cast<uint32_t>(text[i + 1]));
       if (pair == nullptr) continue;
@@ -355,6 +358,8 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
 }
 
 void CantoneseReadings::prefetch(const std::u32string& text) const { tables_->prefetchIndexes(text.data(), text.size()); }
+
+void CantoneseReadings::prefetchPairs(const std::u32string& text) const { tables_->prefetchPairs(text.data(), text.size()); }
 
 void CantoneseReadings::romanise(const std::u32string& text, std::vector<const char*>* readings) const {
   const Tables& t = *tables_;
