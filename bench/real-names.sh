@@ -18,7 +18,8 @@
 # gold_test9.tsv is blind, scored once at the end of the sixth round: POIs, chain stores and roads,
 # each expected cell listing the wordings a map editor accepts. gold_test10.tsv is the same kind of
 # set, written blind during that round and scored once at its end; gold_test11.tsv likewise, scored
-# once after the classes held out 10 showed were fixed.
+# once after the classes held out 10 showed were fixed. gold_test12.tsv is the same kind of set,
+# written blind while the classes held out 11 showed were fixed, and scored once after them.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

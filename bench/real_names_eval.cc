@@ -688,7 +688,7 @@ int main(int argc, char** argv) {
   // and towns with polyphonic characters), then 9 onwards (POIs, chain stores and roads, with the
   // accepted wordings listed).
   std::deque<HandSet> laterBlind;  // a deque: the print list below keeps pointers to its sets
-  for (int n : {8, 9, 10, 11}) {
+  for (int n : {8, 9, 10, 11, 12}) {
     laterBlind.emplace_back();
     laterBlind.back().shownFailures = 1000;
     const std::string number = std::to_string(n);

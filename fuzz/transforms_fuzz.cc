@@ -3,7 +3,8 @@
 // value read from a table never holds one. Besides crashes and sanitizer reports, a run aborts
 // when a transform writes a zero byte, makes a two-byte character that was not in the text
 // (other than the full-width characters it writes itself), returns other than the new length,
-// or changes its own result when run on it again: narrowing and the case filters leave only
+// or changes its own result when run on it again (and the case filters without filter bits when
+// they keep other than the text's letters, read a character at a time): narrowing and the case filters leave only
 // one-byte characters, widening only two-byte ones, and the bracket removal stops only when no
 // part is left to cut.
 #include <cstddef>
@@ -60,6 +61,23 @@ const Brackets kBrackets[] = {
     {"(", ")", 1},
 };
 
+// The letters the case filters keep without filter bits, read a character at a time: a byte
+// from 0x80 up starts a two-byte character, dropped with the byte after it.
+std::string lettersAlone(const std::string& text, bool upper) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x80) {
+      i += 2;
+      continue;
+    }
+    const unsigned char folded = c | 0x20;
+    if (folded >= 'a' && folded <= 'z') out += static_cast<char>(upper ? folded - 0x20 : folded);
+    ++i;
+  }
+  return out;
+}
+
 }  // namespace
 }  // namespace tessaline
 
@@ -78,6 +96,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          ((options & 8) != 0 ? kFilterWhiteSpace : 0);
   checkTransform(text, [&](std::string* t) { return upperFilter(t, filterBits); });
   checkTransform(text, [&](std::string* t) { return lowerFilter(t, filterBits); });
+  if (filterBits == 0) {
+    for (bool upper : {true, false}) {
+      std::string letters = text;
+      upper ? upperFilter(&letters, 0) : lowerFilter(&letters, 0);
+      if (letters != lettersAlone(text, upper)) fuzz::fail(kTarget, "the letters kept are not the text's");
+    }
+  }
 
   const Brackets& brackets = kBrackets[(options >> 4) % 2];
   std::string cut = text;

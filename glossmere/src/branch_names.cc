@@ -193,6 +193,12 @@ const GenericTerm* NameConverter::branchTermAt(size_t begin, size_t end) const {
   }
   if (bracketedAfterName(begin, end)) {
     // The branch in brackets after the brand (必胜客（东门店）): the bracketed name is the branch's.
+    // A place of two characters or more before the store-front word 门店 is the branch's, where 门 is
+    // no gate of a longer word (永辉超市（新村门店） Xincun Branch; 苏果超市（中山门店） is at 中山门).
+    if (text_[shop - 1] == U'门' && shop - 1 - begin >= 2) {
+      const LexiconEntry* gate = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(shop - begin));
+      if (gate == nullptr || (gate->flags & kEntryWord) == 0) return &kStoreFront;
+    }
     return text_[shop - 1] == U'分' && end - begin >= 3 ? &kSubShop : &kShop;
   }
   if (end - begin < 3) return nullptr;

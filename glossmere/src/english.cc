@@ -25,20 +25,47 @@ bool regionBeforeStreet(const Glossary& g, std::u32string_view name, const Gener
 // GBK); null when there is none. *area, when given, gets the area of the row found. A brand is
 // established only where the name is a shop of it (brandNamesShop), and then as a name of anywhere.
 const std::string* NameConverter::establishedAt(size_t begin, size_t length, NameArea* area) const {
-  const Glossary& g = data_->glossary;
-  std::u32string_view key = std::u32string_view(text_).substr(begin, length);
-  const std::string* known = g.establishedEnglish(key);
-  if (known == nullptr && !scriptSource_.empty()) {
-    key = std::u32string_view(scriptSource_).substr(begin, length);
-    known = g.establishedEnglish(key);
+  PlaceMemo::Answer row;
+  if (const PlaceMemo::Answer* kept = placeMemo_.find(begin, length)) {
+    row = *kept;
+  } else {
+    const Glossary& g = data_->glossary;
+    row.english = g.establishedEnglish(std::u32string_view(text_).substr(begin, length), &row.area);
+    if (row.english == nullptr && !scriptSource_.empty()) {
+      row.english = g.establishedEnglish(std::u32string_view(scriptSource_).substr(begin, length), &row.area);
+    }
+    placeMemo_.keep(begin, length, row);
   }
-  NameArea found = known != nullptr ? g.establishedArea(key) : NameArea::kAnywhere;
+  const std::string* known = row.english;
+  NameArea found = row.area;
   if (found == NameArea::kBrand || found == NameArea::kCarBrand || found == NameArea::kCourierBrand) {
     if (!brandNamesShop(begin, begin + length, found)) known = nullptr;
     found = NameArea::kAnywhere;
   }
+  if (found == NameArea::kSight) {
+    if (begin + length < text_.size() && namesDivisionOrRoad()) known = nullptr;
+    found = NameArea::kAnywhere;
+  }
   if (area != nullptr) *area = found;
   return known;
+}
+
+// True when the name is a division, a village's or community's committee or a road (its last term is
+// one): a sight's name inside it is the place's, romanised (兰亭街道 Lanting Subdistrict, 岱庙社区居委会
+// Daimiao Community Residents' Committee, 大明宫路 Daminggong Road).
+bool NameConverter::namesDivisionOrRoad() const {
+  const size_t n = text_.size();
+  for (std::u32string_view committee : {U"委会", U"委员会"}) {
+    if (n >= committee.size() && std::u32string_view(text_).substr(n - committee.size()) == committee) return true;
+  }
+  for (size_t k = 1; k <= 5 && k <= n; ++k) {
+    const GenericTerm* term = data_->glossary.genericEqualTo(text_.data(), n - k, n);
+    if (term != nullptr && (term->termClass == TermClass::kAdmin || term->termClass == TermClass::kRoad ||
+                            term->termClass == TermClass::kOrdinal)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The established English of the place text[begin, begin + length) inside a longer name (before a
@@ -104,7 +131,7 @@ bool NameConverter::establishedSequence(size_t begin, size_t end, const GenericT
       break;
     }
     if (!english.empty()) english.push_back(' ');
-    english += utf8ToU32(*best);
+    appendDecodedUtf8(*best, &english);
     i += bestLength;
   }
   *out = english;
@@ -415,6 +442,7 @@ constexpr NumberedPart kNumberedParts[] = {
     {U"号楼", U"Building"}, {U"栋", U"Building"}, {U"幢", U"Building"}, {U"座", U"Block"},
     {U"单元", U"Unit"},     {U"期", U"Phase"},    {U"号线", U"Line"},   {U"号门", U"Gate"},
     {U"号口", U"Exit"},     {U"口", U"Exit"},     {U"号院", U"Courtyard"},
+    {U"号厂房", U"Factory Building"}, {U"区", U"Zone", true}, {U"层", U"Floor", true},  // 3号厂房, 阳光水岸A区
     // A lane or house number after its street: 新华路211弄 Xinhua Road Lane 211, 中山路15号 No. 15.
     {U"弄", U"Lane", true}, {U"巷", U"Lane", true}, {U"号", U"No.", true},
 };
@@ -472,23 +500,32 @@ size_t NameConverter::mixedBrandAt(size_t begin, size_t runBegin, size_t runEnd,
 // plain station (公交站, 东站).
 bool NameConverter::railwayStation(const std::vector<Part>& parts, const ModeFlags& roman, bool jyutping,
                                    std::u32string* out) const {
-  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic->term != U"站") return false;
+  if (parts.size() != 2 || parts[0].generic != nullptr || parts[1].generic == nullptr || parts[1].generic->term != U"站") {
+    return false;
+  }
   const Part& p = parts[0];
   const Glossary& g = data_->glossary;
+  // A city or county of two to four characters (呼和浩特站), with its unit a word of the lexicon.
+  const auto isDivision = [&](size_t end) {
+    if (end - p.begin < 2 || end - p.begin > 4) return false;
+    for (char32_t unit : {U'市', U'县'}) {
+      std::u32string withUnit = text_.substr(p.begin, end - p.begin) + unit;
+      const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+      if (e != nullptr && (e->flags & kEntryWord) != 0) return true;
+    }
+    return false;
+  };
+  if (pinyinRead_ && wordStarts_[p.begin] == 0) return false;
   size_t placeEnd = p.end;
   const GenericTerm* direction = g.genericEqualTo(text_.data(), p.end - 1, p.end);
-  if (direction != nullptr && direction->termClass == TermClass::kDirection) --placeEnd;
+  // A city whose name ends in a direction's character is named by it whole (济南站 Jinan Railway Station).
+  if (direction != nullptr && direction->termClass == TermClass::kDirection && !isDivision(p.end)) --placeEnd;
   else direction = nullptr;
-  if (placeEnd - p.begin < 2 || placeEnd - p.begin > 3 || (pinyinRead_ && wordStarts_[p.begin] == 0)) return false;
-  bool division = false;
-  for (char32_t unit : {U'市', U'县'}) {
-    std::u32string withUnit = text_.substr(p.begin, placeEnd - p.begin) + unit;
-    const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
-    division = division || (e != nullptr && (e->flags & kEntryWord) != 0);
-  }
-  if (!division) return false;
+  if (!isDivision(placeEnd)) return false;
   out->clear();
-  if (const std::string* known = establishedAt(p.begin, placeEnd - p.begin)) {
+  // A city named after its mountain is the city here (黄山北站 Huangshan North Railway Station).
+  const std::string* known = establishedAt(p.begin, placeEnd - p.begin);
+  if (known != nullptr && !g.namesFeature(*known)) {
     *out = utf8ToU32(*known);
   } else {
     appendRoman(p.begin, placeEnd, roman, jyutping, out);
@@ -563,6 +600,14 @@ int NameConverter::english(const ModeFlags& f, TermClass filter, size_t begin, s
     }
   }
   if (wholeName && numberedHighway(begin, end, out)) return kStatusTranslated;
+  if (wholeName && bankBranchOfUnit(begin, end, f, out)) return kStatusTranslated;
+  if (wholeName && landmarkAfterCity(begin, end, roman, jyutping, out)) return kStatusTranslated;
+  if (const size_t city = wholeName && !jyutping ? cityBeforeLandmarkWord(begin, end) : 0) {
+    appendSeparator(roman, out);
+    appendRoman(begin, begin + city, roman, jyutping, out);
+    english(f, filter, begin + city, end, false, out);
+    return kStatusTranslated;
+  }
   forEachHanRun(f, begin, end, out, [&](size_t i, size_t j) {
     if (status == kStatusNothing) status = kStatusRomanised;
     // A brand written with digits or Latin letters (7天连锁酒店 7 Days Inn): the token before the
@@ -710,7 +755,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         // Intersection (人民路路口 and 二环路口 say the road themselves).
         *out += U"Road ";
       }
-      *out += utf8ToU32(p.generic->english);
+      appendDecodedUtf8(p.generic->english, out);
       continue;
     }
     if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&
@@ -789,8 +834,12 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       }
       appendSeparator(f, out);
       appendRoman(p.begin, next->end, roman, jyutping, out);
-      out->push_back(' ');
-      *out += utf8ToU32(next->generic->english);
+      // A one-character county before the rest of a name is its map form alone, as before an
+      // institution (沛县汉城公园 Peixian Hancheng Park, 丰县人民医院 Fengxian People's Hospital).
+      if (!(p.prefix && next->prefix && idx + 2 < parts.size())) {
+        out->push_back(' ');
+        *out += utf8ToU32(next->generic->english);
+      }
       status = kStatusTranslated;
       ++idx;
       continue;
@@ -908,6 +957,8 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         ++idx;  // 如家酒店 Home Inn
         continue;
       }
+    } else if (next != nullptr && estateTerm(*next->generic)) {
+      isKnown = establishedBeforeEstate(p.begin, p.end, next->generic, &known);  // 长城小区 Changcheng …
     } else if (next != nullptr) {
       isKnown = waterBeforeCrossing(p.begin, p.end, *next->generic, roman, jyutping, &known) ||
                 establishedSpecific(p.begin, p.end, next->generic, &known) ||
@@ -941,6 +992,10 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       appendRoman(p.begin, p.begin + 1, roman, jyutping, out);
       appendSeparator(f, out);
       appendRoman(p.begin + 1, p.end, roman, jyutping, out);
+    } else if (const size_t middle = estateNameDivision(parts, idx, filter)) {
+      appendRoman(p.begin, middle, roman, jyutping, out);  // 锦绣江南小区 Jinxiu Jiangnan Residential Community
+      appendSeparator(f, out);
+      appendRoman(middle, p.end, roman, jyutping, out);
     } else {
       appendRoman(p.begin, p.end, roman, jyutping, out);
     }

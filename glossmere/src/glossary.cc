@@ -49,14 +49,17 @@ void Glossary::load(const std::string& dictFolder) {
     if (terms_[i].term[0] < termInitials_.size()) termInitials_[terms_[i].term[0]] = true;
   }
   collectEthnicNames();
+  packSyllables();
   for (const GenericTerm& t : terms_) {
     if (t.termClass != TermClass::kWater && t.termClass != TermClass::kMountain) continue;
     std::istringstream words(t.english);
     std::string w;
     while (words >> w) {
-      if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') featureWords_.insert(w);
+      if (!w.empty() && w[0] >= 'A' && w[0] <= 'Z') featureWords_.push_back(w);
     }
   }
+  std::sort(featureWords_.begin(), featureWords_.end());
+  featureWords_.erase(std::unique(featureWords_.begin(), featureWords_.end()), featureWords_.end());
   if (readTsv(dictFolder + "/established_names.tsv", &rows) == 0) {
     std::vector<std::pair<std::u32string, std::string>> districts;
     for (const auto& r : rows) {
@@ -74,6 +77,8 @@ void Glossary::load(const std::string& dictFolder) {
         area = r[2].find("shared") != std::string::npos ? NameArea::kHongKongMacaoShared : NameArea::kHongKongMacao;
       } else if (r.size() >= 3 && r[2].compare(0, 5, "brand") == 0) {
         area = r[2] == "brand car" ? NameArea::kCarBrand : r[2] == "brand courier" ? NameArea::kCourierBrand : NameArea::kBrand;
+      } else if (r.size() >= 3 && r[2] == "sight") {
+        area = NameArea::kSight;
       }
       if (!addEstablished(name, r[1], area)) continue;
       if (area != NameArea::kHongKongMacao && area != NameArea::kHongKongMacaoShared) continue;
@@ -132,6 +137,9 @@ bool Glossary::addEstablished(std::u32string name, std::string english, NameArea
   if ((brand || (area == NameArea::kAnywhere && name.size() >= 3)) && name.back() < 0x10000) {
     if (brandFinals_.empty()) brandFinals_.assign(0x10000, false);
     brandFinals_[name.back()] = true;
+  }
+  if (area == NameArea::kSight && name.size() >= 2) {
+    sightFinals_.insert((static_cast<uint64_t>(name[name.size() - 2]) << 32) | name.back());
   }
   established_.push_back(Established{std::move(name), std::move(english), area});
   establishedIndex_.add(established_.back().name, static_cast<uint32_t>(established_.size() - 1));
@@ -228,6 +236,44 @@ void Glossary::collectEthnicNames() {
   for (size_t i = 0; i < ethnic_.size(); ++i) ethnicIndex_.add(std::u32string_view(ethnic_[i].term), static_cast<uint32_t>(i));
 }
 
+void Glossary::packSyllables() {
+  syllableText_.clear();
+  termSyllables_.clear();
+  std::vector<std::string> distinct;
+  size_t total = 0;
+  for (const std::vector<GenericTerm>* list : {&terms_, &ethnic_}) {
+    for (const GenericTerm& t : *list) {
+      distinct.insert(distinct.end(), t.pinyin.begin(), t.pinyin.end());
+      total += t.pinyin.size();
+    }
+  }
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  std::vector<size_t> offsets;
+  for (const std::string& s : distinct) {
+    offsets.push_back(syllableText_.size());
+    syllableText_ += s;
+    syllableText_.push_back('\0');
+  }
+  // Both blocks are complete before the first pointer into them is taken.
+  termSyllables_.reserve(total);
+  for (const std::vector<GenericTerm>* list : {&terms_, &ethnic_}) {
+    for (const GenericTerm& t : *list) {
+      for (const std::string& s : t.pinyin) {
+        const size_t at = static_cast<size_t>(std::lower_bound(distinct.begin(), distinct.end(), s) - distinct.begin());
+        termSyllables_.push_back(syllableText_.data() + offsets[at]);
+      }
+    }
+  }
+  size_t next = 0;
+  for (std::vector<GenericTerm>* list : {&terms_, &ethnic_}) {
+    for (GenericTerm& t : *list) {
+      t.syllables = termSyllables_.data() + next;
+      next += t.pinyin.size();
+    }
+  }
+}
+
 const GenericTerm* Glossary::ethnicNameEndingAt(const char32_t* text, size_t begin, size_t end, bool withoutZu) const {
   for (size_t len = std::min<size_t>(end - begin, 6); len >= 2; --len) {
     const uint32_t* at = ethnicIndex_.find(std::u32string_view(text + end - len, len));
@@ -249,12 +295,24 @@ const std::string* Glossary::transliteration(const char32_t* text, size_t length
 }
 
 bool Glossary::namesFeature(const std::string& english) const {
-  std::istringstream words(english);
-  std::string w;
-  while (words >> w) {
+  // The words are the runs between white space, as a stream reads them; each is looked up as a
+  // view, without a copy.
+  const auto space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  const std::string_view text(english);
+  size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && space(text[i])) ++i;
+    size_t j = i;
+    while (j < text.size() && !space(text[j])) ++j;
+    if (j == i) break;
+    const std::string_view w = text.substr(i, j - i);
     // "Mount" stands before the name in established forms only (Mount Hua); the glossary's own
     // word is Mountain.
-    if (featureWords_.count(w) != 0 || w == "Mount") return true;
+    if (w == "Mount" || std::binary_search(featureWords_.begin(), featureWords_.end(), w,
+                                           [](std::string_view a, std::string_view b) { return a < b; })) {
+      return true;
+    }
+    i = j;
   }
   return false;
 }
@@ -266,6 +324,12 @@ NameArea Glossary::establishedArea(std::u32string_view name) const {
 
 const std::string* Glossary::establishedEnglish(std::u32string_view name) const {
   const Established* e = established(name);
+  return e == nullptr ? nullptr : &e->english;
+}
+
+const std::string* Glossary::establishedEnglish(std::u32string_view name, NameArea* area) const {
+  const Established* e = established(name);
+  *area = e == nullptr ? NameArea::kAnywhere : e->area;
   return e == nullptr ? nullptr : &e->english;
 }
 

@@ -4,6 +4,7 @@
 #ifndef GLOSSMERE_SRC_GLOSSARY_H_
 #define GLOSSMERE_SRC_GLOSSARY_H_
 
+#include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,14 +30,23 @@ struct GenericTerm {
   std::vector<std::string> pinyin;  // tone-numbered, one syllable per character
   std::string english;
   TermClass termClass;
+  // The glossary's terms also point to their syllables in one small block that every term shares
+  // (set at load; null for a term made elsewhere): a name's readings, read syllable by syllable
+  // while it is written, then stay in the cache instead of in each term's own strings.
+  const char* const* syllables = nullptr;
+
+  // Syllable k of the pinyin, as text that lives as long as the term.
+  const char* syllable(size_t k) const { return syllables != nullptr ? syllables[k] : pinyin[k].c_str(); }
 };
 
 // Where a name of the established table is a place: anywhere (the default), only in Hong Kong or
 // Macao, or in Hong Kong or Macao while mainland places bear the name too (青衣, 沙田). A brand's
 // name (丰田 Toyota, 瑞幸 Luckin) is established only where the name is a shop or office of it:
 // villages, towns and roads share the characters (丰田村 Fengtian Cun); a car maker's or a courier's
-// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店).
-enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand };
+// only before its own trade's words or a store (丰田4S店, 中通快递), not a hotel's (丰田酒店). A sight's
+// name (兰亭 Orchid Pavilion, 岱庙 Dai Temple) is established except in the name of a division, a
+// committee or a road named after it, which keeps the reading of a place (兰亭街道 Lanting Subdistrict).
+enum class NameArea { kAnywhere, kHongKongMacao, kHongKongMacaoShared, kBrand, kCarBrand, kCourierBrand, kSight };
 
 struct OpenccOverride {
   std::u32string from;
@@ -46,7 +56,7 @@ struct OpenccOverride {
 class Glossary {
  public:
   Glossary() = default;
-  // The indexes view the texts of the tables they index: a copy would view the original's.
+  // Large and built once at load: handles share one through SharedData.
   Glossary(const Glossary&) = delete;
   Glossary& operator=(const Glossary&) = delete;
 
@@ -63,6 +73,11 @@ class Glossary {
   bool startsTerm(char32_t c) const { return c < termInitials_.size() && termInitials_[c]; }
   // Whether an established name that may be a brand after a place ends in c (基 of 肯德基).
   bool endsBrand(char32_t c) const { return c < brandFinals_.size() && brandFinals_[c]; }
+  // True when a sight's row (area kSight) ends in the two characters a, b: a cheap test before
+  // looking a sight up.
+  bool endsSight(char32_t a, char32_t b) const {
+    return sightFinals_.count((static_cast<uint64_t>(a) << 32) | b) != 0;
+  }
 
   // The term that equals text[begin..end) exactly, or null.
   const GenericTerm* genericEqualTo(const char32_t* text, size_t begin, size_t end) const;
@@ -88,6 +103,8 @@ class Glossary {
 
   // The established English of the whole name, or null.
   const std::string* establishedEnglish(std::u32string_view name) const;
+  // The same, with *area set to the name's area (kAnywhere for a name that is not listed).
+  const std::string* establishedEnglish(std::u32string_view name, NameArea* area) const;
 
   // A name whose English form holds only where it names something of its kind: a region or a
   // national body in an institution's name (华南 South China in 华南师范大学, 首都 Capital in
@@ -112,6 +129,7 @@ class Glossary {
 
  private:
   void collectEthnicNames();
+  void packSyllables();
 
   struct Established {
     std::u32string name;
@@ -124,23 +142,26 @@ class Glossary {
   }
   bool addEstablished(std::u32string name, std::string english, NameArea area);
 
+  std::string syllableText_;               // each distinct syllable of the terms once, 0-terminated
+  std::vector<const char*> termSyllables_;  // the terms' syllables in order, into syllableText_
   std::vector<GenericTerm> terms_;
-  ViewIndex termIndex_;  // views into terms_
+  ViewIndex termIndex_;  // positions in terms_
   size_t maxTermLength_ = 0;
   std::vector<bool> termInitials_;  // by code point below 0x10000
   std::vector<bool> brandFinals_;   // by code point below 0x10000
+  std::unordered_set<uint64_t> sightFinals_;  // the last two characters of each sight's row
   std::vector<GenericTerm> ethnic_;
-  ViewIndex ethnicIndex_;  // views into ethnic_
-  std::deque<Established> established_;  // a deque, so that the index's views stay in place
+  ViewIndex ethnicIndex_;  // positions in ethnic_
+  std::deque<Established> established_;
   ViewIndex establishedIndex_;
-  std::unordered_set<std::string> featureWords_;  // the words of water and mountain terms' English
+  std::vector<std::string> featureWords_;  // the words of water and mountain terms' English, sorted
   std::deque<NamedOnlyIn> institutionPlaces_;
-  ViewIndex institutionPlaceIndex_;  // views into institutionPlaces_
+  ViewIndex institutionPlaceIndex_;  // positions in institutionPlaces_
   std::deque<std::pair<std::u32string, std::string>> transliterations_;
-  ViewIndex transliterationIndex_;  // views into transliterations_
+  ViewIndex transliterationIndex_;  // positions in transliterations_
   std::unordered_map<std::string, std::vector<OpenccOverride>> overrides_;
   std::deque<std::u32string> divisionNames_;
-  ViewIndex divisionNameIndex_;  // views into divisionNames_
+  ViewIndex divisionNameIndex_;  // the names of divisionNames_
 };
 
 }  // namespace glossmere

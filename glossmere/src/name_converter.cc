@@ -22,6 +22,7 @@ void NameConverter::prepare(const char* source) {
       if (c == 0x3000) c = ' ';
     }
     scriptSource_.clear();
+    placeMemo_.forget();
     textSimplified_ = false;
     segmented_ = false;
     jyutpingKnown_ = false;
@@ -59,6 +60,7 @@ void NameConverter::normaliseScript() {
   }
   scriptSource_ = text_;
   text_ = simplified;
+  placeMemo_.forget();
   segmented_ = false;
   textSimplified_ = true;
 }
@@ -69,6 +71,7 @@ void NameConverter::restoreScript() {
   if (scriptSource_.empty()) return;
   text_ = scriptSource_;
   scriptSource_.clear();
+  placeMemo_.forget();
   segmented_ = false;
 }
 

@@ -12,6 +12,7 @@
 #include "glossary.h"
 #include "mode_code.h"
 #include "name_part.h"
+#include "place_memo.h"
 #include "run_memory.h"
 #include "segmenter.h"
 #include "shared_data.h"
@@ -66,6 +67,7 @@ class NameConverter {
   size_t splitPrefixes(size_t begin, size_t end, bool tailFollows, bool institution, bool districtFollows,
                        bool nameFollows, bool directionFollows, std::vector<Part>* parts) const;
   size_t divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest = false) const;
+  bool cityOrCountyName(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   bool institutionName(size_t begin, size_t termBegin, size_t termEnd) const;
@@ -94,6 +96,7 @@ class NameConverter {
   const GenericTerm* branchTermAt(size_t begin, size_t end) const;
   size_t brandEnd(size_t begin, size_t end) const;
   bool brandNamesShop(size_t begin, size_t end, NameArea trade) const;
+  bool namesDivisionOrRoad() const;
   bool tradeOfBrand(size_t begin, size_t tradeBegin, size_t tradeEnd) const;
   size_t tradeAfter(size_t begin, size_t brandEnd, size_t end) const;
   bool listedBrand(size_t begin, size_t end) const;
@@ -157,6 +160,9 @@ class NameConverter {
   bool numberedSpecific(size_t begin, size_t end, std::u32string* out) const;
   bool numberedHospital(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool numberedHighway(size_t begin, size_t end, std::u32string* out) const;
+  bool bankBranchOfUnit(size_t begin, size_t end, const ModeFlags& f, std::u32string* out) const;
+  bool landmarkAfterCity(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
+  size_t cityBeforeLandmarkWord(size_t begin, size_t end) const;
   bool peoplesSpecific(size_t begin, size_t end, TermClass next, std::u32string* out) const;
   bool communityBeforeItsCommittee(const Part& p, const GenericTerm& next) const;
   bool bareUnitBeforeEstablished(const Part& p, const Part& next, const ModeFlags& f, std::u32string* out) const;
@@ -173,8 +179,14 @@ class NameConverter {
   bool bareUnitBeforeName(const Part& p, const Part& next) const;
   bool bareUnitBeforeUnknownBody(const Part& p) const;
   bool bareUnitWordAt(size_t at, bool townUnits) const;
-  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const;
+  bool landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const;
   size_t unitBeforeItsCommittee(const Part& p, const Part& next) const;
+  // estate_names.cc
+  size_t estateNameDivision(const std::vector<Part>& parts, size_t idx, TermClass filter) const;
+  static bool estateTerm(const GenericTerm& t);
+  bool floridEstateName(size_t begin, size_t end, size_t runEnd, TermClass filter, bool alone) const;
+  static bool estateOwnWord(const GenericTerm& t);
+  bool establishedBeforeEstate(size_t begin, size_t end, const GenericTerm* next, std::u32string* out) const;
   static bool scenicArea(const GenericTerm& term);
   bool featureOfPlace(size_t begin, size_t end, const ModeFlags& roman, bool jyutping, std::u32string* out);
   bool featureBeforeScenicArea(size_t begin, size_t end, const ModeFlags& roman, bool jyutping,
@@ -216,6 +228,7 @@ class NameConverter {
   size_t placedBrand_ = static_cast<size_t>(-1);  // where a brand after its shop's place begins (人民路肯德基)
   std::vector<Part> parts_;
   RunMemory runMemory_;  // the splits and readings of the current name's runs
+  mutable PlaceMemo placeMemo_;  // establishedAt's glossary answers on the current text_ and scriptSource_
   SegmentScratch scratch_;
   std::u32string out_;
   std::string marked_;

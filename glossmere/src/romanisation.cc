@@ -468,7 +468,7 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
       for (const Part& p : parts) {
         if (p.generic != nullptr && !jyutping) {
           // Generic terms read as the glossary writes them, whatever the segmentation chose.
-          for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->pinyin[k - p.begin].c_str();
+          for (size_t k = p.begin; k < p.end; ++k) pinyin_[k] = p.generic->syllable(k - p.begin);
         }
         if (p.generic != nullptr && appendAdminWords(p, f, jyutping, out)) continue;
         if (p.generic != nullptr && p.end - p.begin == 3 && poiLike(p.generic->termClass) &&
@@ -516,6 +516,8 @@ int NameConverter::romanise(const ModeFlags& f, TermClass filter, size_t begin, 
         } else if ((parts.size() == 1 && bareUnitBeforeUnknownBody(p)) ||
                    (idx == 0 && parts.size() > 1 && bareUnitBeforeName(p, parts[1]))) {
           split = p.begin + 1;
+        } else {
+          split = estateNameDivision(parts, idx, filter);  // 锦绣江南 Jinxiu Jiangnan
         }
         if (split != 0) {
           appendSeparator(f, out);

@@ -46,6 +46,16 @@ bool stationTerm(const GenericTerm& t) {
   return t.term.back() == U'站' && (t.term.size() == 1 || t.termClass == TermClass::kTransport);
 }
 
+// A car park (停车场, 地下停车场, 停车楼): the park, square or estate it serves comes before it as a term
+// of its own (人民公园停车场 People's Park Parking Lot), as before a station.
+bool parkingTerm(const GenericTerm& t) {
+  return t.termClass == TermClass::kTransport && t.term.find(U"停车") != std::u32string::npos;
+}
+
+// A city's or county's port: 港 after the name of a division is the port of that city (大连港 Dalian
+// Port, 连云港港 Lianyungang Port); after any other name it stays a harbour or a creek.
+const GenericTerm kCityPort{U"港", {"gang3"}, "Port", TermClass::kTransport};
+
 // An office of a bank or a company named after the place it is at (支行, 营业部, 营业厅, 营业所).
 bool branchOffice(const GenericTerm& t) {
   return t.term == U"支行" || t.term == U"营业部" || t.term == U"营业厅" || t.term == U"营业所";
@@ -115,6 +125,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     placedBrand_ = brand;
     return;
   }
+  // A sight listed whole, generic and all, after its city (西安大雁塔广场, 珠海长隆海洋王国); not an
+  // institution of the same characters (温州电子科技大学 is no university of 电子科技大学's city).
+  if (end - begin >= 4 && data_->glossary.endsSight(text_[end - 2], text_[end - 1]) &&
+      landmarkAfterPlaces(begin, end, parts, true)) {
+    return;
+  }
   const Glossary& g = data_->glossary;
   constexpr int kMaxTail = 8;
   Part tail[kMaxTail];
@@ -137,8 +153,10 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 0 || (tailCount == 1 && estatePart(*tail[0].generic))) && start >= begin + 2
               ? g.genericEndingAt(text_.data(), begin, start, filter, static_cast<size_t>(-1))
               : nullptr;
-      if (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
-          estate->term.size() >= start - begin) {
+      // (or after a florid estate name of its own: 锦绣江南北区 Jinxiu Jiangnan North Zone)
+      const bool florid = tailCount == 0 && floridEstateName(begin, start, e, filter, false);
+      if (!florid && (estate == nullptr || estate->termClass != TermClass::kArea || estate->term.size() < 2 ||
+                      estate->term.size() >= start - begin)) {
         maxLength = 1;
         continue;
       }
@@ -219,9 +237,17 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       continue;
     }
     maxLength = static_cast<size_t>(-1);
-    // Before a town's or village's unit only the units it lies in and the street a community is
-    // named after are terms of their own; any other term is part of the division's name.
-    if (tailCount > 0 && townOrVillageUnit(*tail[tailCount - 1].generic) && term->termClass != TermClass::kAdmin &&
+    // Before a town's or village's unit or a villagers' committee only the units it lies in and the
+    // street a community is named after are terms of their own; any other term is part of the
+    // division's name (刘路桥村委会 is the committee of the village 刘路桥, not of a bridge). A
+    // residents' committee may be a compound's or a works' (康乐小区居委会, 工业园区居委会), but a
+    // bridge or a crossing before it is its place's name (陈罗桥居委会 Chenluoqiao, 丁路口居委会).
+    const GenericTerm* unitAfter = tailCount > 0 ? tail[tailCount - 1].generic : nullptr;
+    if (unitAfter != nullptr &&
+        (townOrVillageUnit(*unitAfter) ||
+         (villageCommittee(*unitAfter) &&
+          (unitAfter->term[0] == U'村' || term->term.size() == 1 || term->term == U"路口"))) &&
+        term->termClass != TermClass::kAdmin &&
         term->termClass != TermClass::kEthnic && !communityStreet(*term)) {
       break;
     }
@@ -249,7 +275,12 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
           (tailCount == 1 && isBranchTerm(tail[0].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2) ||
             term->termClass == TermClass::kRoad)) ||
-          (tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea) ||
+          // (an office at a place that is a POI by its generic: 人民广场营业厅 People's Square Business Hall;
+          // a bare street before it is the street's name, 南街支行 Nanjie Sub-branch)
+          (tailCount == 1 && branchOffice(*tail[0].generic) &&
+           (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.size() > 2))) ||
+          (tailCount == 1 && (stationTerm(*tail[0].generic) || parkingTerm(*tail[0].generic)) &&
+           term->termClass == TermClass::kArea) ||
           (poiLike(tail[tailCount - 1].generic->termClass) && term->term.size() >= 2 &&
            !villageCommittee(*tail[tailCount - 1].generic) &&
            (poiLike(term->termClass) || (term->termClass == TermClass::kArea && term->term.back() == U'区') ||
@@ -310,7 +341,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     // (a bank's sub-branch or a company's sales office is named after its place as a shop's branch
     // is: 中国银行人民广场支行 People's Square Sub-branch, 顺丰速运五四路营业部 Wusi Road Branch)
     const bool afterBranch = tailCount == 1 && (isBranchTerm(tail[0].generic) || branchOffice(*tail[0].generic));
-    const bool stationOfArea = tailCount == 1 && stationTerm(*tail[0].generic) && term->termClass == TermClass::kArea &&
+    const bool stationOfArea = tailCount == 1 && (stationTerm(*tail[0].generic) || parkingTerm(*tail[0].generic)) &&
+                               term->termClass == TermClass::kArea &&
                                term->term.size() >= 2;
     if (afterBranch && term->termClass == TermClass::kArea && term->term.size() <= 2 && start > begin &&
         brandEnd(begin, e) == start) {
@@ -334,6 +366,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
     } else if (last != nullptr && campusTerm(*last) && poiLike(term->termClass) && term->term.size() >= 2) {
       // The school or hospital a campus belongs to, with the street it is named after before it:
       // 解放路小学东校区 Jiefang Road Primary School East Campus.
+    } else if (last != nullptr && last->term == U"小区" && term->term == U"苑" && start - begin >= 2) {
+      break;  // 西湖苑小区: the compound of the estate 西湖苑 (Xihuyuan Residential Community)
     } else if (last != nullptr && (term->termClass == TermClass::kArea || estateZone(*term)) && estatePart(*last)) {
       // The estate before its compound or phase: 阳光花园小区 Yangguang Garden Residential Community;
       // a zone before its phase (阳光小区北区二期).
@@ -354,6 +388,7 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       // (also right after a prefix: 南浔区练市镇人民政府 is the town 练市, not a city 练)
       break;  // 双桥路: a one-character term inside the chain leaves no name of its own
     }
+    if (start - begin == 1 && estateOwnWord(*term)) break;  // 丽景苑 Lijingyuan: one character keeps the estate's word
     tail[tailCount++] = {e - term->term.size(), e, term};
     e -= term->term.size();
     if (!chainsOn(term->termClass) && !estatePart(*term)) {
@@ -440,7 +475,8 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
       e = k;
     }
   }
-  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts)) return;
+  if (tailCount == 1 && tail[0].generic->term == U"港" && cityOrCountyName(begin, e)) tail[0].generic = &kCityPort;
+  if (tailCount == 0 && landmarkAfterPlaces(begin, e, parts, false)) return;
   const size_t specificBegin =
       splitPrefixes(begin, e, tailCount > 0, institution, districtFollows, nameFollows, directionFollows, parts);
   parts->push_back({specificBegin, e, nullptr});
@@ -451,9 +487,9 @@ void NameConverter::splitParts(size_t begin, size_t end, TermClass filter, std::
 // A name with no generic term that is a landmark or a shopping centre after the city and district
 // it lies in (北京朝阳大悦城: 北京 | 朝阳 | 大悦城, 重庆渝中区解放碑: 重庆 | 渝中 区 | 解放碑): the places
 // are divided off as before a district, where the rest is an established name or a proper name
-// that is one word of the segmentation. Fills `parts` and returns true, or leaves them empty.
-bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts) const {
-  if (!pinyinRead_ || end - begin < 5) return false;
+// that is one word of the segmentation; with `establishedOnly`, only where the rest is a sight's row. Fills `parts` and returns true, or leaves them empty.
+bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Part>* parts, bool establishedOnly) const {
+  if (!pinyinRead_ || end - begin < 4) return false;
   size_t rest = splitPrefixes(begin, end, true, false, true, false, false, parts);
   if (rest > begin && rest < end && wordStarts_[rest] != 0) {
     // The district after its city, one word of the dictionary's names (渝中区).
@@ -467,8 +503,15 @@ bool NameConverter::landmarkAfterPlaces(size_t begin, size_t end, std::vector<Pa
       rest = wordEnd;
     }
   }
-  bool landmark = rest > begin && end - rest >= 2 && parts->size() >= 2;
-  if (landmark && establishedAt(rest, end - rest) == nullptr) {
+  // An established sight or landmark may follow its city alone (北京故宫 Beijing The Palace Museum is
+  // 北京 | 故宫, 南京中山陵 Nanjing Sun Yat-sen Mausoleum); a proper name only after city and district.
+  const bool placed = rest > begin && end - rest >= 2 && !parts->empty();
+  const bool established =
+      placed && establishedAt(rest, end - rest) != nullptr &&
+      (!establishedOnly ||
+       data_->glossary.establishedArea(std::u32string_view(text_).substr(rest, end - rest)) == NameArea::kSight);
+  bool landmark = placed && (established || (!establishedOnly && parts->size() >= 2 && end - begin >= 5));
+  if (landmark && !established) {
     for (size_t k = rest + 1; k < end && landmark; ++k) landmark = wordStarts_[k] == 0;
     landmark = landmark && properNameEntry(data_->lexicon->find(text_.data() + rest, static_cast<uint32_t>(end - rest)));
   }
@@ -955,6 +998,25 @@ bool NameConverter::hongKongPlace(size_t begin, size_t end) const {
 bool NameConverter::gluedAcross(size_t at, bool oneCharacterLeft) const {
   const LexiconEntry* across = data_->lexicon->find(text_.data() + at - 1, 2);
   return oneCharacterLeft && across != nullptr && (across->flags & kEntryWord) != 0;
+}
+
+
+// True when text[begin..end) is the name of a city or county without its unit: a division's name
+// of the list, or a word of the lexicon that with 市 or 县 is a word (日照, 日照市: the dictionary
+// tags 日照 as sunshine).
+bool NameConverter::cityOrCountyName(size_t begin, size_t end) const {
+  if (!pinyinRead_ || end - begin < 2 || end - begin > 4) return false;
+  if (data_->glossary.divisionName(std::u32string_view(text_).substr(begin, end - begin))) return true;
+  const LexiconEntry* name = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(end - begin));
+  if (name == nullptr || (name->flags & kEntryWord) == 0) return false;
+  std::u32string withUnit = text_.substr(begin, end - begin);
+  for (char32_t unit : {U'市', U'县'}) {
+    withUnit.push_back(unit);
+    const LexiconEntry* e = data_->lexicon->find(withUnit.data(), static_cast<uint32_t>(withUnit.size()));
+    if (e != nullptr && (e->flags & kEntryWord) != 0) return true;
+    withUnit.pop_back();
+  }
+  return false;
 }
 
 }  // namespace glossmere

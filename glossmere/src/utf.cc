@@ -4,7 +4,13 @@ namespace glossmere {
 
 std::u32string utf8ToU32(const std::string& text) {
   std::u32string out;
-  out.reserve(text.size());
+  appendDecodedUtf8(text, &out);
+  return out;
+}
+
+void appendDecodedUtf8(const std::string& text, std::u32string* result) {
+  std::u32string& out = *result;
+  out.reserve(out.size() + text.size());
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -51,7 +57,6 @@ std::u32string utf8ToU32(const std::string& text) {
     out.push_back(c);
     i += extra + 1;
   }
-  return out;
 }
 
 void appendUtf8(char32_t c, std::string* out) {

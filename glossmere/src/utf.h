@@ -9,6 +9,9 @@ namespace glossmere {
 // Decodes UTF-8; malformed bytes become U+FFFD, one per byte.
 std::u32string utf8ToU32(const std::string& text);
 
+// Appends utf8ToU32(text) to *out, without a string of its own in between.
+void appendDecodedUtf8(const std::string& text, std::u32string* out);
+
 // Appends the UTF-8 form of `c` to *out.
 void appendUtf8(char32_t c, std::string* out);
 

@@ -1,7 +1,11 @@
-// A read-mostly index from Chinese texts to small integers, for the curated tables: keys are views
-// into texts that outlive the index, looked up by views into a name, so that a lookup neither
-// copies nor allocates. It also knows the lengths of the keys that end in each character, so
-// that a search for the keys ending at a place of a name asks only for lengths that exist.
+// A read-mostly index from Chinese texts to small integers, for the curated tables, looked up by
+// views into a name, so that a lookup neither copies nor allocates. The keys' texts are copied
+// into one block beside the slots: a lookup that finds its key compares it there, not in the
+// table rows scattered over the heap. It also knows the lengths of the keys that end in each
+// character, so that a search for the keys ending at a place of a name asks only for lengths
+// that exist. Most lookups ask for a text that is no key (the pieces of a name the rules try); a
+// bit per hash place, eight for each slot, answers most of those from a few KiB that stay in the
+// processor's cache, before the slots (which do not) are read.
 #ifndef GLOSSMERE_SRC_VIEW_INDEX_H_
 #define GLOSSMERE_SRC_VIEW_INDEX_H_
 
@@ -16,11 +20,15 @@ namespace glossmere {
 class ViewIndex {
  public:
   // Adds `key` with `value` and returns true; false, keeping the earlier value, when the key is
-  // there already. The text that `key` views must outlive the index.
+  // there already.
   bool add(std::u32string_view key, uint32_t value) {
     if (key.empty() || find(key) != nullptr) return false;
     if (2 * (count_ + 1) > slots_.size()) grow();
-    place(Slot{key, value, static_cast<uint32_t>(hashOf(key))});
+    const uint64_t hash = hashOf(key);
+    const uint32_t offset = static_cast<uint32_t>(texts_.size());
+    texts_.insert(texts_.end(), key.begin(), key.end());
+    place(Slot{static_cast<uint32_t>(hash), value, offset, static_cast<uint32_t>(key.size())});
+    mark(hash);
     ++count_;
     lengths_[lengthsPlace(key.back())] |= lengthBit(key.size());
     return true;
@@ -29,13 +37,15 @@ class ViewIndex {
   // The value of `key`, or null.
   const uint32_t* find(std::u32string_view key) const {
     if (count_ == 0 || key.empty()) return nullptr;
-    if ((lengths_[lengthsPlace(key.back())] & lengthBit(key.size())) == 0) return nullptr;
+    // The hash filter alone turns away most texts that are no key; asking the length masks
+    // first as well would cost a lookup one more read of the cache.
     const uint64_t hash = hashOf(key);
+    if (!marked(hash)) return nullptr;
     const uint32_t tag = static_cast<uint32_t>(hash);
     for (size_t at = static_cast<size_t>(hash >> shift_);; at = (at + 1) & (slots_.size() - 1)) {
       const Slot& s = slots_[at];
-      if (s.key.data() == nullptr) return nullptr;
-      if (s.tag == tag && s.key == key) return &s.value;
+      if (s.length == 0) return nullptr;
+      if (s.tag == tag && s.length == key.size() && keyOf(s) == key) return &s.value;
     }
   }
 
@@ -52,10 +62,12 @@ class ViewIndex {
 
  private:
   struct Slot {
-    std::u32string_view key;  // data() null for an empty slot
-    uint32_t value = 0;
     uint32_t tag = 0;  // low bits of the key's hash, compared before the key's text is read
+    uint32_t value = 0;
+    uint32_t offset = 0;  // the key's text: texts_[offset, offset + length)
+    uint32_t length = 0;  // 0 for an empty slot
   };
+  std::u32string_view keyOf(const Slot& s) const { return std::u32string_view(texts_.data() + s.offset, s.length); }
 
   static uint64_t hashOf(std::u32string_view key) {
     uint64_t h = 0;
@@ -69,8 +81,8 @@ class ViewIndex {
   static uint32_t lengthBit(size_t length) { return length >= 31 ? 0x80000000u : 1u << length; }
 
   void place(const Slot& slot) {
-    size_t at = home(slot.key);
-    while (slots_[at].key.data() != nullptr) at = (at + 1) & (slots_.size() - 1);
+    size_t at = home(keyOf(slot));
+    while (slots_[at].length != 0) at = (at + 1) & (slots_.size() - 1);
     slots_[at] = slot;
   }
   void grow() {
@@ -80,14 +92,35 @@ class ViewIndex {
     slots_.assign(size, Slot{});
     shift_ = 64;
     for (size_t s = size; s > 1; s /= 2) --shift_;
+    // kFilterBitsPerSlot bits a slot: the filter's place is the slot's home and three bits more.
+    filter_.assign(size * kFilterBitsPerSlot / 64, 0);
+    filterShift_ = shift_ - kFilterShiftLess;
     for (const Slot& s : old) {
-      if (s.key.data() != nullptr) place(s);
+      if (s.length == 0) continue;
+      place(s);
+      mark(hashOf(keyOf(s)));
     }
   }
 
+  // The filter: a set bit for the hash place of every key (a bit shared by several keys, and a
+  // bit of a text that is no key, only lets a lookup through to the slots).
+  void mark(uint64_t hash) {
+    const size_t bit = static_cast<size_t>(hash >> filterShift_);
+    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+  bool marked(uint64_t hash) const {
+    const size_t bit = static_cast<size_t>(hash >> filterShift_);
+    return (filter_[bit / 64] >> (bit % 64) & 1) != 0;
+  }
+
   static constexpr unsigned kLengthBits = 12;
+  static constexpr unsigned kFilterShiftLess = 3;
+  static constexpr size_t kFilterBitsPerSlot = size_t{1} << kFilterShiftLess;
   LargeTable<Slot> slots_;  // large pages once it is large: the probes land all over it
   unsigned shift_ = 64;
+  std::vector<char32_t> texts_;  // the keys' texts, one after another
+  std::vector<uint64_t> filter_;  // kFilterBitsPerSlot bits a slot, by the top bits of the hash
+  unsigned filterShift_ = 64;
   size_t count_ = 0;
   std::vector<uint32_t> lengths_ = std::vector<uint32_t>(size_t{1} << kLengthBits, 0);
 };

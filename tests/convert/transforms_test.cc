@@ -120,13 +120,16 @@ std::string lettersAlone(const std::string& text, bool upper) {
 }
 
 TEST(CaseFilterTest, LettersAloneAgreeWithTheFilterByteByByte) {
-  // Runs of eight ASCII bytes are cut word-wise: every position of one or more non-letters in
-  // a run, the bytes next to the letters' ranges, and two-byte characters in between.
+  // Runs of eight or sixteen ASCII bytes are cut at once: every position of one or more
+  // non-letters in a run, the bytes next to the letters' ranges, and two-byte characters in
+  // between; every other text ASCII alone, so that long runs of it come up.
   const std::string alphabet = std::string("aAzZmM @[`{\x7F'-09\x81\x61\x80\xFE") + '\0';
+  const std::size_t asciiCount = alphabet.find('\x81');
   std::mt19937 random(9);
   for (int round = 0; round < 20000; ++round) {
     std::string text(random() % 40, ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
+    const std::size_t letters = round % 2 == 0 ? alphabet.size() : asciiCount;
+    for (char& c : text) c = alphabet[random() % letters];
     for (bool upper : {true, false}) {
       std::string filtered = text;
       const int length = upper ? upperFilter(&filtered, 0) : lowerFilter(&filtered, 0);
@@ -137,14 +140,14 @@ TEST(CaseFilterTest, LettersAloneAgreeWithTheFilterByteByByte) {
   }
 }
 
-// A value of letters whose last eight bytes hold a cut keeps almost all of its bytes, so the
-// word-wise stores of its last word reach past its length: on the stack buffer's size and past
-// it (a heap buffer), with the cut at each place of the last word.
+// A value of letters whose last sixteen bytes hold a cut keeps almost all of its bytes, so the
+// stores of its last run of bytes reach past its length: on the stack buffer's size and past
+// it (a heap buffer), with the cut at each place of the last sixteen bytes.
 TEST(CaseFilterTest, LettersAloneAtTheEndOfALongValue) {
-  for (std::size_t length : {248u, 256u, 257u, 300u}) {
-    for (std::size_t cut = 0; cut < 8; ++cut) {
+  for (std::size_t length : {248u, 255u, 256u, 257u, 300u}) {
+    for (std::size_t cut = 0; cut < 16; ++cut) {
       std::string text(length, 'k');
-      text[length - 8 + cut] = '-';
+      text[length - 16 + cut] = '-';
       for (bool upper : {true, false}) {
         std::string filtered = text;
         const int got = upper ? upperFilter(&filtered, 0) : lowerFilter(&filtered, 0);

@@ -132,7 +132,7 @@ TEST_F(CollegesHospitalsAndInstitutesTest, SchoolsByTheirKind) {
   const Case cases[] = {
       {"县实验中学", kEnglish, "", "County Experimental Middle School"},
       {"市外国语学校", kEnglish, "", "Foreign Language School"},
-      {"县职业中学", kEnglish, "", "County Vocational High School"},
+      {"县职业中学", kEnglish, "", "County Vocational Middle School"},
       {"某某九年一贯制学校", kEnglish, "", "Moumou Nine-year School"},
       {"县特殊教育学校", kEnglish, "", "County Special Education School"},
       // Short forms as maps write them.

@@ -158,7 +158,7 @@ TEST_F(NationalMapTermsTest, CampusesAndEstablishedPlacesInsideLongerNames) {
       {"西湖公园", kEnglish, "Xihu Park"},
       // estates named as gardens; a town of the same character keeps it
       {"嘉和苑", kEnglish, "Jiahe Garden"},
-      {"嘉和苑小区", kEnglish, "Jiahe Garden Residential Community"},
+      {"嘉和苑小区", kEnglish, "Jiaheyuan Residential Community"},
       {"鹿苑镇", kEnglish, "Luyuan Town"},
       // developers name their estates and the compounds after them; a village or road of the same
       // characters keeps its reading

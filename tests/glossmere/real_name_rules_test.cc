@@ -639,7 +639,8 @@ TEST_F(RealNameRulesTest, CompaniesCampusesAndNumberedInstitutions) {
       {"温州电子科技大学", kEnglish, "", "Wenzhou Dianzi University of Science and Technology"},
       // A university that writes its name otherwise is listed as it writes it.
       {"杭州电子科技大学", kEnglish, "", "Hangzhou Dianzi University"},
-      {"南京夫子庙", kEnglish, "", "Nanjing Fuzi Temple"},
+      // a landmark after its city keeps its established form
+      {"南京夫子庙", kEnglish, "", "Nanjing Confucius Temple"},
       {"北京大学第一医院", kEnglish, "", "Peking University First Hospital"},
       // A city's railway station, with its direction; other stations are plain stations, and a
       // station may be named after its square or park.
@@ -684,7 +685,8 @@ TEST_F(RealNameRulesTest, ABareUnitBeforeAnEstablishedName) {
       {"县新华书店", kEnglish, "", "County Xinhua Bookstore"},
       {"区新华书店", kEnglish, "", "District Xinhua Bookstore"},
       {"市新华书店", kEnglish, "", "Xinhua Bookstore"},
-      {"县中国银行", kEnglish, "", "County Bank of China"},
+      // (a bank's office is the county's branch of the bank)
+      {"县中国银行", kEnglish, "", "County Branch of the Bank of China"},
       {"县供电公司", kEnglish, "", "County Power Supply Company"},
       // Where the rule must not apply.
       {"县城新华书店", kEnglish, "", "Xianchengxinhua Bookstore"},
@@ -717,8 +719,8 @@ TEST_F(RealNameRulesTest, EstatesGatesHighwaysAndRings) {
       {"阳光花园小区", kEnglish, "", "Yangguang Garden Residential Community"},
       {"阳光花园小区", kPinyin, "", "Yangguang Huayuan Xiaoqu"},
       {"翠湖花园二期", kEnglish, "", "Cuihu Garden Phase 2"},
-      {"锦绣江南小区一区", kEnglish, "", "Jinxiujiangnan Residential Community Zone 1"},
-      {"望京西园三区", kPinyin, "", "Wangjingxiyuan Sanqu"},
+      {"锦绣江南小区一区", kEnglish, "", "Jinxiu Jiangnan Residential Community Zone 1"},
+      {"望京西园三区", kPinyin, "", "Wangjing Xiyuan Sanqu"},
       // A gate after the place it opens; of its own it is a name.
       {"人民公园东门", kEnglish, "", "People's Park East Gate"},
       {"人民公园东门", kPinyin, "", "Renmin Gongyuan Dongmen"},

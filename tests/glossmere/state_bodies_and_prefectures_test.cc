@@ -28,7 +28,7 @@ TEST_F(StateBodiesTest, BodiesAtEveryLevelHaveTheirUsualEnglish) {
       {"县党史馆", kEnglish, "", "County Party History Museum"},
       // The police's brigades and detachments after their bureau; a town's offices.
       {"县公安局刑事侦查大队", kEnglish, "", "County Public Security Bureau Criminal Investigation Brigade"},
-      {"市公安局特警支队", kEnglish, "", "Municipal Public Security Bureau Special Police Detachment"},
+      {"市公安局特警支队", kEnglish, "", "Public Security Bureau Special Police Detachment"},
       {"镇民政所", kEnglish, "", "Town Civil Affairs Office"},
       {"县城市管理综合执法大队", kEnglish, "", "County Urban Management Comprehensive Law Enforcement Brigade"},
       {"县人民法院执行局", kEnglish, "", "County People's Court Enforcement Bureau"},

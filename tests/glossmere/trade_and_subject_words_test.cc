@@ -74,7 +74,7 @@ TEST_F(TradeAndSubjectWordsTest, WordsOfAPlacesOwnNameStayInIt) {
       {"中国石化加油站", kEnglish, "", "Sinopec Gas Station"},  // the established name wins
       {"华星电子科技有限公司", kEnglish, "", "Huaxing Electronics Technology Co., Ltd."},
       {"共青城市", kEnglish, "", "Gongqingcheng City"},     // no trade swallows a city's unit
-      {"刘路桥村委会", kEnglish, "", "Liulu Bridge Villagers' Committee"},
+      {"刘路桥村委会", kEnglish, "", "Liuluqiao Villagers' Committee"},  // the village's own name, bridge and all
       {"李家村养殖专业合作社", kEnglish, "", "Lijia Village Breeding Professional Cooperative"},
   };
   expectAll(std::begin(cases), std::end(cases));

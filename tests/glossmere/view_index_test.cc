@@ -1,5 +1,5 @@
 // The index of the curated tables: lookups by view, the first value of a key kept, and the
-// length filter that lets a search skip lengths no key has.
+// length and hash filters that let a search skip texts no key has.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -38,6 +38,19 @@ TEST(ViewIndexTest, FindsItsKeysByViewsIntoOtherTexts) {
       EXPECT_EQ(static_cast<uint32_t>(c.want), *value);
     }
   }
+}
+
+TEST(ViewIndexTest, KeepsItsKeysWhenTheTextsTheyCameFromChange) {
+  ViewIndex index;
+  {
+    std::u32string row = U"人民路";
+    EXPECT_TRUE(index.add(row, 1));
+    row = U"中山路";  // same length, other characters: a view would now see 中山路
+    EXPECT_TRUE(index.add(row, 2));
+  }
+  EXPECT_EQ(1u, *index.find(U"人民路"));
+  EXPECT_EQ(2u, *index.find(U"中山路"));
+  EXPECT_EQ(nullptr, index.find(U"解放路"));
 }
 
 TEST(ViewIndexTest, TheLengthFilterNeverHidesAKey) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,72 @@ TEST(ChangeLinesTest, LinesAcrossTheReadersPiecesCountAsLineByLine) {
   EXPECT_EQ(std::string(3 << 20, 'a'), lines[30001].input);
   EXPECT_EQ(30002, lines[30001].lineNumber);
   EXPECT_EQ(59999, lines.back().record);
+}
+
+// The count takes a line's first six columns from the line before it where they repeat; lines
+// that break the pattern anywhere (other first columns or description, a description that
+// starts another, a missing column, a long record column, a line end where a column should
+// be) must count as the reader that takes every line whole reads them, from any offset.
+TEST(ChangeLinesTest, CountsAgreeWithTheLineReaderOnLinesThatBreakTheirRun) {
+  const std::string width = gbk("全半角转换");
+  const std::string empty = gbk("为空");
+  const std::vector<std::string> shapes = {
+      "0\tU1\tPOI\tUP\t#\t" + width + "\tABC\tabc\r\n",
+      "0\tU1\tPOI\tUP\t#\t" + width + "\t" + empty + "\tab\r\n",
+      "0\tU1\tPOI\tUP\t#\tB\t" + empty + "\tab\r\n",
+      "0\tU1\tPOI\tUP\t#\tB2\tX\tab\r\n",
+      "1\tU1\tPOI\tUP\t#\t" + width + "\tABC\tabc\r\n",
+      "0\tU2\tPOI\tNAMEENG\t#\t" + width + "\tABC\tabc\r\n",
+      "0\tU1\tPOI\tUP\t#\t" + width + "\tABC\r\n",                      // no input column
+      "0\tU1\tPOI\tUP\t#\t" + width + "\t\r\n",                         // no output column
+      "0\tU1\tPOI\tUP\t#\t" + width + "\r\n",                            // nothing after it
+      "0\tU1\tPOI\tUP\t\r\n",                                            // the line ends early
+      "0\tU1\tPOI\tUP\t12345678901234567890\t" + width + "\tA\tb\r\n",  // a long record column
+      "0\tU1\tPOI\tUP\t\t" + width + "\tA\tb\r\n",                      // an empty one
+      "0\tU1\tPOI\tUP\t#\t" + width + "\tA\ta\tb\tc\r\n",             // tabs in the input
+      "0\tU1\tPOI\tUP\t#\t" + width + "\tA" + std::string(40, 'x') + "\tb\r\n",
+      "0\tU1\tPOI\tUP\t#\t" + width + "\tA\tb\n",                        // no CR
+      "\r\n",
+  };
+  std::mt19937 random(3);
+  std::string report;
+  std::vector<long long> lineStarts;
+  for (int run = 0; run < 4000; ++run) {
+    const std::string& shape = shapes[random() % shapes.size()];
+    const int length = 1 + static_cast<int>(random() % 30);
+    for (int i = 0; i < length; ++i) {
+      lineStarts.push_back(static_cast<long long>(report.size()));
+      std::string line = shape;
+      const std::size_t number = line.find('#');
+      if (number != std::string::npos) line.replace(number, 1, std::to_string(random() % 100000));
+      report += line;
+    }
+  }
+  ASSERT_GT(report.size(), 2u << 20);  // lines across the pieces the readers take
+  TempDir dir;
+  const std::string path = platform::utf8ToGbk(dir.write("r.csv", report));
+  for (long long offset : {0LL, lineStarts[1], lineStarts[lineStarts.size() / 2] + 3, lineStarts.back()}) {
+    SCOPED_TRACE(offset);
+    std::vector<host::ChangeLine> lines;
+    int malformed = 0;
+    const int read = host::readChangeReport(path, 0, &lines, offset, &malformed);
+    std::map<std::string, long long> expected;
+    long long expectedEmpty = 0;
+    for (const host::ChangeLine& line : lines) {
+      ++expected[platform::utf8ToGbk(line.code)];
+      if (line.code == "全半角转换" && line.output == "为空") ++expectedEmpty;
+    }
+    std::map<std::string, long long> perCode;
+    long long emptyWidth = 0;
+    EXPECT_EQ(read, host::countChangeLines(path, offset, &perCode, &emptyWidth));
+    EXPECT_EQ(expected, perCode);
+    EXPECT_EQ(expectedEmpty, emptyWidth);
+    if (offset == 0) {
+      EXPECT_GT(malformed, 0);
+      EXPECT_GT(expectedEmpty, 0);
+      EXPECT_EQ(3u, expected.size());  // the width description, B and B2
+    }
+  }
 }
 
 }  // namespace
