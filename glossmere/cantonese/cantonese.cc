@@ -33,19 +33,22 @@ struct CantoneseReadings::Tables {
   LargeTable<double> wordScore;
   std::vector<uint32_t> firstWord;
   std::vector<uint32_t> endWord;
-  // The index in `chars` of every code point below kDirectChars, or -1: one read in place of a
-  // binary search for nearly every character of a name.
-  static constexpr uint32_t kDirectChars = 0x10000;
-  LargeTable<int32_t> directChar;
-  // Parallel to `chars`: what the readings need of a character, in one place (one read in place
-  // of four): its score, its syllables and whether a word starts with it.
+  // What the readings need of a character, in one place (one read in place of four): its score,
+  // its syllables and whether a word starts with it.
   struct CharInfo {
     double score = 0;
     uint16_t syllable = 0;
     uint16_t isolatedSyllable = 0;
     bool startsWords = false;
+    bool known = false;  // the character has an entry
   };
+  static_assert(sizeof(CharInfo) == 16, "four characters a cache line");
+  // Parallel to `chars`.
   LargeTable<CharInfo> charInfo;
+  // The same by code point for every code point below kDirectChars: one read, with no index to
+  // read first, for nearly every character of a name.
+  static constexpr uint32_t kDirectChars = 0x10000;
+  LargeTable<CharInfo> directInfo;
   // The text of every syllable, null for an empty one.
   std::vector<const char*> syllableText;
 
@@ -55,14 +58,18 @@ struct CantoneseReadings::Tables {
   // With the range, the word of just the two characters when there is one (the range's first:
   // shorter keys sort first) and whether a longer word is in the range, so that most word steps
   // need no read of `words`.
+  // The pools' place of words[lo] is kept too: the syllables of the two-character word and the
+  // keys a longer word is narrowed by start there, and neither then waits for a read of `words`.
   struct PairRange {
     uint64_t key = 0;
     uint32_t lo = 0;
     uint32_t hi = 0;
     double twoScore = 0;  // wordScore of the two-character word
+    uint32_t offset = 0;  // words[lo].offset
     bool two = false;     // words[lo] is the two characters alone
     bool longer = false;  // a word of three characters or more starts with them
   };
+  static_assert(sizeof(PairRange) == 32, "a pair range fills half a cache line");
   LargeTable<PairRange> pairs;
   uint32_t pairShift = 64;
 
@@ -125,6 +132,7 @@ struct CantoneseReadings::Tables {
       range.hi = static_cast<uint32_t>(j);
       range.two = words[i].length == 2;
       range.twoScore = range.two ? wordScore[i] : 0;
+      range.offset = words[i].offset;
       range.longer = words[j - 1].length > 2;
       pairs[slot] = range;
       const uint64_t bit = pairFilterBit(key);
@@ -136,28 +144,50 @@ struct CantoneseReadings::Tables {
 
   // The reads of a text's readings land all over the tables, and each would wait for its own
   // read of memory: asking first for every character's index and pair filter word, then for its
-  // entry and the pair ranges the filter lets through, lets those reads overlap.
-  void prefetchText(const char32_t* text, size_t n) const {
+  // entry and the pair ranges the filter lets through, then for the words and keys of the ranges
+  // that hold longer words, lets those reads overlap.
+  void prefetchIndexes(const char32_t* text, size_t n) const {
     for (size_t i = 0; i < n; ++i) {
-      if (static_cast<uint32_t>(text[i]) < kDirectChars && !directChar.empty()) prefetch(&directChar[text[i]]);
+      if (static_cast<uint32_t>(text[i]) < kDirectChars && !directInfo.empty()) prefetch(&directInfo[text[i]]);
       if (i + 1 < n) prefetch(&pairFilter[pairFilterBit(pairKey(text[i], text[i + 1])) / 64]);
     }
-    for (size_t i = 0; i < n; ++i) {
-      const int64_t c = findChar(text[i]);
-      if (c >= 0) prefetch(&charInfo[c]);
-      if (i + 1 >= n) continue;
+  }
+
+  void prefetchPairs(const char32_t* text, size_t n) const {
+    for (size_t i = 0; i + 1 < n; ++i) {
       const uint64_t key = pairKey(text[i], text[i + 1]);
       const uint64_t bit = pairFilterBit(key);
       if ((pairFilter[bit / 64] & (uint64_t{1} << (bit % 64))) != 0) prefetch(&pairs[pairSlot(key)]);
     }
   }
 
+  void prefetchText(const char32_t* text, size_t n) const {
+    prefetchIndexes(text, n);
+    prefetchPairs(text, n);
+    for (size_t i = 0; i + 1 < n; ++i) {
+      const PairRange* pair = findPair(static_cast<uint32_t>(text[i]), static_cast<uint32_t>(text[i + 1]));
+      if (pair == nullptr) continue;
+      if (pair->two) prefetch(&syllablePool[pair->offset]);
+      if (!pair->longer || i + 2 >= n) continue;
+      prefetch(&words[pair->lo]);
+      prefetch(&keyPool[pair->offset]);
+      prefetch(&wordScore[pair->lo]);
+    }
+  }
+
   static void prefetch(const void* p) { prefetchLine(p); }
 
   // The index of `c` in `chars`, or -1.
-  int64_t findChar(char32_t c) const {
-    if (static_cast<uint32_t>(c) < kDirectChars && !directChar.empty()) return directChar[c];
-    return searchChar(c);
+  int64_t findChar(char32_t c) const { return searchChar(c); }
+
+  // What the readings need of `c`, or null when it has no entry.
+  const CharInfo* infoOf(char32_t c) const {
+    if (static_cast<uint32_t>(c) < kDirectChars && !directInfo.empty()) {
+      const CharInfo& info = directInfo[c];
+      return info.known ? &info : nullptr;
+    }
+    const int64_t i = searchChar(c);
+    return i < 0 ? nullptr : &charInfo[i];
   }
 
   int64_t searchChar(char32_t c) const {
@@ -205,7 +235,7 @@ bool better(uint32_t words, double score, const Best& than) {
 struct Scratch {
   std::vector<Best> best;
   std::vector<uint32_t> wordAt;
-  std::vector<int64_t> charAt;
+  std::vector<uint8_t> known;  // 1 for a character with an entry
   std::vector<uint32_t> syllablesAt;  // a character's syllable, and its syllable alone << 16
 };
 
@@ -298,10 +328,6 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
       i = j;
     }
     if (!t.buildPairs()) return nullptr;
-    t.directChar.assign(Tables::kDirectChars, -1);
-    for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
-      t.directChar[t.chars[i].codePoint] = static_cast<int32_t>(i);
-    }
     t.charInfo.resize(t.chars.size());
     for (size_t i = 0; i < t.chars.size(); ++i) {
       Tables::CharInfo& info = t.charInfo[i];
@@ -309,6 +335,11 @@ std::unique_ptr<const CantoneseReadings> CantoneseReadings::load(const std::stri
       info.syllable = t.chars[i].syllable;
       info.isolatedSyllable = t.chars[i].isolatedSyllable;
       info.startsWords = t.firstWord[i] < t.endWord[i];
+      info.known = true;
+    }
+    t.directInfo.assign(Tables::kDirectChars, Tables::CharInfo{});
+    for (size_t i = 0; i < t.chars.size() && t.chars[i].codePoint < Tables::kDirectChars; ++i) {
+      t.directInfo[t.chars[i].codePoint] = t.charInfo[i];
     }
     return std::unique_ptr<const CantoneseReadings>(new CantoneseReadings(std::move(tables)));
   } catch (...) {
@@ -326,6 +357,10 @@ std::vector<std::string> CantoneseReadings::romanise(const std::u32string& text)
   return out;
 }
 
+void CantoneseReadings::prefetch(const std::u32string& text) const { tables_->prefetchIndexes(text.data(), text.size()); }
+
+void CantoneseReadings::prefetchPairs(const std::u32string& text) const { tables_->prefetchPairs(text.data(), text.size()); }
+
 void CantoneseReadings::romanise(const std::u32string& text, std::vector<const char*>* readings) const {
   const Tables& t = *tables_;
   const size_t n = text.size();
@@ -339,31 +374,30 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
   // list one character at a time, so each start position costs a few binary searches.
   Scratch& scratch = threadScratch();
   std::vector<Best>& best = scratch.best;
-  std::vector<uint32_t>& wordAt = scratch.wordAt;  // the word entry of a word step ending at j
-  std::vector<int64_t>& charAt = scratch.charAt;   // the char entry of each character, or -1
+  std::vector<uint32_t>& wordAt = scratch.wordAt;  // the pools' place of a word step ending at j
+  std::vector<uint8_t>& known = scratch.known;
   std::vector<uint32_t>& syllablesAt = scratch.syllablesAt;
   best.assign(n + 1, Best{});
   wordAt.assign(n + 1, 0);
-  charAt.assign(n, -1);
+  known.assign(n, 0);
   syllablesAt.assign(n, 0);
   best[0].words = 0;
   t.prefetchText(text.data(), n);
   for (size_t i = 0; i < n; ++i) {
     if (best[i].words == std::numeric_limits<uint32_t>::max()) continue;
-    const int64_t ci = t.findChar(text[i]);
+    const Tables::CharInfo* info = t.infoOf(text[i]);
     double charScore = 0.0;
     bool startsWords = false;
-    if (ci >= 0) {
-      const Tables::CharInfo& info = t.charInfo[ci];
-      charScore = info.score;
-      startsWords = info.startsWords;
-      syllablesAt[i] = info.syllable | static_cast<uint32_t>(info.isolatedSyllable) << 16;
+    if (info != nullptr) {
+      charScore = info->score;
+      startsWords = info->startsWords;
+      syllablesAt[i] = info->syllable | static_cast<uint32_t>(info->isolatedSyllable) << 16;
+      known[i] = 1;
     }
-    charAt[i] = ci;
     if (better(best[i].words + 1, best[i].score + charScore, best[i + 1])) {
       best[i + 1] = Best{best[i].words + 1, best[i].score + charScore, static_cast<uint32_t>(i), false};
     }
-    if (ci < 0 || !startsWords) continue;  // word keys hold only characters that have readings
+    if (info == nullptr || !startsWords) continue;  // word keys hold only characters that have readings
     size_t lo = 0, hi = 0;
     for (size_t len = 2; len <= t.maxWordLength && i + len <= n; ++len) {
       const uint32_t c = text[i + len - 1];
@@ -380,7 +414,7 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
           const double score = best[i].score + pair->twoScore;
           if (better(best[i].words + 1, score, best[j])) {
             best[j] = Best{best[i].words + 1, score, static_cast<uint32_t>(i), true};
-            wordAt[j] = lo;
+            wordAt[j] = pair->offset;
           }
         }
         if (!pair->longer) break;
@@ -414,7 +448,8 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
         const double score = best[i].score + t.wordScore[lo];
         if (better(best[i].words + 1, score, best[j])) {
           best[j] = Best{best[i].words + 1, score, static_cast<uint32_t>(i), true};
-          wordAt[j] = static_cast<uint32_t>(lo);
+          wordAt[j] = t.words[lo].offset;
+          t.prefetch(&t.syllablePool[wordAt[j]]);
         }
       }
     }
@@ -423,12 +458,12 @@ void CantoneseReadings::romanise(const std::u32string& text, std::vector<const c
   for (size_t j = n; j > 0;) {
     const Best& b = best[j];
     if (b.word) {
-      const WordEntry& w = t.words[wordAt[j]];
-      for (uint32_t k = 0; k < w.length; ++k) out[b.from + k] = syllable(t.syllablePool[w.offset + k]);
-    } else if (charAt[b.from] >= 0) {
+      const uint16_t* syllables = &t.syllablePool[wordAt[j]];
+      for (size_t k = b.from; k < j; ++k) out[k] = syllable(syllables[k - b.from]);
+    } else if (known[b.from] != 0) {
       // A character with no Han neighbour is a word of its own (路, a lone 成).
       const size_t i = b.from;
-      const bool isolated = (i == 0 || charAt[i - 1] < 0) && (i + 1 == n || charAt[i + 1] < 0);
+      const bool isolated = (i == 0 || known[i - 1] == 0) && (i + 1 == n || known[i + 1] == 0);
       out[i] = syllable(isolated ? syllablesAt[i] >> 16 : syllablesAt[i] & 0xFFFF);
     }
     j = b.from;

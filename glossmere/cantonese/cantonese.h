@@ -26,6 +26,13 @@ class CantoneseReadings {
   // *readings has grown to the longest text. Thread-safe.
   void romanise(const std::u32string& text, std::vector<const char*>* readings) const;
 
+  // Asks the processor for the first table reads that romanise(text) makes, without waiting for
+  // them: a caller that has other lookups to make first lets both sets of reads overlap.
+  void prefetch(const std::u32string& text) const;
+  // The next reads, for after prefetch(text) has had time to bring its lines: the word pairs of
+  // the text that the pair filter lets through.
+  void prefetchPairs(const std::u32string& text) const;
+
   CantoneseReadings(const CantoneseReadings&) = delete;
   CantoneseReadings& operator=(const CantoneseReadings&) = delete;
   ~CantoneseReadings();

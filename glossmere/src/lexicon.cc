@@ -13,27 +13,25 @@ bool sectionFits(uint64_t offset, uint64_t count, uint64_t itemSize, uint64_t fr
   return offset % 8 == 0 && offset >= from && offset <= to && count <= (to - offset) / itemSize;
 }
 
-Lexicon::Slot slotOf(const LexiconEntry& e, uint32_t index, const char32_t* key, uint64_t hash) {
+// The slot of entry `e` (keyLength above 0). A key that does not fit in the slot (longer, or
+// with a code point above U+FFFF, or holding U+0000) is compared in the key blob.
+Lexicon::Slot slotOf(const LexiconEntry& e, const char32_t* key, uint64_t hash) {
   Lexicon::Slot s{};
   s.tag = static_cast<uint32_t>(hash);
-  s.entry = index + 1;
-  s.logProb = e.logProb;
-  s.readingStart = e.readingStart;
-  s.keyLength = e.keyLength;
-  s.flags = e.flags;
+  s.entry = e;
   bool fits = e.keyLength <= sizeof s.key / sizeof s.key[0];
   for (uint32_t i = 0; fits && i < e.keyLength; ++i) {
-    fits = static_cast<uint32_t>(key[i]) < 0x10000;
+    fits = static_cast<uint32_t>(key[i]) - 1 < 0xFFFF;
     if (fits) s.key[i] = static_cast<char16_t>(key[i]);
   }
-  if (fits) s.keyLength |= Lexicon::kInlineKey;
+  if (!fits) std::memset(s.key, 0, sizeof s.key);
   return s;
 }
 
 }  // namespace
 
 // Keys are distinct (the data build writes each once); were one listed twice, its first entry
-// would be the one found.
+// would be the one found. An entry of no characters names no word and is left out.
 void Lexicon::buildSlots() {
   const uint32_t count = header_->entryCount;
   size_t size = 2;
@@ -46,7 +44,10 @@ void Lexicon::buildSlots() {
   slotShift_ = 64 - bits;
   slotMask_ = size - 1;
   characters_.assign(kDirectCharacters, Slot{});
-  filter_.assign(kFilterBits / 64, 0);
+  filter_.assign((size_t{1} << kFilterLineBits) * kFilterLineWords + kFilterLineWords, 0);
+  uint64_t* lines = filter_.data();
+  while (reinterpret_cast<uintptr_t>(lines) % 64 != 0) ++lines;
+  filterLines_ = lines;
   // The hashes first, so that the insertions can ask for the slots some keys ahead: the writes
   // land all over the table, and waiting for each in turn is most of the build.
   std::vector<uint64_t> hashes(count);
@@ -60,23 +61,26 @@ void Lexicon::buildSlots() {
   for (uint32_t i = 0; i < count; ++i) {
     if (i + kAhead < count) prefetchSlot(hashes[i + kAhead]);
     const LexiconEntry& e = entries_[i];
+    if (e.keyLength == 0) continue;
     const char32_t* key = keys_ + e.keyStart;
     const uint64_t hash = hashes[i];
     if (e.keyLength == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
       Slot& direct = characters_[key[0]];
-      if (direct.entry == 0) direct = slotOf(e, i, key, hash);
+      if (direct.entry.keyLength == 0) direct = slotOf(e, key, hash);
       continue;
     }
     size_t at = static_cast<size_t>(hash >> slotShift_);
     bool known = false;
-    while (slots_[at].entry != 0 && !known) {
+    while (slots_[at].entry.keyLength != 0 && !known) {
       known = slots_[at].tag == static_cast<uint32_t>(hash) && keyEquals(slots_[at], key, e.keyLength);
       at = (at + 1) & slotMask_;
     }
     if (known) continue;
-    slots_[at] = slotOf(e, i, key, hash);
-    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
-    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+    slots_[at] = slotOf(e, key, hash);
+    uint64_t* line = lines + filterLineOf(key, e.keyLength) * kFilterLineWords;
+    const unsigned a = firstFilterBit(hash), b = secondFilterBit(hash);
+    line[a / 64] |= uint64_t{1} << (a % 64);
+    line[b / 64] |= uint64_t{1} << (b % 64);
   }
 }
 

@@ -26,19 +26,15 @@ class Lexicon {
   // or damaged.
   static std::unique_ptr<const Lexicon> load(const std::string& path);
 
-  // A key's place in the lookup table, with what the segmentation needs of its entry, so that a
-  // probe reads one cache line: the hash tag, the entry, its weight, reading and flags, and the
-  // key itself when it is short (the characters of most words).
+  // A key's place in the lookup table with a copy of its entry, so that a probe, and what the
+  // caller then reads of the entry, is one cache line: the hash tag, the entry (its weight,
+  // reading and flags), and the key itself when it is short (the characters of most words).
   struct Slot {
-    uint32_t tag;           // low bits of the key's hash
-    uint32_t entry;         // entry index + 1; 0 for an empty slot
-    float logProb;
-    uint32_t readingStart;
-    uint16_t keyLength;     // kInlineKey set when key[] holds the whole key
-    uint16_t flags;
-    char16_t key[6];
+    uint32_t tag;        // low bits of the key's hash
+    LexiconEntry entry;  // keyLength 0 for an empty slot
+    char16_t key[6];     // the whole key when it fits; key[0] 0 when it does not
   };
-  static constexpr uint16_t kInlineKey = 0x8000;
+  static_assert(sizeof(Slot) == 32, "two slots a cache line");
 
   // The hash of the keys of the lookup table, built one code point at a time, so that the
   // prefixes of a text are looked up without hashing each again.
@@ -53,16 +49,15 @@ class Lexicon {
     // Single characters, the first lookup at every position of a text, by a direct index.
     if (length == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
       const Slot& s = characters_[key[0]];
-      return s.entry == 0 ? nullptr : &s;
+      return s.entry.keyLength == 0 ? nullptr : &s;
     }
-    // Most keys a text asks for are not there: a bit per hash value in a table small enough to
-    // stay cached answers most of them without a read of the slots.
-    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
-    if ((filter_[bit / 64] & (uint64_t{1} << (bit % 64))) == 0) return nullptr;
+    // Most keys a text asks for are not there: the filter, small enough to stay cached, answers
+    // most of them without a read of the slots.
+    if (!mayHold(key, length, hash)) return nullptr;
     const uint32_t tag = static_cast<uint32_t>(hash);
     for (size_t h = static_cast<size_t>(hash >> slotShift_);; h = (h + 1) & slotMask_) {
       const Slot& s = slots_[h];
-      if (s.entry == 0) return nullptr;
+      if (s.entry.keyLength == 0) return nullptr;
       if (s.tag == tag && keyEquals(s, key, length)) return &s;
     }
   }
@@ -76,36 +71,33 @@ class Lexicon {
   // Asks the processor for the slot where a lookup of `hash` starts, ahead of the lookup.
   void prefetchSlot(uint64_t hash) const { prefetch(&slots_[static_cast<size_t>(hash >> slotShift_)]); }
 
-  // Asks for what a lookup of key[0..length) with this hash reads first: the direct slot of a
-  // character, or the filter word of a longer key.
-  void prefetchProbe(const char32_t* key, uint32_t length, uint64_t hash) const {
-    if (length == 1 && static_cast<uint32_t>(key[0]) < kDirectCharacters) {
-      prefetch(&characters_[key[0]]);
-      return;
-    }
-    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
-    prefetch(&filter_[bit / 64]);
+  // Asks for what the lookups at text[0..length) read first: the direct slot of its first
+  // character, and the filter line of its keys of two characters and more.
+  void prefetchProbes(const char32_t* text, uint32_t length) const {
+    if (static_cast<uint32_t>(text[0]) < kDirectCharacters) prefetch(&characters_[text[0]]);
+    if (length > 1) prefetch(filterLine(text, length));
   }
 
-  // False when no key of length two or more with this hash is in the table (the filter's
-  // answer: a true may still find nothing).
-  bool mayHold(uint64_t hash) const {
-    const uint64_t bit = (hash >> kFilterShift) & (kFilterBits - 1);
-    return (filter_[bit / 64] & (uint64_t{1} << (bit % 64))) != 0;
+  // False when the slots hold no key key[0..length) with this hash (the filter's answer: a true
+  // may still find nothing). For the keys that the direct slots do not hold.
+  bool mayHold(const char32_t* key, uint32_t length, uint64_t hash) const {
+    const uint64_t* line = filterLine(key, length);
+    const unsigned a = firstFilterBit(hash), b = secondFilterBit(hash);
+    return ((line[a / 64] >> (a % 64)) & (line[b / 64] >> (b % 64)) & 1) != 0;
   }
 
   // Asks for the reading of a word slot, ahead of its use.
-  void prefetchReading(const Slot& s) const { prefetch(readings_ + s.readingStart); }
+  void prefetchReading(const Slot& s) const { prefetch(readings_ + s.entry.readingStart); }
 
   // The entry whose key is key[0..length), or null. Thread-safe.
   const LexiconEntry* find(const char32_t* key, uint32_t length) const {
     const Slot* s = lookup(key, length);
-    return s == nullptr ? nullptr : &entries_[s->entry - 1];
+    return s == nullptr ? nullptr : &s->entry;
   }
 
   // The syllable ids of a word entry, one per character.
   const uint16_t* reading(const LexiconEntry& e) const { return readings_ + e.readingStart; }
-  const uint16_t* reading(const Slot& s) const { return readings_ + s.readingStart; }
+  const uint16_t* reading(const Slot& s) const { return readings_ + s.entry.readingStart; }
 
   // The tone-numbered spelling of syllable `id` ("zhong1"), zero-terminated.
   const char* syllable(uint16_t id) const { return syllables_ + static_cast<size_t>(id) * kSyllableSlot; }
@@ -126,24 +118,38 @@ class Lexicon {
   LargeTable<Slot> slots_;
   unsigned slotShift_ = 64;
   size_t slotMask_ = 0;
-  // One bit per value of hash bits the slot index does not use, set for the keys of slots_.
-  static constexpr uint64_t kFilterBits = uint64_t{1} << 23;
-  static constexpr unsigned kFilterShift = 20;
-  LargeTable<uint64_t> filter_;
-  // The slot of the one-character key of every code point below kDirectCharacters (entry 0 for none).
+  // The filter of the keys of slots_: a cache line of bits for every value of a hash of a key's
+  // first two characters, two bits of the line set for each key by bits of its hash that the
+  // slot index does not use. The keys a text asks for at one place share their first two
+  // characters, so all of their answers come from one line.
+  static constexpr unsigned kFilterLineBits = 13;  // 8192 lines: 512 KiB
+  static constexpr size_t kFilterLineWords = 8;
+  std::vector<uint64_t> filter_;       // the lines and room to start them on a cache line
+  const uint64_t* filterLines_ = nullptr;  // inside filter_, 64-byte aligned
+  static size_t filterLineOf(const char32_t* key, uint32_t length) {
+    const uint64_t pair = (static_cast<uint64_t>(key[0]) << 32) | (length > 1 ? static_cast<uint32_t>(key[1]) : 0u);
+    return static_cast<size_t>(((pair + 1) * 0xD6E8FEB86659FD93ull) >> (64 - kFilterLineBits));
+  }
+  const uint64_t* filterLine(const char32_t* key, uint32_t length) const {
+    return filterLines_ + filterLineOf(key, length) * kFilterLineWords;
+  }
+  static unsigned firstFilterBit(uint64_t hash) { return static_cast<unsigned>(hash >> 20) & 511; }
+  static unsigned secondFilterBit(uint64_t hash) { return static_cast<unsigned>(hash >> 29) & 511; }
+  // The slot of the one-character key of every code point below kDirectCharacters (an empty one
+  // for none).
   static constexpr uint32_t kDirectCharacters = 0x10000;
   LargeTable<Slot> characters_;
 
   static void prefetch(const void* p) { prefetchLine(p); }
   bool keyEquals(const Slot& s, const char32_t* key, uint32_t length) const {
-    if ((s.keyLength & ~kInlineKey) != length) return false;
-    if ((s.keyLength & kInlineKey) != 0) {
+    if (s.entry.keyLength != length) return false;
+    if (s.key[0] != 0) {
       for (uint32_t i = 0; i < length; ++i) {
         if (static_cast<char32_t>(s.key[i]) != key[i]) return false;
       }
       return true;
     }
-    const char32_t* k = keys_ + entries_[s.entry - 1].keyStart;
+    const char32_t* k = keys_ + s.entry.keyStart;
     for (uint32_t i = 0; i < length; ++i) {
       if (k[i] != key[i]) return false;
     }

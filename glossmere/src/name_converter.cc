@@ -88,6 +88,12 @@ void NameConverter::segmentText() {
   syllableIds_.clear();
   wordStarts_.clear();
   const Lexicon& lex = *data_->lexicon;
+  // The jyutping steps of a record follow its pinyin: their first reads go out now, beside the
+  // segmentation's, and the next ones once the segmentation is done, so that they are in the
+  // cache when the readings are chosen.
+  const CantoneseReadings* cantonese = jyutpingKnown_ ? nullptr : data_->cantonese.get();
+  const std::u32string& cantoneseText = scriptSource_.empty() ? text_ : scriptSource_;
+  if (cantonese != nullptr) cantonese->prefetch(cantoneseText);
   size_t i = 0;
   while (i < text_.size()) {
     if (!isHan(text_[i])) {
@@ -100,6 +106,7 @@ void NameConverter::segmentText() {
     segment(lex, text_.data() + i, j - i, &scratch_, &syllableIds_, &wordStarts_);
     i = j;
   }
+  if (cantonese != nullptr) cantonese->prefetchPairs(cantoneseText);
   segmented_ = true;
 }
 

@@ -11,22 +11,18 @@ constexpr float kUnknownLogProb = -30.0f;
 constexpr uint32_t kAheadLength = 3;
 
 // The lookups of a text land all over the lexicon's table, and each would wait for its own read
-// of memory. Asking first for what every position's short keys read (the character slots and the
-// filter words), then for the slots of the keys the filter lets through, lets those reads overlap.
-void prefetchShortKeys(const Lexicon& lexicon, const char32_t* text, size_t length, uint32_t maxLen,
-                       std::vector<uint64_t>* ahead) {
-  ahead->clear();
+// of memory. Asking first for what every position's keys read first (the character slot and the
+// filter line), then for the slots of the short keys the filter lets through, lets those reads
+// overlap.
+void prefetchShortKeys(const Lexicon& lexicon, const char32_t* text, size_t length, uint32_t maxLen) {
   const uint32_t longest = maxLen < kAheadLength ? maxLen : kAheadLength;
-  for (size_t i = 0; i < length; ++i) {
-    uint64_t hash = Lexicon::kHashStart;
-    for (uint32_t len = 1; len <= longest && i + len <= length; ++len) {
+  for (size_t i = 0; i < length; ++i) lexicon.prefetchProbes(text + i, longest > 1 && i + 1 < length ? 2 : 1);
+  for (size_t i = 0; i + 1 < length; ++i) {
+    uint64_t hash = Lexicon::hashAppend(Lexicon::kHashStart, text[i]);
+    for (uint32_t len = 2; len <= longest && i + len <= length; ++len) {
       hash = Lexicon::hashAppend(hash, text[i + len - 1]);
-      lexicon.prefetchProbe(text + i, len, hash);
-      if (len > 1) ahead->push_back(hash);
+      if (lexicon.mayHold(text + i, len, hash)) lexicon.prefetchSlot(hash);
     }
-  }
-  for (uint64_t hash : *ahead) {
-    if (lexicon.mayHold(hash)) lexicon.prefetchSlot(hash);
   }
 }
 
@@ -39,7 +35,7 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
   scratch->choice.assign(length + 1, nullptr);
   uint32_t maxLen = lexicon.maxKeyLength();
   if (maxWordLength > 0 && maxWordLength < maxLen) maxLen = maxWordLength;
-  prefetchShortKeys(lexicon, text, length, maxLen, &scratch->ahead);
+  prefetchShortKeys(lexicon, text, length, maxLen);
   for (size_t i = length; i-- > 0;) {
     float best = kUnknownLogProb + scratch->score[i + 1];
     uint32_t bestNext = static_cast<uint32_t>(i + 1);
@@ -49,8 +45,8 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
       hash = Lexicon::hashAppend(hash, text[i + len - 1]);
       const Lexicon::Slot* e = lexicon.lookup(text + i, len, hash);
       if (e == nullptr) break;
-      if ((e->flags & kEntryWord) != 0) {
-        float s = e->logProb + scratch->score[i + len];
+      if ((e->entry.flags & kEntryWord) != 0) {
+        float s = e->entry.logProb + scratch->score[i + len];
         if (bestEntry == nullptr || s > best) {
           best = s;
           bestNext = static_cast<uint32_t>(i + len);
@@ -58,20 +54,25 @@ void segment(const Lexicon& lexicon, const char32_t* text, size_t length, Segmen
           lexicon.prefetchReading(*e);
         }
       }
-      if ((e->flags & kEntryPrefix) == 0) break;
+      if ((e->entry.flags & kEntryPrefix) == 0) break;
     }
     scratch->score[i] = best;
     scratch->next[i] = bestNext;
     scratch->choice[i] = bestEntry;
   }
+  const size_t at = syllables->size();
+  syllables->resize(at + length);
+  wordStarts->resize(at + length);
+  uint16_t* const outSyllables = syllables->data() + at;
+  uint8_t* const outStarts = wordStarts->data() + at;
   size_t i = 0;
   while (i < length) {
     const Lexicon::Slot* e = scratch->choice[i];
     size_t end = scratch->next[i];
     const uint16_t* r = e != nullptr ? lexicon.reading(*e) : nullptr;
     for (size_t k = i; k < end; ++k) {
-      syllables->push_back(r != nullptr ? r[k - i] : kNoSyllable);
-      wordStarts->push_back(k == i ? 1 : 0);
+      outSyllables[k] = r != nullptr ? r[k - i] : kNoSyllable;
+      outStarts[k] = k == i ? 1 : 0;
     }
     i = end;
   }

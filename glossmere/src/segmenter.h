@@ -18,7 +18,6 @@ struct SegmentScratch {
   std::vector<float> score;
   std::vector<uint32_t> next;
   std::vector<const Lexicon::Slot*> choice;
-  std::vector<uint64_t> ahead;  // the hashes of the keys whose slots are asked for ahead
 };
 
 // Segments text[0..length) and appends, for every character, its syllable id (kNoSyllable when

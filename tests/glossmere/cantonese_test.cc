@@ -54,6 +54,9 @@ TEST(CantoneseReadingsTest, KnownWords) {
       {"vernacular reading of a colloquial word", "成日", {"seng4", "jat6"}},
       {"Hong Kong form of a word the tables write otherwise", "因為", {"jan1", "wai6"}},
       {"two words in one name", "尖沙咀道", {"zim1", "saa1", "zeoi2", "dou6"}},
+      // Characters beyond U+FFFF are found in the sorted list, not by the table of code points.
+      {"a character beyond U+FFFF alone", "𨋢", {"lip1"}},
+      {"a character beyond U+FFFF beside others", "大𠮶路", {"daai6", "go2", "lou6"}},
   };
   const CantoneseReadings& readings = builtReadings();
   for (const Case& c : cases) {

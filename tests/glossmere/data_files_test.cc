@@ -205,7 +205,7 @@ TEST(LexiconLoadTest, FindsEveryKeyAndNothingBesides) {
     EXPECT_EQ(k.size(), e->keyLength);
     const Lexicon::Slot* s = lexicon->lookup(k.data(), static_cast<uint32_t>(k.size()));
     ASSERT_NE(nullptr, s);
-    EXPECT_EQ(e->readingStart, s->readingStart);
+    EXPECT_EQ(e, &s->entry);  // the slot holds the entry: a find reads no other table
     EXPECT_STREQ("zhong1", lexicon->syllable(lexicon->reading(*s)[k.size() - 1]));
   }
   const std::u32string absent[] = {U"国",       U"𠮷",     U"中囯",  U"中国大",      U"中华人民共和",
