@@ -14,6 +14,7 @@
 
 #include "convert/transforms.h"
 #include "gbk_checks.h"
+#include "support/letters_alone.h"
 
 namespace tessaline {
 namespace {
@@ -61,22 +62,7 @@ const Brackets kBrackets[] = {
     {"(", ")", 1},
 };
 
-// The letters the case filters keep without filter bits, read a character at a time: a byte
-// from 0x80 up starts a two-byte character, dropped with the byte after it.
-std::string lettersAlone(const std::string& text, bool upper) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      i += 2;
-      continue;
-    }
-    const unsigned char folded = c | 0x20;
-    if (folded >= 'a' && folded <= 'z') out += static_cast<char>(upper ? folded - 0x20 : folded);
-    ++i;
-  }
-  return out;
-}
+using test::lettersAlone;
 
 }  // namespace
 }  // namespace tessaline

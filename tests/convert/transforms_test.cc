@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/gbk.h"
+#include "support/letters_alone.h"
 
 namespace tessaline {
 namespace {
@@ -102,22 +103,7 @@ TEST(CaseFilterTest, KeepsLettersInOneCaseAndWhatTheBitsAllow) {
   }
 }
 
-// The letters-only filter as it is defined, a byte at a time: a byte from 0x80 up starts a
-// two-byte character, dropped with the byte after it; ASCII letters are kept in the wanted case.
-std::string lettersAlone(const std::string& text, bool upper) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size();) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x80) {
-      i += 2;
-      continue;
-    }
-    if (c >= 'a' && c <= 'z') out += static_cast<char>(upper ? c - 0x20 : c);
-    if (c >= 'A' && c <= 'Z') out += static_cast<char>(upper ? c : c + 0x20);
-    ++i;
-  }
-  return out;
-}
+using test::lettersAlone;
 
 TEST(CaseFilterTest, LettersAloneAgreeWithTheFilterByteByByte) {
   // Runs of eight or sixteen ASCII bytes are cut at once: every position of one or more
