@@ -757,7 +757,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
           *out += U"and";
         }
       }
-      if (campusDistrict(parts, idx)) {
+      if (campusDistrict(parts, idx) || branchDistrict(parts, idx)) {
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
         continue;

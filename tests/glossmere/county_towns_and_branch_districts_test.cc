@@ -1,0 +1,47 @@
+// A county-level city or county written apart before a town the dictionary does not know, and a
+// branch named after a district whose name is also a POI term.
+#include <string>
+
+#include "converter_fixture.h"
+
+namespace tessaline {
+namespace test {
+namespace {
+
+class CountyTownsAndBranchDistrictsTest : public NameTableTest {};
+
+TEST_F(CountyTownsAndBranchDistrictsTest, ACityOrCountyStandsApartBeforeAnUnknownTown) {
+  const Case cases[] = {
+      {"康定市姑咱镇人民政府", kEnglish, "", "Kangding Guzan Town People's Government"},
+      {"德令哈市尕海镇中心学校", kEnglish, "", "Delingha Gahai Town Central School"},
+      {"阿勒泰市红墩镇人民政府", kEnglish, "", "Altay Hongdun Town People's Government"},
+      {"兴义市顶效镇卫生院", kEnglish, "", "Xingyi Dingxiao Town Health Center"},
+      {"福安市赛岐镇人民政府", kEnglish, "", "Fu'an Saiqi Town People's Government"},
+      {"康定市姑咱镇人民政府", kPinyin, "", "Kangding Shi Guzan Zhen Renmin Zhengfu"},
+      // the division alone is written from the smallest
+      {"康定市姑咱镇", kEnglish, "", "Guzan Town, Kangding"},
+      // the unit with the character after it is a word of its own: a market, not a town
+      {"东方市场", kEnglish, "", "Dongfang Market"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CountyTownsAndBranchDistrictsTest, ABranchNamedAfterADistrictKeepsTheDistrictsName) {
+  const Case cases[] = {
+      {"交通银行福州鼓楼支行", kEnglish, "", "Bank of Communications Fuzhou Gulou Sub-branch"},
+      {"工商银行徐州鼓楼支行", kEnglish, "", "Industrial and Commercial Bank of China Xuzhou Gulou Sub-branch"},
+      {"建设银行常州钟楼支行", kEnglish, "", "China Construction Bank Changzhou Zhonglou Sub-branch"},
+      {"全季酒店（鼓楼店）", kEnglish, "", "JI Hotel (Gulou Branch)"},
+      {"如家酒店（钟楼店）", kEnglish, "", "Home Inn (Zhonglou Branch)"},
+      // the towers themselves, a hospital named after one, and a branch at a station
+      {"西安钟楼", kEnglish, "", "Xi'an Bell Tower"},
+      {"开封鼓楼", kEnglish, "", "Kaifeng Drum Tower"},
+      {"南京鼓楼医院", kEnglish, "", "Nanjing Drum Tower Hospital"},
+      {"肯德基（火车站店）", kEnglish, "", "KFC (Railway Station Branch)"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tessaline
