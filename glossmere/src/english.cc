@@ -785,6 +785,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       appendDecodedUtf8(p.generic->english, out);
       continue;
     }
+    if (const std::string* division = !jyutping ? establishedDivisionBeforeBody(parts, idx) : nullptr) {
+      appendSeparator(f, out);
+      *out += utf8ToU32(*division);  // 乌审旗人民医院 Uxin Banner People's Hospital
+      status = kStatusTranslated;
+      ++idx;
+      continue;
+    }
     if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&
         p.end - p.begin >= 2) {
       // A place written without its unit keeps its English form as it has it alone (格尔木农垦 Golmud

@@ -87,6 +87,7 @@ class NameConverter {
   bool appendWholePlace(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, std::u32string* out) const;
   bool campusDistrict(const std::vector<Part>& parts, size_t idx) const;
   bool branchDistrict(const std::vector<Part>& parts, size_t idx) const;
+  const std::string* establishedDivisionBeforeBody(const std::vector<Part>& parts, size_t idx) const;
   bool developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman, bool jyutping,
                          std::u32string* out) const;
   bool takesEthnicNames(const GenericTerm& unit) const;

@@ -1,5 +1,6 @@
 // A county-level city or county written apart before a town the dictionary does not know, and a
-// branch named after a district whose name is also a POI term.
+// branch named after a district whose name is also a POI term, and a banner or county of a
+// transliterated English before a body.
 #include <string>
 
 #include "converter_fixture.h"
@@ -38,6 +39,20 @@ TEST_F(CountyTownsAndBranchDistrictsTest, ABranchNamedAfterADistrictKeepsTheDist
       {"开封鼓楼", kEnglish, "", "Kaifeng Drum Tower"},
       {"南京鼓楼医院", kEnglish, "", "Nanjing Drum Tower Hospital"},
       {"肯德基（火车站店）", kEnglish, "", "KFC (Railway Station Branch)"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CountyTownsAndBranchDistrictsTest, ABannerOrCountyKeepsItsTransliterationBeforeABody) {
+  const Case cases[] = {
+      {"乌审旗人民医院", kEnglish, "", "Uxin Banner People's Hospital"},
+      {"伊金霍洛旗公安局", kEnglish, "", "Ejin Horo Banner Public Security Bureau"},
+      {"英吉沙县人民医院", kEnglish, "", "Yengisar County People's Hospital"},
+      {"鄂托克前旗人民法院", kEnglish, "", "Otog Front Banner People's Court"},
+      {"准格尔旗薛家湾镇人民政府", kEnglish, "", "Jungar Banner Xuejiawan Town People's Government"},
+      // alone it is the same; the pinyin keeps the characters' syllables
+      {"乌审旗", kEnglish, "", "Uxin Banner"},
+      {"乌审旗人民医院", kPinyin, "", "Wushen Qi Renmin Yiyuan"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
