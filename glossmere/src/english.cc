@@ -875,7 +875,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       const bool countyBeforeBody = next->generic->term == U"县" && parts.back().generic != nullptr &&
                                     parts.back().generic->termClass != TermClass::kAdmin &&
                                     parts.back().generic->term.back() != U'区';
-      if (!(p.prefix && next->prefix && idx + 2 < parts.size()) || countyBeforeBody) {
+      // (a district named after the county it replaced keeps the characters and takes its own unit:
+      // 沙县区人民医院 Shaxian District People's Hospital)
+      const bool unitOfItsOwn = idx + 2 < parts.size() && parts[idx + 2].generic != nullptr &&
+                                parts[idx + 2].begin == next->end && parts[idx + 2].generic->term == U"区";
+      if ((!(p.prefix && next->prefix && idx + 2 < parts.size()) || countyBeforeBody) && !unitOfItsOwn) {
         out->push_back(' ');
         *out += utf8ToU32(next->generic->english);
       }

@@ -1,6 +1,6 @@
 // A county-level city or county written apart before a town the dictionary does not know, and a
 // branch named after a district whose name is also a POI term, and a banner or county of a
-// transliterated English before a body.
+// transliterated English before a body, and a district named after the county it replaced.
 #include <string>
 
 #include "converter_fixture.h"
@@ -53,6 +53,19 @@ TEST_F(CountyTownsAndBranchDistrictsTest, ABannerOrCountyKeepsItsTransliteration
       // alone it is the same; the pinyin keeps the characters' syllables
       {"乌审旗", kEnglish, "", "Uxin Banner"},
       {"乌审旗人民医院", kPinyin, "", "Wushen Qi Renmin Yiyuan"},
+  };
+  expectAll(std::begin(cases), std::end(cases));
+}
+
+TEST_F(CountyTownsAndBranchDistrictsTest, ADistrictNamedAfterItsCountyTakesItsOwnUnit) {
+  const Case cases[] = {
+      {"沙县区第一中学", kEnglish, "", "Shaxian District No. 1 Middle School"},
+      {"沙县区公安局", kEnglish, "", "Shaxian District Public Security Bureau"},
+      {"沙县区实验小学", kEnglish, "", "Shaxian District Experimental Primary School"},
+      {"沙县区", kEnglish, "", "Shaxian District"},
+      // the county itself keeps its unit before a body
+      {"吉县人民医院", kEnglish, "", "Jixian County People's Hospital"},
+      {"沙县人民医院", kEnglish, "", "Shaxian County People's Hospital"},
   };
   expectAll(std::begin(cases), std::end(cases));
 }
