@@ -757,7 +757,7 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
           *out += U"and";
         }
       }
-      if (campusDistrict(parts, idx)) {
+      if (campusDistrict(parts, idx) || branchDistrict(parts, idx)) {
         appendSeparator(f, out);
         appendRoman(p.begin, p.end, roman, jyutping, out);  // 南京大学鼓楼校区 Nanjing University Gulou Campus
         continue;
@@ -783,6 +783,13 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
         *out += U"Road ";
       }
       appendDecodedUtf8(p.generic->english, out);
+      continue;
+    }
+    if (const std::string* division = !jyutping ? establishedDivisionBeforeBody(parts, idx) : nullptr) {
+      appendSeparator(f, out);
+      *out += utf8ToU32(*division);  // 乌审旗人民医院 Uxin Banner People's Hospital
+      status = kStatusTranslated;
+      ++idx;
       continue;
     }
     if (p.prefix && !jyutping && idx + 1 < parts.size() && parts[idx + 1].generic == nullptr &&
@@ -868,7 +875,11 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       const bool countyBeforeBody = next->generic->term == U"县" && parts.back().generic != nullptr &&
                                     parts.back().generic->termClass != TermClass::kAdmin &&
                                     parts.back().generic->term.back() != U'区';
-      if (!(p.prefix && next->prefix && idx + 2 < parts.size()) || countyBeforeBody) {
+      // (a district named after the county it replaced keeps the characters and takes its own unit:
+      // 沙县区人民医院 Shaxian District People's Hospital)
+      const bool unitOfItsOwn = idx + 2 < parts.size() && parts[idx + 2].generic != nullptr &&
+                                parts[idx + 2].begin == next->end && parts[idx + 2].generic->term == U"区";
+      if ((!(p.prefix && next->prefix && idx + 2 < parts.size()) || countyBeforeBody) && !unitOfItsOwn) {
         out->push_back(' ');
         *out += utf8ToU32(next->generic->english);
       }

@@ -69,6 +69,7 @@ class NameConverter {
   size_t divisionWithoutUnitAt(size_t begin, size_t end, bool directionRest = false) const;
   bool cityOrCountyName(size_t begin, size_t end) const;
   bool prefixName(size_t begin, size_t unitBegin, size_t unitEnd, size_t end) const;
+  bool unitAgainstTownName(size_t begin, size_t unitBegin, size_t unitEnd, size_t wordEnd) const;
   bool oneCharacterCountyAt(size_t at, size_t end) const;
   // county_before_names.cc
   bool countyOfOneCharacterAt(size_t at, size_t end) const;
@@ -85,6 +86,8 @@ class NameConverter {
   bool regionBeforeInstitution(size_t begin, size_t end, const GenericTerm& next, std::u32string* out) const;
   bool appendWholePlace(const std::vector<Part>& parts, size_t idx, const ModeFlags& f, std::u32string* out) const;
   bool campusDistrict(const std::vector<Part>& parts, size_t idx) const;
+  bool branchDistrict(const std::vector<Part>& parts, size_t idx) const;
+  const std::string* establishedDivisionBeforeBody(const std::vector<Part>& parts, size_t idx) const;
   bool developerSpecific(size_t begin, size_t end, const GenericTerm* next, const ModeFlags& roman, bool jyutping,
                          std::u32string* out) const;
   bool takesEthnicNames(const GenericTerm& unit) const;

@@ -872,6 +872,7 @@ bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd, s
     while (k > begin && wordStarts_[k] == 0) --k;
     size_t wordEnd = unitEnd;
     while (wordEnd < end && wordStarts_[wordEnd] == 0) ++wordEnd;
+    if (k != begin && unitAgainstTownName(begin, unitBegin, unitEnd, wordEnd)) return true;
     if (k != begin || wordEnd - unitEnd < 2) return false;
     const Lexicon& lex = *data_->lexicon;
     const LexiconEntry* name = lex.find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
@@ -888,6 +889,7 @@ bool NameConverter::prefixName(size_t begin, size_t unitBegin, size_t unitEnd, s
   }
   const LexiconEntry* name = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitBegin - begin));
   if (properNameEntry(name)) return true;
+  if (unitAgainstTownName(begin, unitBegin, unitEnd, end)) return true;
   // A word of the lexicon that ends in the unit is a division's name (保定市, 大同市, whatever the
   // name alone is tagged), unless a longer generic term ends it (开发区 is a zone, not a place).
   const LexiconEntry* withUnit = data_->lexicon->find(text_.data() + begin, static_cast<uint32_t>(unitEnd - begin));
