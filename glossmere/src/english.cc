@@ -2,6 +2,7 @@
 // romanised and each generic term translated.
 #include "name_converter.h"
 #include "name_text.h"
+#include "road_region_pairs.h"
 
 namespace glossmere {
 namespace {
@@ -858,6 +859,16 @@ void NameConverter::appendEnglishParts(const ModeFlags& f, TermClass filter, con
       *out += text_[p.begin] == U'南' ? U"North-South" : U"East-West";
       status = kStatusTranslated;
       continue;
+    }
+    if (next != nullptr && idx == 0 && parts.size() == 2 && joinsRegions(next->generic->term)) {
+      // A highway or railway named by the regions it joins: 青藏公路 Qinghai-Tibet Highway.
+      const std::u32string regions = regionPairEnglish(std::u32string_view(text_).substr(p.begin, p.end - p.begin));
+      if (!regions.empty()) {
+        appendSeparator(f, out);
+        *out += regions;
+        status = kStatusTranslated;
+        continue;
+      }
     }
     if (next != nullptr && p.end - p.begin == 1 && next->end - next->begin == 1 &&
         nextClass != TermClass::kOrdinal && nextClass != TermClass::kDirection) {
