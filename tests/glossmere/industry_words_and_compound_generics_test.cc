@@ -37,6 +37,8 @@ TEST_F(IndustryWordsAndCompoundGenericsTest, CompoundGenericsOfThePoiLayer) {
       {"崇信县政府招待所", kEnglish, "", "Chongxin County Government Guesthouse"},
       {"临洮县职业中等专业学校", kEnglish, "", "Lintao County Secondary Vocational School"},
       {"基督教福音堂", kEnglish, "", "Christian Gospel Church"},
+      {"耶稣圣心堂", kEnglish, "", "Sacred Heart Church"},
+      {"青岛圣心堂", kEnglish, "", "Qingdao Sacred Heart Church"},
       {"万宁市兴隆华侨农场", kEnglish, "", "Wanning Xinglong Overseas Chinese Farm"},
       {"县农民专业合作社联合社", kEnglish, "", "County Farmers' Professional Cooperative Union"},
   };
