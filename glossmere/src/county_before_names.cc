@@ -43,7 +43,6 @@ bool NameConverter::countyOfOneCharacterAt(size_t at, size_t end) const {
 // Shenxian), and not where the county's name is the name of a shop's trade (沙县小吃).
 void NameConverter::divideCountyOfOneCharacter(std::vector<Part>* parts) const {
   if (parts->empty()) return;
-  const size_t p0 = parts->front().begin;
   size_t m = 0;
   while (m < parts->size() && (*parts)[m].prefix) ++m;
   if (m + 1 >= parts->size() || (*parts)[m].generic != nullptr) return;
@@ -52,10 +51,7 @@ void NameConverter::divideCountyOfOneCharacter(std::vector<Part>* parts) const {
   if ((!poiLike(last.termClass) && last.termClass != TermClass::kArea) || last.term.back() == U'区') return;
   // (a village's or community's committee is the division's body, named by its whole name:
   // 新县社区居委会; a street keeps the county in its name: 冠县路社区居委会)
-  const std::u32string_view run(text_.data() + p0, parts->back().end - p0);
-  for (std::u32string_view committee : {U"村委会", U"村民委员会", U"居委会", U"居委员会", U"居民委员会"}) {
-    if (run.size() >= committee.size() && run.substr(run.size() - committee.size()) == committee) return;
-  }
+  if (villageCommittee(last)) return;
   for (size_t k = m + 1; k < parts->size(); ++k) {
     const GenericTerm& t = *(*parts)[k].generic;
     if (t.termClass == TermClass::kRoad || t.termClass == TermClass::kOrdinal) return;
@@ -86,7 +82,7 @@ void NameConverter::dividePrefectureShortForm(std::vector<Part>* parts) const {
   for (size_t len = 5; len >= 3; --len) {
     if (p.begin + len + 2 > p.end) continue;
     const GenericTerm* t = data_->glossary.genericEqualTo(text_.data(), p.begin, p.begin + len);
-    if (t == nullptr || t->termClass != TermClass::kAdmin || t->term.back() != U'州') continue;
+    if (t == nullptr || !prefectureShortForm(*t)) continue;
     if (!pinyinRead_ || wordStarts_[p.begin + len] == 0) return;
     (*parts)[0] = {p.begin + len, p.end, nullptr, false};
     parts->insert(parts->begin(), {p.begin, p.begin + len, t, true});
