@@ -33,8 +33,8 @@ bool NameConverter::landmarkAfterCity(size_t begin, size_t end, const ModeFlags&
   const Glossary& g = data_->glossary;
   for (size_t len = std::min<size_t>(4, end - begin - 2); len >= 2; --len) {
     const std::u32string_view rest = std::u32string_view(text_).substr(begin + len, end - begin - len);
-    const std::string* english = g.establishedEnglish(rest);
-    const NameArea area = english != nullptr ? g.establishedArea(rest) : NameArea::kAnywhere;
+    NameArea area = NameArea::kAnywhere;
+    const std::string* english = g.establishedEnglish(rest, &area);
     if (english == nullptr || (area != NameArea::kAnywhere && area != NameArea::kSight)) continue;
     // (an institution's name after its city is the institution's, not a landmark's: 温州电子科技大学)
     if (institutionEnding(rest)) return false;
@@ -59,8 +59,9 @@ bool NameConverter::complexAfterCityDistrict(size_t begin, size_t end, const Mod
   for (size_t plaza = 4; plaza >= 3; --plaza) {
     const size_t at = end - plaza;
     const std::u32string_view complex = std::u32string_view(text_).substr(at, plaza);
-    const std::string* english = g.establishedEnglish(complex);
-    if (english == nullptr || g.establishedArea(complex) != NameArea::kAnywhere) continue;
+    NameArea area = NameArea::kAnywhere;
+    const std::string* english = g.establishedEnglish(complex, &area);
+    if (english == nullptr || area != NameArea::kAnywhere) continue;
     if (wordStarts_[at] == 0) return false;
     for (size_t len = 2; len <= 3; ++len) {
       const size_t district = at - begin - len;

@@ -16,9 +16,10 @@ namespace {
 // The established English of `whole` where it is one of `feature` (ends in the feature's English:
 // 赛里木湖 Sayram Lake), or null.
 const std::string* establishedOfFeature(const Glossary& glossary, std::u32string_view whole, const GenericTerm& feature) {
-  const std::string* known = glossary.establishedEnglish(whole);
+  NameArea area = NameArea::kAnywhere;
+  const std::string* known = glossary.establishedEnglish(whole, &area);
   const std::string tail = " " + feature.english;
-  if (known == nullptr || glossary.establishedArea(whole) != NameArea::kAnywhere || known->size() <= tail.size() ||
+  if (known == nullptr || area != NameArea::kAnywhere || known->size() <= tail.size() ||
       known->compare(known->size() - tail.size(), tail.size(), tail) != 0) {
     return nullptr;
   }

@@ -50,7 +50,9 @@ bool NameConverter::bankBranchOfUnit(size_t begin, size_t end, const ModeFlags& 
       }
     }
     const std::u32string_view bank = std::u32string_view(text_).substr(unit + 1, bankEnd - unit - 1);
-    const std::string* english = g.establishedArea(bank) != NameArea::kHongKongMacao ? g.establishedEnglish(bank) : nullptr;
+    NameArea area = NameArea::kAnywhere;
+    const std::string* english = g.establishedEnglish(bank, &area);
+    if (area == NameArea::kHongKongMacao) english = nullptr;
     if (english == nullptr) english = g.establishedEnglish(U"中国" + std::u32string(bank));
     if (english == nullptr || english->empty()) continue;
     appendSeparator(f, out);
